@@ -1,0 +1,28 @@
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(BULLET REQUIRED IMPORTED_TARGET bullet)
+pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(OPENAL REQUIRED IMPORTED_TARGET openal)
+pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
+find_package(glm REQUIRED)
+find_package(fmt REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(nlohmann_json REQUIRED)
+find_package(CLI11 REQUIRED)
+
+# Debian describes none of these to CMake or pkg-config.
+find_library(SQLITECPP_LIBRARY SQLiteCpp REQUIRED)
+find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation REQUIRED)
+add_library(recast INTERFACE)
+target_include_directories(recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
+foreach(part DetourCrowd Detour Recast)
+    find_library(${part}_LIBRARY ${part} REQUIRED)
+    target_link_libraries(recast INTERFACE ${${part}_LIBRARY})
+endforeach()
+
+find_file(GAME_FONT Quicksand-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+    PATH_SUFFIXES truetype/quicksand quicksand TTF REQUIRED)
+add_data_file(${GAME_FONT})

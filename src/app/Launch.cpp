@@ -1,0 +1,10 @@
+#include "app/Launch.h"
+
+#include "app/MainScene.h"
+
+void Launch(const LaunchOptions& options) {
+    World& world = World::Current();
+    world.DefineScene("Main", [options](SceneObject& root) { BuildMainScene(root, options); });
+    world.DefineScene("StandAlone", [options](SceneObject& root) { BuildStandAloneScene(root, options); });
+    world.LoadScene(options.standAlone ? "StandAlone" : "Main");
+}

@@ -1,0 +1,80 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/Launch.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+constexpr int FailureExit = 1;
+constexpr int UsageExit = 2;
+constexpr const char* Usage =
+    "toybox-trials [--data-dir DIR] [--settings FILE] [--remote-config FILE|URL] [--game NAME [--level N]] "
+    "[--deep-link URL] [--verbose] [--version]";
+
+std::filesystem::path DefaultDataFolder() {
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    return (data && *data == '/' ? data : std::filesystem::path{home ? home : "."} / ".local/share") / "toybox-trials";
+}
+
+MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& games) {
+    std::string known;
+    for (const MiniGamePrefab& game : games.MiniGamePrefabs) {
+        if (NameOf(game.GameType) == name) return game.GameType;
+        known += (known.empty() ? "" : ", ") + NameOf(game.GameType);
+    }
+    throw std::invalid_argument(fmt::format("There is no game named \"{}\". The games are: {}", name, known));
+}
+
+int Complain(std::string_view line, int exitCode) {
+    fmt::print(stderr, "{}\n", line);
+    return exitCode;
+}
+
+void Play(const ApplicationSetup& setup, const LaunchOptions& options) {
+    const auto console = options.verbose ? Log::Level::Info : Log::Level::Error;
+    Window window{"Toybox Trials"};
+    Log::Open({}, console);
+    Application application{setup};
+    Log::Open(setup.dataFolder / "toybox-trials.log", console);  // Only once the folder is known to be ours.
+    Launch(options);
+    window.Run(application);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ApplicationSetup setup{.dataFolder = DefaultDataFolder(),
+                           .seed = std::random_device{}(),
+                           .calendar = std::chrono::system_clock::now(),
+                           .version = TOYBOX_VERSION};
+    LaunchOptions options;
+    std::string game;
+    int level = 0;
+
+    CLI::App cli{"Toybox Trials: short fairground games, one after another.", "toybox-trials"};
+    cli.add_option("--data-dir", setup.dataFolder, "Where progress and the log are kept")->type_name("DIR");
+    auto* gameOption = cli.add_option("--game", game, "Play one game on its own")->type_name("NAME");
+    cli.add_option("--level", level, "That game's level, from 0")->check(CLI::Range(0, 1000000))->needs(gameOption);
+    cli.add_option("--deep-link", setup.launchAddress, "The link that the game is opened with")->type_name("URL");
+    cli.add_flag("--verbose", options.verbose, "Show the whole log, and the debug texts");
+    cli.set_version_flag("--version", "toybox-trials " TOYBOX_VERSION);
+
+    try {
+        cli.parse(argc, argv);
+        if (*gameOption) options.standAlone = {GameNamed(game, options.games), level};
+    } catch (const CLI::Success& request) {
+        return cli.exit(request);
+    } catch (const CLI::ParseError& error) {
+        return Complain(fmt::format("{}. Usage: {}", error.what(), Usage), UsageExit);
+    } catch (const std::invalid_argument& error) {
+        return Complain(error.what(), UsageExit);
+    }
+
+    try {
+        Play(setup, options);
+    } catch (const std::exception& error) {
+        return Complain(error.what(), FailureExit);
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <map>
+
+#include "art/Faces.h"
+#include "art/Parts.h"
+
+namespace Art {
+
+enum class Hat { None, Cap, Beanie, Cone, TopHat, Boater, Bun };
+
+struct PegLook {
+    Color coat;
+    Hat hat = Hat::None;
+    Color hatColor;
+
+    /// Sun yellow with a blue cap. No rival wears either.
+    static PegLook Player() { return {Palette::Sun, Hat::Cap, Palette::Blue}; }
+    /// A different look for each number.
+    static PegLook Rival(int number);
+};
+
+/// A clip for a peg, and the face that goes with it.
+struct PegMove {
+    Clip clip;
+    Mood mood = Mood::Smile;
+};
+
+struct PegSetup {
+    Ref<Animator> _animator;
+    Ref<Model> _head;
+};
+
+/// A contestant: 2.1 tall, standing on its object and facing +z. Clips move its parts "Body" (about the feet), "Torso",
+/// "Head", "ArmL", "ArmR", "LegL" and "LegR"; things can be put in "HandL" and "HandR".
+/// It starts in "Idle", and answers the triggers "Idle", "Run", "Fall", "Fail" and "Victory".
+class Peg final : public ComponentWith<PegSetup> {
+public:
+    static constexpr float Height = 2.1f;
+
+    explicit Peg(PegSetup setup);
+
+    Animator& GetAnimator() const { return *_animator; }
+    /// Adds a state, or replaces one, that the trigger of its name leads to.
+    Peg& OnTrigger(const std::string& name, const PegMove& move, StateOptions options = {});
+    /// Until the next state of a move sets its own.
+    void SetMood(Mood mood);
+
+private:
+    void WearMoodOf(const std::string& state);
+
+    std::map<std::string, Mood> _moods;
+};
+
+/// The peg's animator is on the returned component's object, which no clip moves.
+Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Pose& pose = {});
+/// A ring at its feet and a bobbing arrow over its head, which say "this one is you".
+SceneObject& MarkAsPlayer(Peg& peg);
+
+}  // namespace Art

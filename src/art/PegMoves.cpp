@@ -1,0 +1,102 @@
+#include "art/PegMoves.h"
+
+namespace Art::PegMoves {
+namespace {
+
+/// Lifts both arms sideways; 0 hangs down and 180 is straight up.
+void SpreadArms(Clip& clip, float low, float high, float period) {
+    clip.On("ArmR").Roll(Curve::Swing(low, high, period));
+    clip.On("ArmL").Roll(Curve::Swing(-low, -high, period));
+}
+
+void Stride(Clip& clip, float legs, float arms, float period) {
+    clip.On("LegL").Pitch(Curve::Swing(-legs, legs, period));
+    clip.On("LegR").Pitch(Curve::Swing(legs, -legs, period));
+    clip.On("ArmL").Pitch(Curve::Swing(arms, -arms, period));
+    clip.On("ArmR").Pitch(Curve::Swing(-arms, arms, period));
+}
+
+}  // namespace
+
+PegMove Idle() {
+    constexpr float Breath = 1.6f;
+    Clip clip;
+    clip.On("Body").ScaleY(Curve::Swing(1, 0.965f, Breath));
+    clip.On("Head").Roll(Curve::Swing(-3, 3, Breath));
+    SpreadArms(clip, 26, 33, Breath);
+    return {clip.Loop()};
+}
+
+PegMove Run() {
+    constexpr float Pace = 0.44f;
+    Clip clip;
+    clip.On("Body").Y({{0, 0.15f}, {Pace / 4, 0}, {Pace / 2, 0.15f}, {Pace * 3 / 4, 0}, {Pace, 0.15f}});
+    clip.Roll(Curve::Swing(-5, 5, Pace));
+    clip.On("Torso").Pitch(9).Yaw(Curve::Swing(-10, 10, Pace));
+    Stride(clip, 55, 55, Pace);
+    SpreadArms(clip, 38, 38, Pace);
+    return {clip.Loop()};
+}
+
+PegMove Freeze() {
+    Clip clip;
+    clip.On("Body").Roll(Curve::Swing(-1.5f, 1.5f, 0.4f));
+    clip.On("LegR").Pitch(-55);
+    clip.On("ArmL").Pitch(-40).Roll(-70);
+    clip.On("ArmR").Pitch(30).Roll(85);
+    return {clip.Loop(), Mood::Worry};
+}
+
+PegMove Flail() {
+    constexpr float Beat = 0.3f;
+    Clip clip;
+    clip.On("Torso").Pitch(-12);
+    Stride(clip, 45, 20, Beat);
+    SpreadArms(clip, 95, 145, Beat);
+    return {clip.Loop(), Mood::Worry};
+}
+
+PegMove Topple(float delay) {
+    const float t = delay;
+    Clip clip;
+    clip.On("Body").Y({{t, 0}, {t + 0.22f, 1.1f}, {t + 0.5f, 0.42f}, {t + 0.62f, 0.62f}, {t + 0.75f, 0.42f}});
+    clip.Pitch({{t, 0}, {t + 0.5f, -90}, {t + 0.62f, -80}, {t + 0.75f, -88}}).Yaw({{t, 0}, {t + 0.6f, 250}});
+    clip.Z({{t, 0}, {t + 0.5f, -0.3f}});
+    clip.On("ArmR").Roll({{t, 130}, {t + 0.7f, 85}});
+    clip.On("ArmL").Roll({{t, -130}, {t + 0.7f, -85}});
+    clip.On("LegL").Pitch({{t + 0.3f, 0}, {t + 0.6f, -60}, {t + 1, -10}}).Roll({{t, 0}, {t + 0.5f, -20}});
+    clip.On("LegR").Pitch({{t + 0.4f, 0}, {t + 0.7f, -60}, {t + 1.1f, -20}}).Roll({{t, 0}, {t + 0.5f, 20}});
+    return {clip, Mood::Dizzy};
+}
+
+PegMove Cheer() {
+    constexpr float Hop = 0.6f;
+    Clip clip;
+    clip.On("Body").Y({{0, 0}, {0.06f, 0}, {0.32f, 0.45f}, {Hop, 0}});
+    clip.ScaleY({{0, 0.88f}, {0.16f, 1.07f}, {0.5f, 1}, {Hop, 0.88f}});
+    clip.On("Head").Pitch(Curve::Swing(0, -10, Hop));
+    clip.On("LegL").Roll(Curve::Swing(0, -22, Hop));
+    clip.On("LegR").Roll(Curve::Swing(0, 22, Hop));
+    SpreadArms(clip, 85, 128, Hop);
+    return {clip.Loop(), Mood::Joy};
+}
+
+PegMove Wave() {
+    constexpr float Beat = 0.7f;
+    Clip clip;
+    clip.On("Torso").Roll(Curve::Swing(2, 6, Beat));
+    clip.On("ArmR").Roll(Curve::Swing(95, 132, Beat));
+    clip.On("ArmL").Roll(-28);
+    return {clip.Loop()};
+}
+
+PegMove Sulk() {
+    constexpr float Sigh = 1.8f;
+    Clip clip;
+    clip.On("Torso").Pitch(Curve::Swing(5, 9, Sigh));
+    clip.On("Head").Pitch(6).Yaw(Curve::Swing(-16, 16, Sigh));
+    SpreadArms(clip, 20, 24, Sigh);
+    return {clip.Loop(), Mood::Worry};
+}
+
+}  // namespace Art::PegMoves

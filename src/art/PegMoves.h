@@ -1,0 +1,21 @@
+#pragma once
+
+#include "art/Peg.h"
+
+/// The clips that every peg can play.
+namespace Art::PegMoves {
+
+PegMove Idle();
+PegMove Run();
+/// Frozen in mid-stride, and trembling a little.
+PegMove Freeze();
+/// Arms and legs going, in the air.
+PegMove Flail();
+/// Spins, falls on its back and stays there, after `delay` seconds of fright.
+PegMove Topple(float delay = 0);
+/// Jumps for joy, again and again.
+PegMove Cheer();
+PegMove Wave();
+PegMove Sulk();
+
+}  // namespace Art::PegMoves

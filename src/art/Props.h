@@ -1,0 +1,32 @@
+#pragma once
+
+#include "art/Parts.h"
+
+/// Fairground things. Each stands on the origin of its pose, shows its front to -z, and is sized for pegs at scale 1.
+namespace Art {
+
+/// A round striped tent, 2 in radius and 4.5 high.
+SceneObject& AddTent(SceneObject& parent, Color color, const Pose& pose);
+/// 3.5 high.
+SceneObject& AddTree(SceneObject& parent, Color leaves, const Pose& pose);
+SceneObject& AddBush(SceneObject& parent, Color leaves, const Pose& pose);
+/// A swirled disc on a stick, 3 high.
+SceneObject& AddLollipop(SceneObject& parent, Color color, const Pose& pose);
+/// A candy-striped pole with a brass knob.
+SceneObject& AddPole(SceneObject& parent, float height, Color color, const Pose& pose);
+/// A sagging string of little flags, each `flagSize` wide.
+SceneObject& AddBunting(SceneObject& parent, Vec3 from, Vec3 to, float sag, float flagSize = 0.5f);
+/// A straight row of glowing bulbs.
+SceneObject& AddBulbs(SceneObject& parent, Vec3 from, Vec3 to, int count, float radius = 0.08f);
+/// Swaying balloons tied at the origin, about 3 high.
+SceneObject& AddBalloons(SceneObject& parent, std::initializer_list<Color> colors, const Pose& pose);
+/// A turning wheel, 5 in radius, with its hub 6 up.
+SceneObject& AddBigWheel(SceneObject& parent, const Pose& pose);
+/// A drifting cloud, 4 wide.
+SceneObject& AddCloud(SceneObject& parent, const Pose& pose);
+/// A low round hill of that radius and height.
+SceneObject& AddHill(SceneObject& parent, Color color, float radius, float height, Vec3 position);
+/// A round stage with a striped edge; its top is at `height`.
+SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Pose& pose);
+
+}  // namespace Art

@@ -1,0 +1,274 @@
+#include "engine/motion/Tween.h"
+
+#include "engine/core/Guard.h"
+#include "engine/motion/TweenState.h"
+
+namespace Engine {
+namespace {
+
+using State = Detail::TweenState;
+
+Static<std::vector<std::unique_ptr<State>>> tweens;
+
+Vec4 Wide(float value) { return {value, 0, 0, 0}; }
+Vec4 Wide(Vec3 value) { return {value, 0}; }
+Vec4 Wide(Color color) { return {color.r, color.g, color.b, color.a}; }
+
+template <class Visitor>
+void ForEachOn(const SceneObject& object, Visitor visitor) {
+    for (const auto& tween : *tweens) {
+        if (tween->IsActive() && tween->owner.Get() == &object) visitor(*tween);
+    }
+}
+
+}  // namespace
+
+template <class Change>
+Tween Tween::With(Change change) const {
+    if (IsActive()) change(*_state);
+    return *this;
+}
+
+Tween Tween::Make(SceneObject& owner, Vec4 from, Vec4 to, float seconds, Reader read, Writer write) {
+    State& state = *tweens->emplace_back(std::make_unique<State>());
+    state.owner = owner;
+    state.from = from;
+    state.to = to;
+    state.duration = seconds;
+    state.read = std::move(read);
+    state.write = std::move(write);
+    Tween tween;
+    tween._state = state;
+    return tween;
+}
+
+void Tween::RunFrame(bool paused) {
+    auto& all = *tweens;
+    // One that a callback starts here makes its first step in the next frame.
+    for (std::size_t i = 0, count = all.size(); i < count; ++i) {
+        State& tween = *all[i];
+        if (!tween.IsActive() || tween.paused || tween.held) continue;
+        if (paused && !tween.owner->RunsWhilePaused()) continue;
+        const float seconds = tween.realTime ? Time::Step : Time::Delta();
+        if (seconds > 0 && !Guarded(tween.owner, [&] { tween.Advance(seconds); })) tween.Cancel(false);
+    }
+    std::erase_if(all, [](const auto& tween) { return !tween->IsActive(); });
+}
+
+Tween Tween::Move(SceneObject& object, Vec3 to, float seconds) {
+    return Make(
+        object, {}, Wide(to), seconds, [&object] { return Wide(object.Position()); },
+        [&object](Vec4 value) { object.SetPosition(Vec3{value}); });
+}
+
+Tween Tween::MoveLocal(SceneObject& object, Vec3 to, float seconds) {
+    return Make(
+        object, {}, Wide(to), seconds, [&object] { return Wide(object.LocalPosition()); },
+        [&object](Vec4 value) { object.SetLocalPosition(Vec3{value}); });
+}
+
+Tween Tween::MoveAlong(SceneObject& object, int axis, bool local, float to, float seconds) {
+    const auto position = [&object, local] { return local ? object.LocalPosition() : object.Position(); };
+    const auto write = [&object, position, axis, local](Vec4 value) {
+        Vec3 moved = position();
+        moved[axis] = value.x;
+        local ? object.SetLocalPosition(moved) : object.SetPosition(moved);
+    };
+    return Make(
+        object, {}, Wide(to), seconds, [position, axis] { return Wide(position()[axis]); }, write);
+}
+
+Tween Tween::MoveX(SceneObject& object, float to, float seconds) { return MoveAlong(object, 0, false, to, seconds); }
+Tween Tween::MoveY(SceneObject& object, float to, float seconds) { return MoveAlong(object, 1, false, to, seconds); }
+Tween Tween::MoveZ(SceneObject& object, float to, float seconds) { return MoveAlong(object, 2, false, to, seconds); }
+Tween Tween::MoveLocalX(SceneObject& object, float to, float seconds) {
+    return MoveAlong(object, 0, true, to, seconds);
+}
+Tween Tween::MoveLocalY(SceneObject& object, float to, float seconds) {
+    return MoveAlong(object, 1, true, to, seconds);
+}
+Tween Tween::MoveLocalZ(SceneObject& object, float to, float seconds) {
+    return MoveAlong(object, 2, true, to, seconds);
+}
+
+Tween Tween::Rotate(SceneObject& object, Vec3 to, float seconds) {
+    Tween tween = Make(
+        object, {}, Wide(to), seconds, [&object] { return Wide(object.Euler()); },
+        [&object](Vec4 value) { object.SetEuler(Vec3{value}); });
+    return tween.With([](State& state) { state.isAngle = true; });
+}
+
+Tween Tween::RotateLocal(SceneObject& object, Vec3 to, float seconds) {
+    Tween tween = Make(
+        object, {}, Wide(to), seconds, [&object] { return Wide(object.LocalEuler()); },
+        [&object](Vec4 value) { object.SetLocalEuler(Vec3{value}); });
+    return tween.With([](State& state) { state.isAngle = true; });
+}
+
+Tween Tween::RotateAbout(SceneObject& object, int axis, float to, float seconds) {
+    // The other two angles are those of the start: read back each frame, they would flip as x passes 90.
+    const auto angles = std::make_shared<Vec3>();
+    const auto read = [&object, angles, axis] { return Wide((*angles = object.Euler())[axis]); };
+    const auto write = [&object, angles, axis](Vec4 value) {
+        (*angles)[axis] = value.x;
+        object.SetEuler(*angles);
+    };
+    return Make(object, {}, Wide(to), seconds, read, write).With([](State& state) { state.isAngle = true; });
+}
+
+Tween Tween::RotateX(SceneObject& object, float to, float seconds) { return RotateAbout(object, 0, to, seconds); }
+Tween Tween::RotateY(SceneObject& object, float to, float seconds) { return RotateAbout(object, 1, to, seconds); }
+Tween Tween::RotateZ(SceneObject& object, float to, float seconds) { return RotateAbout(object, 2, to, seconds); }
+
+Tween Tween::Turn(SceneObject& object, Vec3 axis, float degrees, float seconds) {
+    return Value(object, 0.0f, degrees, seconds, [&object, axis, done = 0.0f](float angle) mutable {
+        object.SetRotation(TurnAbout(axis, angle - std::exchange(done, angle)) * object.Rotation());
+    });
+}
+
+Tween Tween::TurnLocal(SceneObject& object, Vec3 axis, float degrees, float seconds) {
+    return Value(object, 0.0f, degrees, seconds, [&object, axis, done = 0.0f](float angle) mutable {
+        object.SetLocalRotation(object.LocalRotation() * TurnAbout(axis, angle - std::exchange(done, angle)));
+    });
+}
+
+Tween Tween::Scale(SceneObject& object, Factors to, float seconds) {
+    return Make(
+        object, {}, Wide(to), seconds, [&object] { return Wide(object.LocalScale()); },
+        [&object](Vec4 value) { object.SetLocalScale(Vec3{value}); });
+}
+
+Tween Tween::Fade(SceneObject& object, float opacity, float seconds) {
+    return Make(
+        object, {}, Wide(opacity), seconds, [&object] { return Wide(object.Opacity()); },
+        [&object](Vec4 value) { object.SetOpacity(value.x); });
+}
+
+Tween Tween::Value(SceneObject& owner, float from, float to, float seconds, std::function<void(float)> apply) {
+    Writer write;
+    if (apply) write = [apply = std::move(apply)](Vec4 value) { apply(value.x); };
+    return Make(owner, Wide(from), Wide(to), seconds, {}, std::move(write));
+}
+
+Tween Tween::Value(SceneObject& owner, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> apply) {
+    return Make(owner, {from, 0, 0}, {to, 0, 0}, seconds, {}, [apply](Vec4 value) { apply(Vec2{value}); });
+}
+
+Tween Tween::Value(SceneObject& owner, Vec3 from, Vec3 to, float seconds, std::function<void(Vec3)> apply) {
+    return Make(owner, Wide(from), Wide(to), seconds, {}, [apply](Vec4 value) { apply(Vec3{value}); });
+}
+
+Tween Tween::Value(SceneObject& owner, Color from, Color to, float seconds, std::function<void(Color)> apply) {
+    return Make(owner, Wide(from), Wide(to), seconds, {}, [apply](Vec4 v) { apply({v.r, v.g, v.b, v.a}); });
+}
+
+Tween Tween::After(SceneObject& owner, float seconds, Action action) {
+    return Value(owner, 0.0f, 1.0f, seconds).OnComplete(std::move(action));
+}
+
+void Tween::CancelAll(const SceneObject& object) {
+    ForEachOn(object, [](State& state) { state.Cancel(false); });
+}
+
+void Tween::CancelAllWithin(const SceneObject& root) {
+    for (const auto& tween : *tweens) {
+        if (tween->IsActive() && tween->owner->IsWithin(root)) tween->Cancel(false);
+    }
+}
+
+void Tween::PauseAll(const SceneObject& object) {
+    ForEachOn(object, [](State& state) { state.paused = true; });
+}
+
+void Tween::ResumeAll(const SceneObject& object) {
+    ForEachOn(object, [](State& state) { state.paused = false; });
+}
+
+bool Tween::AnyOn(const SceneObject& object) {
+    bool any = false;
+    ForEachOn(object, [&](State&) { any = true; });
+    return any;
+}
+
+void Tween::Reserve(int count) { tweens->reserve(std::size_t(count)); }
+
+Tween Tween::Ease(Engine::Ease ease) {
+    return With([&](State& state) { state.ease = ease; });
+}
+
+Tween Tween::Ease(Curve curve) {
+    return With([&](State& state) { state.curve = std::move(curve); });
+}
+
+Tween Tween::Delay(float seconds) {
+    return With([&](State& state) { state.delay = seconds; });
+}
+
+Tween Tween::Loop(int count) {
+    return With([&](State& state) { state.passesLeft = count; });
+}
+
+Tween Tween::PingPong(int count) {
+    return Loop(count == Forever ? Forever : 2 * count).With([](State& state) { state.pingPong = true; });
+}
+
+Tween Tween::RealTime(bool real) {
+    return With([&](State& state) { state.realTime = real; });
+}
+
+Tween Tween::Then(Tween next) {
+    if (!IsActive()) return next;
+    _state->followers.push_back(next._state);
+    return next.With([](State& state) { state.held = true; });
+}
+
+Tween Tween::OnStart(Action action) {
+    return With([&](State& state) { state.onStart = std::move(action); });
+}
+
+Tween Tween::OnUpdate(std::function<void(float)> action) {
+    return With([&](State& state) { state.onUpdate = std::move(action); });
+}
+
+Tween Tween::OnComplete(Action action) {
+    return action ? With([&](State& state) { state.onComplete.push_back(std::move(action)); }) : *this;
+}
+
+Tween Tween::OnRepeat(Action action) {
+    return With([&](State& state) { state.onRepeat = std::move(action); });
+}
+
+bool Tween::IsActive() const { return _state && _state->IsActive(); }
+
+void Tween::Cancel(bool callOnComplete) {
+    With([&](State& state) { state.Cancel(callOnComplete); });
+}
+
+void Tween::Pause() {
+    With([](State& state) { state.paused = true; });
+}
+
+void Tween::Resume() {
+    With([](State& state) { state.paused = false; });
+}
+
+void Tween::SetDuration(float seconds) {
+    With([&](State& state) {
+        state.elapsed = state.duration > 0 ? state.elapsed / state.duration * seconds : 0;
+        state.duration = seconds;
+    });
+}
+
+void Tween::SetFromAndTo(Vec3 from, Vec3 to) {
+    With([&](State& state) {
+        state.from = Wide(from);
+        state.to = Wide(to);
+        state.read = {};
+    });
+}
+
+Wait Tween::Done() const {
+    return Until([tween = *this] { return !tween.IsActive(); });
+}
+
+}  // namespace Engine

@@ -1,0 +1,132 @@
+#include "engine/storage/SaveFile.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/storage/Store.h"
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int OpenPatienceMs = 300;
+
+SaveFile::Values ReadAll(SQLite::Database& database) {
+    SaveFile::Values values;
+    SQLite::Statement rows{database, "SELECT key, value FROM prefs"};
+    while (rows.executeStep()) {
+        const SQLite::Column column = rows.getColumn(1);
+        SaveFile::Value& value = values[rows.getColumn(0).getString()];
+        if (column.isInteger()) value = std::int64_t{column.getInt64()};
+        if (column.isFloat()) value = column.getDouble();
+        if (column.isText()) value = column.getString();
+    }
+    return values;
+}
+
+bool IsDamage(const SQLite::Exception& error) {
+    const int code = error.getErrorCode();
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR;
+}
+
+}  // namespace
+
+SaveFile::SaveFile(const fs::path& folder) : _path(folder / "save.db") {
+    std::error_code ignored;  // A folder that can't be made shows as a store that can't be written.
+    fs::create_directories(folder, ignored);
+    _lock = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (_lock >= 0 && flock(_lock, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        close(_lock);
+        throw StoreInUse("Another copy of the game is already running on " + folder.string());
+    }
+}
+
+SaveFile::~SaveFile() {
+    _database.reset();
+    if (_lock >= 0) close(_lock);
+}
+
+SaveFile::Values SaveFile::Load() {
+    for (bool movedAside = false;; movedAside = true) {
+        try {
+            return OpenForWriting();
+        } catch (const SQLite::Exception& error) {
+            _database.reset();
+            if (error.getErrorCode() == SQLITE_BUSY) throw StoreInUse("Another program has locked " + _path.string());
+            if (IsDamage(error) && !movedAside && MoveAside()) continue;
+            ReportUnwritable(error.what());
+            return ReadWithoutWriting();
+        }
+    }
+}
+
+SaveFile::Values SaveFile::OpenForWriting() {
+    _database = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                   OpenPatienceMs);
+    // Read before any write, so that a damaged file is left exactly as it was found.
+    const Values values = _database->tableExists("prefs") ? ReadAll(*_database) : Values{};
+    // With a write-ahead log a commit needs no disk flush, and a kill at any moment loses whole frames only.
+    _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+    _database->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    _database->setBusyTimeout(0);
+    return values;
+}
+
+SaveFile::Values SaveFile::ReadWithoutWriting() {
+    try {
+        SQLite::Database database{_path.string(), SQLite::OPEN_READONLY, 0, "unix-none"};
+        database.exec("PRAGMA locking_mode = EXCLUSIVE");  // Needs no shared-memory file beside the store.
+        return ReadAll(database);
+    } catch (const SQLite::Exception&) {
+        return {};
+    }
+}
+
+bool SaveFile::MoveAside() {
+    std::error_code error;
+    fs::path aside = _path.string() + ".damaged";
+    for (int n = 2; fs::exists(aside, error); ++n) aside = _path.string() + ".damaged-" + std::to_string(n);
+    fs::rename(_path, aside, error);
+    if (error) return false;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        fs::rename(_path.string() + suffix, aside.string() + suffix, error);
+    }
+    Log::Error("The saved game could not be read and was moved to {}", aside.string());
+    return true;
+}
+
+bool SaveFile::Write(const Values& values, const Keys& keys) {
+    if (!_database) return false;
+    try {
+        SQLite::Transaction transaction{*_database};
+        for (const std::string& key : keys) {
+            const auto entry = values.find(key);
+            SQLite::Statement change{*_database, entry == values.end() ? "DELETE FROM prefs WHERE key = ?"
+                                                                       : "REPLACE INTO prefs(key, value) VALUES(?, ?)"};
+            change.bind(1, key);
+            const Value* value = entry == values.end() ? nullptr : &entry->second;
+            if (const auto* number = std::get_if<std::int64_t>(value)) change.bind(2, *number);
+            if (const auto* real = std::get_if<double>(value)) change.bind(2, *real);
+            if (const auto* text = std::get_if<std::string>(value)) change.bind(2, *text);
+            change.exec();
+        }
+        transaction.commit();
+        return true;
+    } catch (const SQLite::Exception& error) {
+        ReportUnwritable(error.what());
+        return false;
+    }
+}
+
+void SaveFile::ReportUnwritable(const std::string& reason) {
+    if (!std::exchange(_reported, true)) Log::Error("Progress can't be saved to {}: {}", _path.string(), reason);
+}
+
+}  // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/input/Input.h"
+
+namespace Engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int MouseFinger = 0;
+/// After a stall the game slows down for a moment and does not leap ahead.
+constexpr int MostFramesAtOnce = 6;
+
+double Lap(Clock::time_point& since) {
+    const auto now = Clock::now();
+    return std::chrono::duration<double>(now - std::exchange(since, now)).count();
+}
+
+void HandleKey(const SDL_KeyboardEvent& event) {
+    constexpr SDL_Keycode Codes[] = {SDLK_SPACE, SDLK_ESCAPE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
+    const auto* code = std::ranges::find(Codes, event.keysym.sym);
+    if (code != std::end(Codes) && !event.repeat) Input::SetKey(Key(code - Codes), event.state == SDL_PRESSED);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title) : _window(GlWindow::Kind::Visible, title) {
+    SDL_SetWindowMinimumSize(_window.Handle(), 90, 160);
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Window::Run(Application& application) {
+    Screen::SetQuality(_renderer.IsSoftware() ? Screen::Quality::Medium : Screen::Quality::High);
+    Screen::Control::SetNativeResolution(FitScreen(_window.DrawableSize()));
+    Haptics::Pulsed.Add(this, &Window::Rumble);
+    Haptics::Stopped.Add(this, [this] { Rumble({.intensity = 0}); });
+
+    auto lastCount = Clock::now();
+    auto lastPicture = lastCount;
+    double owed = Time::Step;
+    for (bool first = true; _open;) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Handle(event);
+        if (!_focused || _minimised) {
+            application.SetFocused(false);
+            while (_open && (!_focused || _minimised) && SDL_WaitEvent(&event)) {
+                Handle(event);
+                if (event.type == SDL_WINDOWEVENT && !_minimised) Draw();
+            }
+            Time::Control::Skip(Lap(lastCount));
+            lastPicture = lastCount;
+            if (_open) application.SetFocused(true);
+            continue;
+        }
+
+        owed = std::min(owed + Lap(lastCount), double{MostFramesAtOnce * Time::Step});
+        // A frame that is nearly due runs now, or a 60 Hz display would see none and then two.
+        const int frames = int(owed / Time::Step + 0.15);
+        if (frames == 0) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(Time::Step * 0.9 - owed));
+            continue;
+        }
+        owed -= frames * double{Time::Step};
+        application.RunFrames(frames);
+        Draw();
+        Screen::Presented()(float(Lap(lastPicture)));
+        // Looking for game pads can be slow, so it waits until there is something to see.
+        if (std::exchange(first, false)) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+    }
+}
+
+void Window::Draw() {
+    const Screen::Pixels size = _window.DrawableSize();
+    Screen::Control::SetNativeResolution(FitScreen(size));
+    _renderer.Draw();
+    _renderer.Present(size);
+    SDL_GL_SwapWindow(_window.Handle());
+}
+
+void Window::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: _open = false; break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: HandleMouse(event); break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: HandleTouch(event); break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: HandleKey(event.key); break;
+        case SDL_JOYDEVICEADDED: SDL_JoystickOpen(event.jdevice.which); break;
+        default: break;
+    }
+}
+
+void Window::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: _focused = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: _focused = false; break;
+        case SDL_WINDOWEVENT_MINIMIZED: _minimised = true; break;
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED: _minimised = false; break;
+        default: break;
+    }
+}
+
+void Window::HandleMouse(const SDL_Event& event) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(_window.Handle(), &size.x, &size.y);
+    if (event.type == SDL_MOUSEMOTION) {
+        if (_mouseDown) Input::Move(MouseFinger, ToScreen(Vec2{event.motion.x, event.motion.y} / Vec2{size}));
+    } else if (event.button.button == SDL_BUTTON_LEFT) {
+        _mouseDown = event.type == SDL_MOUSEBUTTONDOWN;
+        (_mouseDown ? Input::Press : Input::Release)(MouseFinger,
+                                                     ToScreen(Vec2{event.button.x, event.button.y} / Vec2{size}));
+    }
+}
+
+void Window::HandleTouch(const SDL_Event& event) {
+    const bool down = event.type == SDL_FINGERDOWN;
+    auto touch =
+        std::find(_touches.begin(), _touches.end(), down ? std::nullopt : std::optional{event.tfinger.fingerId});
+    if (touch == _touches.end() && !down) return;
+    if (touch == _touches.end()) touch = _touches.emplace(touch);
+    *touch = event.type == SDL_FINGERUP ? std::nullopt : std::optional{event.tfinger.fingerId};
+
+    const auto report = down ? Input::Press : event.type == SDL_FINGERUP ? Input::Release : Input::Move;
+    report(int(touch - _touches.begin()) + 1, ToScreen({event.tfinger.x, event.tfinger.y}));
+}
+
+Vec2 Window::ToScreen(Vec2 fraction) const {
+    const Screen::Pixels size = _window.DrawableSize();
+    const Vec2 fromCentre = Vec2{fraction.x - 0.5f, 0.5f - fraction.y} * Vec2{size} / Vec2{FitScreen(size)};
+    return (fromCentre + 0.5f) * Screen::Size;
+}
+
+void Window::Rumble(const HapticPulse& pulse) {
+    const auto motor = [&](float share) { return Uint16(Clamp01(pulse.intensity * share) * 65535); };
+    for (int i = 0; i < SDL_NumJoysticks(); ++i) {
+        if (SDL_Joystick* pad = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(i))) {
+            SDL_JoystickRumble(pad, motor(1 - pulse.sharpness), motor(pulse.sharpness), Uint32(pulse.seconds * 1000));
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/input/Haptics.h"
+#include "engine/render/Renderer.h"
+#include "engine/window/GlWindow.h"
+
+union SDL_Event;
+
+namespace Engine {
+
+/// The window that a person plays in: it turns the mouse and touches into fingers, and runs the frames in real time.
+class Window final : public Tracked {
+public:
+    explicit Window(const std::string& title);
+
+    /// Returns when the window is closed or the program is asked to end.
+    void Run(Application& application);
+
+private:
+    void Handle(const SDL_Event& event);
+    void HandleMouse(const SDL_Event& event);
+    void HandleTouch(const SDL_Event& event);
+    void HandleWindow(const SDL_Event& event);
+    /// From a fraction of the window, counted from its top left, to logical pixels.
+    Vec2 ToScreen(Vec2 fraction) const;
+    void Draw();
+    void Rumble(const HapticPulse& pulse);
+
+    GlWindow _window;
+    Renderer _renderer;
+    std::vector<std::optional<std::int64_t>> _touches;  ///< The system's name of each finger, by our id less 1.
+    bool _open = true;
+    bool _focused = true;
+    bool _minimised = false;
+    bool _mouseDown = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,143 @@
+#include "framework/minigame/MiniGameManager.h"
+
+#include "framework/GameConfig.h"
+#include "framework/GameManager.h"
+#include "framework/managers/MiniGameSystemManager.h"
+#include "framework/managers/VibrationManager.h"
+#include "framework/tutorial/TutorialManager.h"
+#include "metagames/badges/BadgeSystemManager.h"
+#include "metagames/keys/RewardedKeysManager.h"
+#include "ui/UIManager.h"
+#include "ui/popups/RewardedOptionPopupUI.h"
+
+namespace GameMechBehaviours::MiniGames {
+namespace {
+
+using Managers::VibrationManager;
+using UI::Popups::RewardedOptionPopupUI;
+
+constexpr float SecondChanceFinishDelay = 0.01f;
+
+}  // namespace
+
+MiniGameManager::MiniGameManager(MiniGameTypes gameType, int endGameScore, Interfaces::RenderSettings render,
+                                 RewardedObjects rewards)
+    : LightAndShadowSettings(std::move(render)),
+      _gameType(gameType),
+      _endGameScore(endGameScore),
+      _rewards(std::move(rewards)) {}
+
+void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex, bool /*restarted*/) {
+    HandleRewardedObject(false);
+    OnJustBeforeMiniGameActivated(miniGameLevelIndex);
+    if (GameManager::Initialized()) GameManager::BadgeSystemManager().SetOnLevelStart();
+    StartPlayingMiniGame(false);
+}
+
+void MiniGameManager::StartPlayingMiniGame(bool rewardedWatched) {
+    Managers::MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(*this);
+    Object().SetActive(true);
+    Started();
+    if (HasFailScreen()) {
+        QK_AdUtility::OnRewardedAdWatched.Add(this, &MiniGameManager::OnRewardedAdWatched);
+        RewardedOptionPopupUI::WatchRewardedButtonClicked.Add(this, &MiniGameManager::OnRewardedPressed);
+        RewardedOptionPopupUI::NoThanksClicked.Add(this, &MiniGameManager::OnNoThanksPressed);
+        _useSkipFailScreen = GameConfig::UseSkipFailScreen();
+    }
+    FrontMicroGameFinished();
+    HandleRewardedObject(rewardedWatched);
+    OnJustAfterMiniGameActivated();
+}
+
+void MiniGameManager::DeActivateMiniGame() {
+    _phase = Phase::DeActivated;
+    _delayedFinishTween.Cancel();
+    OnJustBeforeMiniGameDeActivated();
+    QK_AdUtility::OnRewardedAdWatched.Remove(this, &MiniGameManager::OnRewardedAdWatched);
+    RewardedOptionPopupUI::WatchRewardedButtonClicked.Remove(this, &MiniGameManager::OnRewardedPressed);
+    RewardedOptionPopupUI::NoThanksClicked.Remove(this, &MiniGameManager::OnNoThanksPressed);
+    EndMicroGameFinished();
+    Object().SetActive(false);
+    OnJustAfterMiniGameDeActivated();
+}
+
+void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, AnalyticParameters parameters) {
+    if (_phase != Phase::Playing) return;
+    if (isSuccessful) {
+        GainGameEndScore();
+        if (!_badgeIsDue) _badgeIsDue = GameManager::Initialized() && GameManager::BadgeSystemManager().Rank_Control();
+    }
+    _finishParams = std::move(parameters);
+    _isFinishedSuccessfully = isSuccessful;
+    _delayedFinishTween.Cancel();
+    _delayedFinishTween = Tween::After(Object(), endWitDelay, [this] { RunFinishSteps(); }).RealTime();
+}
+
+void MiniGameManager::RunFinishSteps() {
+    VibrationManager::StopAllHaptics();
+    if (!_isFinishedSuccessfully || !*_badgeIsDue) return DoAfterGameFinishDelay();
+    _phase = Phase::Badge;
+    GameManager::BadgeSystemManager().OnBadgeFinished.Add(this, &MiniGameManager::DoAfterGameFinishDelay);
+    GameManager::BadgeSystemManager().Rank_Set();
+}
+
+void MiniGameManager::DoAfterGameFinishDelay() {
+    if (_phase == Phase::DeActivated) return;
+    if (_phase == Phase::Badge)
+        GameManager::BadgeSystemManager().OnBadgeFinished.Remove(this, &MiniGameManager::DoAfterGameFinishDelay);
+    _phase = Phase::Finished;
+    OnBeginningFinished();
+    Managers::TutorialManager::HideHand();
+    CheckKeysAndFinish();
+}
+
+void MiniGameManager::CheckKeysAndFinish() {
+    RewardedKeysManager::CheckKeysAndDo([self = Ref<MiniGameManager>{this}] {
+        if (self) self->Finished(self->_isFinishedSuccessfully, self->_finishParams);
+    });
+}
+
+void MiniGameManager::GainGameEndScore() {
+    if (_endGameScore < 1 || std::exchange(_gameEndScoreGained, true)) return;
+    GainScore(_endGameScore, {FeedbackType::ImageParticleFeedback});
+}
+
+void MiniGameManager::CollectKey(const SceneObject& key) {
+    InGameKeyCollected(MiniGameCamera().WorldToScreen(key.Position()), key.Rotation());
+}
+
+void MiniGameManager::RestartMiniGame() {
+    if (_phase == Phase::DeActivated) return;
+    VibrationManager::StopAllHaptics();
+    _phase = Phase::Playing;
+    RestartedInternally();
+}
+
+void MiniGameManager::OpenRewardedPopup() {
+    VibrationManager::StopAllHaptics();
+    OpenSecondChance(0);
+}
+
+void MiniGameManager::OpenSecondChance(int parameter) {
+    if (_phase != Phase::Playing) return;
+    RewardedPopupOpening();
+    if (!GameManager::Initialized()) return;
+    const auto popup = _useSkipFailScreen ? PopupTypes::SecondChanceSkipPopup : PopupTypes::SecondChanceRetryPopup;
+    GameManager::UIManager().ChangeToPopup(popup, parameter);
+}
+
+void MiniGameManager::OnRewardedPressed() { QK_AdUtility::ShowRewardedAd(NameOf(_gameType)); }
+void MiniGameManager::OnNoThanksPressed() { CloseSecondChance(false); }
+
+void MiniGameManager::OnRewardedAdWatched(const std::string&, const std::string& from, AdResult result) {
+    if (from == NameOf(_gameType) && GameManager::Initialized()) CloseSecondChance(result == AdResult::REWARD);
+}
+
+void MiniGameManager::CloseSecondChance(bool rewarded) {
+    // In skip mode the video buys a win and declining replays; in retry mode it buys a replay and declining loses.
+    GameManager::UIManager().CloseCurrentPopup([this, rewarded] {
+        rewarded == _useSkipFailScreen ? FinishMiniGame(rewarded, SecondChanceFinishDelay) : RestartMiniGame();
+    });
+}
+
+}  // namespace GameMechBehaviours::MiniGames

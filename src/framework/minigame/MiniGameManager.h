@@ -1,0 +1,125 @@
+#pragma once
+
+#include "ads/QK_AdUtility.h"
+#include "framework/FeedbackType.h"
+#include "framework/MiniGameTypes.h"
+#include "framework/minigame/LightAndShadowSettings.h"
+#include "services/analytics/AnalyticParameters.h"
+
+namespace GameMechBehaviours::MiniGames {
+
+struct HideableSpriteList {
+    std::vector<TexturePtr> Object;
+};
+
+struct HideableGameObjectList {
+    std::vector<Ref<SceneObject>> Object;
+};
+
+/// The cosmetic items that micro-games can offer for a game.
+struct RewardedObjects {
+    bool _hasRewardedObjects = false;
+    int ObjectPrizeForSashimiWithMoney = 0;
+    bool RewardedObjectsShowIs2D = false;
+    bool RewardedObjectsShowIs3D = false;
+    HideableSpriteList RewardedObjectSpritesHideable;
+    HideableGameObjectList RewardedGameObjectsHideable;
+};
+
+/// The root component of every mini-game. The host makes a fresh one for each attempt and activates it; the game
+/// ends the attempt with `FinishMiniGame`, or after a loss with `OpenRewardedPopup`.
+class MiniGameManager : public Component, public Interfaces::LightAndShadowSettings {
+public:
+    MiniGameManager(MiniGameTypes gameType, int endGameScore, Interfaces::RenderSettings render,
+                    RewardedObjects rewards);
+
+    MiniGameTypes GameType() const { return _gameType; }
+    const std::vector<TexturePtr>& RewardedObjectSprites() const {
+        return _rewards.RewardedObjectSpritesHideable.Object;
+    }
+    const std::vector<Ref<SceneObject>>& RewardedGameObjects() const {
+        return _rewards.RewardedGameObjectsHideable.Object;
+    }
+
+    virtual Camera& MiniGameCamera() const = 0;
+    virtual Canvas& MiniGameCanvas() const = 0;
+    /// It listens to the second-chance popup.
+    virtual bool HasFailScreen() const = 0;
+    virtual bool HideRestartButton() const = 0;
+    virtual bool HasOwnKeyCollectionImplementation() const = 0;
+    /// It restarts itself on `RestartedInternally`, and is not built afresh.
+    virtual bool HasOwnRestartSystem() const = 0;
+
+    // For the host
+
+    void ActivateMiniGame(int miniGameLevelIndex, bool restarted);
+    void DeActivateMiniGame();
+
+    // For the game
+
+    /// Ends the attempt after a delay in real seconds. Until that is over, a later call replaces this one.
+    void FinishMiniGame(bool isSuccessful, float endWitDelay, AnalyticParameters parameters = {});
+    /// After a loss: stops the haptics and offers the second chance.
+    void OpenRewardedPopup();
+    virtual void OpenRewardedPopup(int parameter) { OpenSecondChance(parameter); }
+    void GainScore(int scoreAmount, const FeedbackList& feedbackList = {}) { Scored(scoreAmount, feedbackList); }
+    void GainSecondaryScore(int scoreAmount, const FeedbackList& feedbackList = {}) {
+        SecondaryScored(scoreAmount, feedbackList);
+    }
+    void CollectKey(const SceneObject& key);
+    void RestartMiniGame();
+    void StartMiniGame() { Started(); }
+
+    Event<> Started;
+    Event<> OnBeginningFinished;
+    Event<> FrontMicroGameStarted;
+    Event<> FrontMicroGameFinished;
+    Event<> EndMicroGameStarted;
+    Event<> EndMicroGameFinished;
+    Event<> RewardedPopupOpening;
+    Event<int, const FeedbackList&> Scored;
+    Event<int, const FeedbackList&> SecondaryScored;
+    /// The key's place on the screen, and its rotation.
+    Event<Vec3, Quat> InGameKeyCollected;
+    Event<bool, const AnalyticParameters&> Finished;
+    Event<> RestartedInternally;
+
+protected:
+    /// Build the level here. The game's object is still switched off.
+    virtual void OnJustBeforeMiniGameActivated(int minigameLevelIndex) = 0;
+    /// Start play here.
+    virtual void OnJustAfterMiniGameActivated() = 0;
+    virtual void OnJustBeforeMiniGameDeActivated() = 0;
+    virtual void OnJustAfterMiniGameDeActivated() = 0;
+    virtual void HandleRewardedObject(bool /*rewardedWatched*/) {}
+
+    virtual void GainGameEndScore();
+    virtual void OnRewardedAdWatched(const std::string& unitId, const std::string& from, AdResult result);
+    virtual void OnNoThanksPressed();
+    virtual void OnRewardedPressed();
+
+private:
+    /// From `Badge` on, the attempt's outcome stands.
+    enum class Phase { Playing, Badge, Finished, DeActivated };
+
+    void StartPlayingMiniGame(bool rewardedWatched);
+    void RunFinishSteps();
+    void DoAfterGameFinishDelay();
+    void CheckKeysAndFinish();
+    void OpenSecondChance(int parameter);
+    void CloseSecondChance(bool rewarded);
+
+    MiniGameTypes _gameType;
+    int _endGameScore;
+    RewardedObjects _rewards;
+
+    Phase _phase = Phase::Playing;
+    bool _isFinishedSuccessfully = false;
+    AnalyticParameters _finishParams;
+    Tween _delayedFinishTween;
+    bool _useSkipFailScreen = false;
+    bool _gameEndScoreGained = false;
+    std::optional<bool> _badgeIsDue;  ///< Asked at the first win, so that an attempt counts once.
+};
+
+}  // namespace GameMechBehaviours::MiniGames

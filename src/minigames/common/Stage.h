@@ -1,0 +1,29 @@
+#pragma once
+
+// What every game's scene is built from.
+
+#include "art/Effects.h"
+#include "art/PegMoves.h"
+#include "art/Props.h"
+#include "art/Widgets.h"
+#include "framework/minigame/MiniGamePrefab.h"
+#include "minigames/common/Game.h"
+
+/// A game's camera at `position`, looking at `target`, both in the parent's space.
+Camera& AddGameCamera(SceneObject& parent, Vec3 position, Vec3 target, float fieldOfView = 50);
+Canvas& AddGameCanvas(SceneObject& parent);
+/// An invisible sheet over the whole canvas, for an input component. It keeps touches from the colliders behind it.
+SceneObject& AddTouchSurface(Canvas& canvas);
+/// A pulsing line above the banner that says what to do. The game switches it off.
+SceneObject& AddHint(Canvas& canvas, std::string text, std::string name = "Hint");
+
+/// One template for each row of a level table, which must outlive them.
+template <class Rows, class Builder>
+auto TemplatesFor(const Rows& rows, Builder build) {
+    using Product = std::remove_reference_t<decltype(build(std::declval<SceneObject&>(), *std::begin(rows)))>;
+    std::vector<Template<Product>> templates;
+    for (const auto& row : rows) {
+        templates.push_back([&row, build](SceneObject& parent) -> Product& { return build(parent, row); });
+    }
+    return templates;
+}

@@ -1,0 +1,24 @@
+#include "ui/Layout.h"
+
+#include "art/ViewOrder.h"
+#include "ui/overlays/Layout.h"
+#include "ui/panels/Layout.h"
+#include "ui/popups/Layout.h"
+#include "ui/transition/Layout.h"
+
+namespace UI {
+
+Managers::UIManager& BuildUI(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("UIManager");
+    Canvas& hud = AddCanvas(root, "Panels", ViewOrder::Hud);
+    Panels::BuildGamePanel(hud.Object());
+    Popups::BuildPopups(AddCanvas(root, "Popups", ViewOrder::Popups).Object());
+    Overlays::BuildOverlays(AddCanvas(root, "Overlays", ViewOrder::Overlays).Object());
+    Transition::BuildTransitions(AddCanvas(root, "Transitions", ViewOrder::Transitions).Object());
+    return root.Add<Managers::UIManager>({
+        ._canvas = hud,
+        ._defaultTransitions = {TransitionParticleTypes::PrimarySetParticles},
+    });
+}
+
+}  // namespace UI

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ui/BaseUI.h"
+#include "ui/panels/GamePanelFeedbackHandler.h"
+
+namespace UI::Panels {
+
+struct GamePanelSetup {
+    Ref<Label> _levelText;
+    Ref<Button> _refreshLevelButton;
+    Ref<Button> _vibrateButton;
+    Ref<SceneObject> _vibrateOff;
+    Ref<SceneObject> _vibrateOn;
+    Ref<SceneObject> _hideableObjects;  ///< What goes away while a popup is shown.
+};
+
+/// The HUD: the level's caption, the money, and the restart and vibration buttons.
+class GamePanelUI final : public ComponentWith<GamePanelSetup, PanelUI> {
+public:
+    explicit GamePanelUI(GamePanelSetup setup) : ComponentWith(setup, PanelTypes::GamePanel) {}
+
+    void OpenHideableObjects() { _hideableObjects->SetActive(true); }
+    void CloseHideableObjects() { _hideableObjects->SetActive(false); }
+
+    static inline StaticEvent<> VibrationButtonClicked;
+    static inline StaticEvent<> RestartLevelClicked;
+
+private:
+    void OnInitialize() override { Object().SetActive(false); }
+    void OnBeforeOpen(const std::any&) override;
+    void OnBeforeClose() override;
+
+    void Subscribe();
+    void OnLevelSessionStarted();
+    void OnRefreshClicked();
+    void OnVibrateClicked();
+    void RefreshVibrationToggle();
+    void ShowMoneyChange(FeedbackHandlerType type, int change, const FeedbackList& feedback);
+
+    std::vector<Ref<GamePanelFeedbackHandler>> _feedbackHandlers;
+    std::unique_ptr<Tracked> _whileOpen;  ///< Owns the subscriptions.
+};
+
+}  // namespace UI::Panels

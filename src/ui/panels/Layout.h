@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace UI::Panels {
+
+void BuildGamePanel(SceneObject& canvas);
+
+}  // namespace UI::Panels

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+namespace UI::Popups {
+
+void BuildPopups(SceneObject& canvas);
+
+}  // namespace UI::Popups
