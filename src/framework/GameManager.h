@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/LevelData.h"
+#include "framework/micro/MicroGameManager.h"
 #include "framework/minigame/MiniGamePrefab.h"
 
 class BadgeSystemManager;
@@ -10,7 +11,9 @@ namespace Managers {
 class AssetsManager;
 class GameDataManager;
 class LevelManager;
+class MicroGameSystemManager;
 class MiniGameSystemManager;
+class RewardedObjectManager;
 class TutorialManager;
 class UIManager;
 struct LevelResult;
@@ -18,6 +21,7 @@ struct LevelResult;
 
 struct GameManagerSetup {
     ::MiniGamesPrefabList MiniGamesPrefabList;
+    ::MicroGamesPrefabList MicroGamesPrefabList;
     GameMechBehaviours::Level::LevelDataList LevelManagerLevelList;
 };
 
@@ -33,6 +37,8 @@ public:
     static Managers::GameDataManager& GameDataManager();
     static Managers::LevelManager& LevelManager();
     static Managers::MiniGameSystemManager& MiniGameSystemManager();
+    static Managers::MicroGameSystemManager& MicroGameSystemManager();
+    static Managers::RewardedObjectManager& RewardedObjectManager();
     static Managers::TutorialManager& TutorialManager();
     static Managers::UIManager& UIManager();
     static ::BadgeSystemManager& BadgeSystemManager();
@@ -44,6 +50,8 @@ private:
     void OnCreate() override;
     void InitializeManagers();
     void OnLevelSessionCompleted(const Managers::LevelResult& result);
+    void OnFrontMicroGameFinished();
+    void CloseMoneyBubbles();
 
     /// The first active one below the root, looked up once.
     template <class Manager>

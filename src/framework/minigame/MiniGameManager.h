@@ -2,6 +2,7 @@
 
 #include "ads/QK_AdUtility.h"
 #include "framework/FeedbackType.h"
+#include "framework/MicroGameTypes.h"
 #include "framework/MiniGameTypes.h"
 #include "framework/minigame/LightAndShadowSettings.h"
 #include "services/analytics/AnalyticParameters.h"
@@ -103,6 +104,12 @@ private:
     enum class Phase { Playing, Badge, Finished, DeActivated };
 
     void StartPlayingMiniGame(bool rewardedWatched);
+    /// Whether the level order gives this place a micro-game that may open, and if so opens it.
+    bool OpenMicroGame(bool front, bool restarted);
+    void OnFrontMicroGameStarted();
+    void OnFrontMicroGameClosed(bool rewardedWatched);
+    void OnEndMicroGameStarted();
+    void OnEndMicroGameClosed(bool rewardedWatched);
     void RunFinishSteps();
     void DoAfterGameFinishDelay();
     void CheckKeysAndFinish();
