@@ -8,8 +8,7 @@
 #include "framework/managers/MiniGameSystemManager.h"
 #include "framework/minigame/Manipulator.h"
 #include "framework/tutorial/TutorialManager.h"
-#include "metagames/badges/BadgeSystemManager.h"
-#include "metagames/keys/RewardedKeysManager.h"
+#include "metagames/MetaGames.h"
 #include "ui/Layout.h"
 
 namespace {
@@ -38,13 +37,14 @@ void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     game.AddChild("GameDataManager").Add<Managers::GameDataManager>();
     game.AddChild("LevelManager").Add<Managers::LevelManager>();
     game.AddChild("TutorialManager").Add<Managers::TutorialManager>();
-    game.AddChild("BadgeSystemManager").Add<BadgeSystemManager>();
-    game.AddChild("RewardedKeysManager").Add<RewardedKeysManager>();
+    GameMechBehaviours::MetaGames::BuildMetaGameManagers(game);
     UI::BuildUI(game);
     BuildMiniGameHost(game);
     // Last, so that the managers have had their creation calls when it starts them.
     game.Add<GameManager>(
-        {.MiniGamesPrefabList = options.games, .LevelManagerLevelList = LevelTableFor(options.games)});
+        {.MiniGamesPrefabList = options.games,
+         .MicroGamesPrefabList = GameMechBehaviours::MetaGames::MicroGamePrefabs(),
+         .LevelManagerLevelList = LevelTableFor(options.games)});
 }
 
 void BuildStandAloneScene(SceneObject& root, const LaunchOptions& options) {

@@ -27,7 +27,7 @@ SceneObject& AddBalloon(SceneObject& parent, std::string name, Color color, cons
         {{-0.32f, 1.3f, -0.62f}, {}, {0.8f, 1.3f, 0.5f}});
     Add(skin, Cone{0.13f, 0.16f}, Palette::Darker(color), {{0, 0.02f, 0}, {180, 0, 0}});
     Add(balloon, Tube{{{0, 0, 0}, {0.08f, -0.4f, 0}, {-0.06f, -0.8f, 0}, {0.04f, -1.2f, 0}}, 0.015f},
-        Palette::White.NoShadow());
+        Material{Palette::White}.NoShadow());
     return balloon;
 }
 
@@ -45,9 +45,9 @@ SceneObject& AddChest(SceneObject& parent, std::string name, Color wood, Color b
 
     // The lid hinges along the back edge, so its parts stand forward of the hinge.
     SceneObject& lid = chest.AddChild("Lid", {{0, 0.8f, 0.5f}});
-    Add(lid, Cylinder{0.5f, 1.62f, 0.06f}, timber, {{0, 0, -0.5f}, {0, 0, 90}, {1, 1, 0.55f}});
+    Add(lid, Cylinder{0.5f, 1.62f, 0.06f}, timber, {{0, 0, -0.5f}, {0, 0, 90}, {0.7f, 1, 1}});
     for (const float x : {-0.62f, 0.62f}) {
-        Add(lid, Cylinder{0.52f, 0.14f, 0.03f}, metal, {{x, 0, -0.5f}, {0, 0, 90}, {1, 1, 0.56f}});
+        Add(lid, Cylinder{0.52f, 0.14f, 0.03f}, metal, {{x, 0, -0.5f}, {0, 0, 90}, {0.72f, 1, 1.02f}});
     }
     return chest;
 }

@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "art/ViewOrder.h"
+#include "ui/overlays/FloatingLayout.h"
 #include "ui/overlays/Layout.h"
 #include "ui/panels/Layout.h"
 #include "ui/popups/Layout.h"
@@ -12,6 +13,7 @@ Managers::UIManager& BuildUI(SceneObject& parent) {
     SceneObject& root = parent.AddChild("UIManager");
     Canvas& hud = AddCanvas(root, "Panels", ViewOrder::Hud);
     Panels::BuildGamePanel(hud.Object());
+    Overlays::BuildFloatingItems(root);
     Popups::BuildPopups(AddCanvas(root, "Popups", ViewOrder::Popups).Object());
     Overlays::BuildOverlays(AddCanvas(root, "Overlays", ViewOrder::Overlays).Object());
     Transition::BuildTransitions(AddCanvas(root, "Transitions", ViewOrder::Transitions).Object());

@@ -1,0 +1,94 @@
+#include "metagames/balloons/Balloons.h"
+
+#include "ads/QK_AdUtility.h"
+#include "art/Parts.h"
+#include "framework/managers/VibrationManager.h"
+#include "framework/GameManager.h"
+#include "services/analytics/QK_AnalyticsUtility.h"
+#include "ui/UIManager.h"
+#include "ui/overlays/FeedbackUI.h"
+
+namespace GameMechBehaviours::MetaGames::Chestroom {
+
+void Floating3DRewardedKeyBubbleUIElement::ResetBubble() {
+    StartFloating();
+    _keyObject->SetActive(true);
+    _isInGamePopped = false;
+    _blocked = false;
+    if (_animator->IsRunning()) _animator->SetTrigger("Reset");
+    for (const auto& collider : _colliders) collider->SetEnabled(true);
+}
+
+void Floating3DRewardedKeyBubbleUIElement::OnTappedOnTheItem() {
+    if (std::exchange(_blocked, true)) return;
+    Pop(true);
+}
+
+void Floating3DRewardedKeyBubbleUIElement::Pop(bool isInGamePop) {
+    _isInGamePopped = isInGamePop;
+    QK_AnalyticsUtility::SendEventWithParameters("GD_KeyBalloon_Pop", {{"DuringLevel", isInGamePop ? 1 : 0}}, true,
+                                                 true);
+    StopFloating();
+    for (const auto& collider : _colliders) collider->SetEnabled(false);
+    _animator->SetTrigger("Pop");
+    Managers::VibrationManager::Vibrate(HapticTypes::MediumImpact);
+    Popped(*this);
+}
+
+bool Floating3DRewardedKeyBubbleOverlayUI::PopIfNotPopped() {
+    if (_bubble->IsInGamePopped()) return false;
+    _bubble->Pop(false);
+    return true;
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::OnCreate() {
+    _animEventTriggerDetector->AnimEventOccuredNonParam.Add(
+        this, &Floating3DRewardedMoneyBubbleUIElement::OnAnimEventOccuredNonParam);
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::OnEnable() {
+    SetCollidersEnabled(true);
+    _blocked = false;
+    QK_AdUtility::OnRewardedAdWatched.Add(this, &Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched);
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::OnDisable() {
+    QK_AdUtility::OnRewardedAdWatched.Remove(this, &Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched);
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
+    if (std::exchange(_blocked, true)) return;
+    const bool primary = _moneyBubbleType == OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI;
+    QK_AnalyticsUtility::SendEventWithParameters("GD_Rewarded_PrizeBalloon_Pop",
+                                                 {{"Type", primary ? "Primary" : "Secondary"}}, true, true);
+    Art::Squash(Object(), 0.15f, true);
+    if (QK_AdUtility::HasRewardedVideo()) {
+        QK_AdUtility::ShowRewardedAd(Placement());
+        return;
+    }
+    _blocked = false;
+    FeedbackUI::RequireRewardedVideo();
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::string&, const std::string& from,
+                                                                 AdResult result) {
+    if (result != AdResult::REWARD || from != Placement()) {
+        _blocked = false;
+        return;
+    }
+    _animator->SetTrigger("Pop");
+    SetCollidersEnabled(false);
+    StopFloating();
+    RewardedWatched(Prize, _moneyBubbleType == OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI,
+                    {FeedbackType::ImageParticleFeedback});
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::OnAnimEventOccuredNonParam() {
+    if (GameManager::Initialized()) GameManager::UIManager().CloseOverlay(_moneyBubbleType);
+}
+
+void Floating3DRewardedMoneyBubbleUIElement::SetCollidersEnabled(bool enabled) {
+    for (const auto& collider : _colliders) collider->SetEnabled(enabled);
+}
+
+}  // namespace GameMechBehaviours::MetaGames::Chestroom
