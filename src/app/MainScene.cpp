@@ -41,10 +41,9 @@ void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     UI::BuildUI(game);
     BuildMiniGameHost(game);
     // Last, so that the managers have had their creation calls when it starts them.
-    game.Add<GameManager>(
-        {.MiniGamesPrefabList = options.games,
-         .MicroGamesPrefabList = GameMechBehaviours::MetaGames::MicroGamePrefabs(),
-         .LevelManagerLevelList = LevelTableFor(options.games)});
+    game.Add<GameManager>({.MiniGamesPrefabList = options.games,
+                           .MicroGamesPrefabList = GameMechBehaviours::MetaGames::MicroGamePrefabs(),
+                           .LevelManagerLevelList = LevelTableFor(options.games)});
 }
 
 void BuildStandAloneScene(SceneObject& root, const LaunchOptions& options) {

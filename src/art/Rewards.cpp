@@ -52,6 +52,19 @@ SceneObject& AddChest(SceneObject& parent, std::string name, Color wood, Color b
     return chest;
 }
 
+SceneObject& AddPresent(SceneObject& parent, std::string name, const Pose& pose) {
+    SceneObject& present = parent.AddChild(std::move(name), pose);
+    Add(present, Box{{0.9f, 0.75f, 0.9f}, 0.06f}, {Palette::Coral, Pattern::Dots(Palette::Cream, 0.22f, 0.04f)},
+        {{0, 0.375f, 0}});
+    Add(present, Box{{0.98f, 0.16f, 0.98f}, 0.04f}, Palette::Coral, {{0, 0.78f, 0}});
+    for (const float yaw : {0.0f, 90.0f}) {
+        Add(present, Box{{0.16f, 0.9f, 1.0f}, 0.02f}, Material{Palette::Sun}.Gloss(0.9f), {{0, 0.42f, 0}, {0, yaw, 0}});
+        Add(present, Ring{0.16f, 0.05f}, Material{Palette::Sun}.Gloss(0.9f), {{0.12f, 0.95f, 0}, {0, yaw, 60}});
+        Add(present, Ring{0.16f, 0.05f}, Material{Palette::Sun}.Gloss(0.9f), {{-0.12f, 0.95f, 0}, {0, yaw, -60}});
+    }
+    return present;
+}
+
 SceneObject& AddCoins(SceneObject& parent, const Pose& pose) {
     SceneObject& coins = parent.AddChild("Coins", pose);
     for (int i = 0; i < 4; ++i) {

@@ -13,6 +13,8 @@ SceneObject& AddBalloon(SceneObject& parent, std::string name, Color color, cons
 /// A treasure chest 1.6 wide, standing on the origin. Its child "Lid" hinges at the back and opens by pitching back;
 /// "Hoard" glows inside.
 SceneObject& AddChest(SceneObject& parent, std::string name, Color wood, Color bands, const Pose& pose = {});
+/// A wrapped present, 0.9 across, with a bow on top.
+SceneObject& AddPresent(SceneObject& parent, std::string name, const Pose& pose = {});
 /// A stack of gold coins, 0.5 across.
 SceneObject& AddCoins(SceneObject& parent, const Pose& pose = {});
 

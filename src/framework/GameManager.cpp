@@ -6,8 +6,8 @@
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
 #include "framework/managers/RewardedObjectManager.h"
-#include "framework/micro/MicroGameSystemManager.h"
 #include "framework/managers/VibrationManager.h"
+#include "framework/micro/MicroGameSystemManager.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -75,7 +75,8 @@ void GameManager::OnNextLevelClicked() { LevelManager().LoadNextLevel(); }
 
 void GameManager::OnFrontMicroGameFinished() {
     const auto& session = Managers::LevelManager::Session();
-    if (session.IsPrimaryMoneyBubbledLevel) UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    if (session.IsPrimaryMoneyBubbledLevel)
+        UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
     if (session.IsSecondaryMoneyBubbledLevel)
         UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
 }

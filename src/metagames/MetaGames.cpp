@@ -4,6 +4,7 @@
 #include "framework/micro/MicroGameSystemManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/Scene.h"
+#include "metagames/wheel/Scene.h"
 
 namespace GameMechBehaviours::MetaGames {
 
@@ -14,6 +15,10 @@ void BuildMetaGameManagers(SceneObject& gameManager) {
     gameManager.AddChild("MicroGameSystemManager").Add<Managers::MicroGameSystemManager>();
 }
 
-MicroGamesPrefabList MicroGamePrefabs() { return {}; }
+MicroGamesPrefabList MicroGamePrefabs() {
+    return {{
+        {MicroGameTypes::Spinner, MicroMiniGames::Spinner::BuildWheelOfFortune},
+    }};
+}
 
 }  // namespace GameMechBehaviours::MetaGames

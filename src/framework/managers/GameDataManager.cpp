@@ -23,7 +23,7 @@ void GameDataManager::Initialize() {
     RewardedKeysManager::BubblePopped.Add(this, &GameDataManager::OnChestMetaKeyBubblePopped);
     RewardedKeysManager::RewardedGameOpening.Add(this, &GameDataManager::OnChestMetaOpening);
     GameMechBehaviours::MetaGames::Chestroom::BaseChestBehaviour::ChestOpened.Add(this,
-                                                                                 &GameDataManager::OnChestMetaOpened);
+                                                                                  &GameDataManager::OnChestMetaOpened);
     GameMechBehaviours::MetaGames::Chestroom::Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Add(
         this, &GameDataManager::OnMoneyBubbleRewardedWatched);
 }

@@ -35,7 +35,9 @@ class RewardedObjectManager final : public Component {
 public:
     static constexpr std::string_view REWARDED_OBJECT_DATA_FIRST_RUN_INIT = "__RODI__";
 
-    static std::vector<MiniGameTypes>& RewardedLevelTypes() { return GamesThatHaveRewardedObjects::RewardedLevelTypes(); }
+    static std::vector<MiniGameTypes>& RewardedLevelTypes() {
+        return GamesThatHaveRewardedObjects::RewardedLevelTypes();
+    }
     static std::map<MiniGameTypes, int>& RewardedLevelTypesItemCount() {
         return GamesThatHaveRewardedObjects::RewardedLevelTypesItemCount();
     }

@@ -6,6 +6,7 @@
 #include "services/analytics/QK_AnalyticsUtility.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/FeedbackUI.h"
+#include "ui/overlays/Floating3DItemOverlayUI.h"
 #include "ui/panels/GamePanelUI.h"
 
 namespace GameMechBehaviours::MiniGames {
@@ -16,6 +17,11 @@ using Managers::RewardedObjectManager;
 
 /// The item that a micro-game's offer must find locked before it may open.
 constexpr int OfferedItem = 2;
+
+/// While a micro-game of its own stands in front, the game's floating things are put away.
+void SetGameLayerShown(bool shown, bool is2D) {
+    if (!is2D) UI::Overlays::Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(shown);
+}
 
 void SetHudHideablesShown(bool shown) {
     if (!GameManager::Initialized()) return;
@@ -59,6 +65,7 @@ void MicroGameManager::ActivateMicroGame(MiniGameTypes type) {
     SetButtonsActive();
     QK_AdUtility::OnRewardedAdWatched.Add(this, &MicroGameManager::OnRewardedAdWatched);
     SetHudHideablesShown(false);
+    SetGameLayerShown(false, _is2DGame);
     OnJustAfterMicroGameActivated();
     Started();
 }
@@ -73,6 +80,7 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     SetButtonsDeactive();
     QK_AdUtility::OnRewardedAdWatched.Remove(this, &MicroGameManager::OnRewardedAdWatched);
     SetHudHideablesShown(true);
+    SetGameLayerShown(true, _is2DGame);
     OnJustAfterMicroGameDeActivated();
     Finished(rewardedWatched);
 }
@@ -81,6 +89,7 @@ void MicroGameManager::OnDestroy() {
     if (!_isOpen) return;
     Time::SetScale(1);
     SetHudHideablesShown(true);
+    SetGameLayerShown(true, _is2DGame);
 }
 
 void MicroGameManager::OnRewardedPressed() {

@@ -6,8 +6,8 @@
 namespace Managers {
 namespace {
 
-MicroGameSystemManager::MicroGameManager& InstantiateHidden(SceneObject& parent,
-                                                          const Template<MicroGameSystemManager::MicroGameManager>& build) {
+MicroGameSystemManager::MicroGameManager& InstantiateHidden(
+    SceneObject& parent, const Template<MicroGameSystemManager::MicroGameManager>& build) {
     const Wiring wiring;
     auto& manager = build(parent);
     manager.Object().SetActive(false);
@@ -33,7 +33,8 @@ void MicroGameSystemManager::Initialize(const MicroGamesPrefabList& list) {
 }
 
 const MicroGameSystemManager::Entry* MicroGameSystemManager::Find(MicroGameTypes type) const {
-    const auto found = std::ranges::find(_microGames, type, [](const Entry& entry) { return entry.prefab->MicroGameType; });
+    const auto found =
+        std::ranges::find(_microGames, type, [](const Entry& entry) { return entry.prefab->MicroGameType; });
     return found == _microGames.end() ? nullptr : &*found;
 }
 

@@ -4,8 +4,8 @@
 #include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
-#include "framework/micro/MicroGameSystemManager.h"
 #include "framework/managers/VibrationManager.h"
+#include "framework/micro/MicroGameSystemManager.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -72,24 +72,26 @@ bool MiniGameManager::OpenMicroGame(bool front, bool restarted) {
 
 void MiniGameManager::OnFrontMicroGameStarted() {
     Managers::MicroGameSystemManager::Instance()->MicroGameStarted.Remove(this,
-                                                                       &MiniGameManager::OnFrontMicroGameStarted);
+                                                                          &MiniGameManager::OnFrontMicroGameStarted);
     FrontMicroGameStarted();
 }
 
 void MiniGameManager::OnFrontMicroGameClosed(bool rewardedWatched) {
     Managers::MicroGameSystemManager::Instance()->MicroGameFinished.Remove(this,
-                                                                        &MiniGameManager::OnFrontMicroGameClosed);
+                                                                           &MiniGameManager::OnFrontMicroGameClosed);
     FrontMicroGameFinished();
     StartPlayingMiniGame(rewardedWatched);
 }
 
 void MiniGameManager::OnEndMicroGameStarted() {
-    Managers::MicroGameSystemManager::Instance()->MicroGameStarted.Remove(this, &MiniGameManager::OnEndMicroGameStarted);
+    Managers::MicroGameSystemManager::Instance()->MicroGameStarted.Remove(this,
+                                                                          &MiniGameManager::OnEndMicroGameStarted);
     EndMicroGameStarted();
 }
 
 void MiniGameManager::OnEndMicroGameClosed(bool) {
-    Managers::MicroGameSystemManager::Instance()->MicroGameFinished.Remove(this, &MiniGameManager::OnEndMicroGameClosed);
+    Managers::MicroGameSystemManager::Instance()->MicroGameFinished.Remove(this,
+                                                                           &MiniGameManager::OnEndMicroGameClosed);
     EndMicroGameFinished();
     Object().SetActive(true);
     CheckKeysAndFinish();

@@ -41,6 +41,10 @@ public:
     const std::vector<Ref<SceneObject>>& RewardedGameObjects() const {
         return _rewards.RewardedGameObjectsHideable.Object;
     }
+    bool HasRewardedObjects() const { return _rewards._hasRewardedObjects; }
+    bool RewardedObjectsShowIs2D() const { return _rewards.RewardedObjectsShowIs2D; }
+    bool RewardedObjectsShowIs3D() const { return _rewards.RewardedObjectsShowIs3D; }
+    int ObjectPrizeForSashimiWithMoney() const { return _rewards.ObjectPrizeForSashimiWithMoney; }
 
     virtual Camera& MiniGameCamera() const = 0;
     virtual Canvas& MiniGameCanvas() const = 0;

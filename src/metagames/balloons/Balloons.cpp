@@ -2,8 +2,8 @@
 
 #include "ads/QK_AdUtility.h"
 #include "art/Parts.h"
-#include "framework/managers/VibrationManager.h"
 #include "framework/GameManager.h"
+#include "framework/managers/VibrationManager.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
 #include "ui/UIManager.h"
 #include "ui/overlays/FeedbackUI.h"

@@ -13,7 +13,9 @@
 namespace GameMechBehaviours::MetaGames::Chestroom {
 namespace {
 
-bool VideoIsReady() { return GameManager::Initialized() ? FeedbackUI::RequireRewardedVideo() : QK_AdUtility::HasRewardedVideo(); }
+bool VideoIsReady() {
+    return GameManager::Initialized() ? FeedbackUI::RequireRewardedVideo() : QK_AdUtility::HasRewardedVideo();
+}
 
 }  // namespace
 
@@ -166,15 +168,14 @@ void ChestOpeningMetaMiniGameManager::OnWatchRewardedClicked() {
     if (!VideoIsReady()) return;
     _watchRewardedButton->Object().SetActive(false);
     _adWait = std::make_unique<Tracked>();
-    QK_AdUtility::OnRewardedAdWatched.Add(_adWait.get(), [this](const std::string& unitId, const std::string& from,
-                                                                AdResult result) {
-        OnMoreKeysWatched(unitId, from, result);
-    });
+    QK_AdUtility::OnRewardedAdWatched.Add(_adWait.get(),
+                                          [this](const std::string& unitId, const std::string& from, AdResult result) {
+                                              OnMoreKeysWatched(unitId, from, result);
+                                          });
     QK_AdUtility::ShowRewardedAd(std::string{MoreKeysPlacement});
 }
 
-void ChestOpeningMetaMiniGameManager::OnMoreKeysWatched(const std::string&, const std::string& from,
-                                                        AdResult result) {
+void ChestOpeningMetaMiniGameManager::OnMoreKeysWatched(const std::string&, const std::string& from, AdResult result) {
     if (from != MoreKeysPlacement) return;
     QK_AdUtility::OnRewardedAdWatched.RemoveAll(_adWait.get());
     if (result != AdResult::REWARD) return;

@@ -108,7 +108,7 @@ struct ChestRoomSetup {
 
 /// The room of chests that three keys open, shown over the paused mini-game.
 class ChestOpeningMetaMiniGameManager final : public ComponentWith<ChestRoomSetup>,
-                                               public Interfaces::LightAndShadowSettings {
+                                              public Interfaces::LightAndShadowSettings {
 public:
     static constexpr std::string_view MoreKeysPlacement = "3MoreKeys";
     static constexpr float FinishDelaySeconds = 1;

@@ -5,6 +5,7 @@
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "framework/tutorial/TutorialManager.h"
 #include "metagames/balloons/Balloons.h"
 #include "metagames/keys/ChestRoom.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
@@ -170,6 +171,7 @@ void RewardedKeysManager::OnLevelRestarted() {
 }
 
 void RewardedKeysManager::SetGameViewShown(bool shown) {
+    shown ? Managers::TutorialManager::RestartTutorialHand() : Managers::TutorialManager::HideHand();
     UI::Overlays::Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(shown);
     if (auto panel = Ui().GetPanelUI<UI::Panels::GamePanelUI>(PanelTypes::GamePanel))
         shown ? panel->OpenHideableObjects() : panel->CloseHideableObjects();

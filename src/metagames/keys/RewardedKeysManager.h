@@ -47,7 +47,8 @@ private:
 
     static bool KeyIsOnOffer();
     void OnFrontMicroGameFinishedOrNeverOpened();
-    void OnRewardedKeyBubblePopped(GameMechBehaviours::MetaGames::Chestroom::Floating3DRewardedKeyBubbleUIElement& element);
+    void OnRewardedKeyBubblePopped(
+        GameMechBehaviours::MetaGames::Chestroom::Floating3DRewardedKeyBubbleUIElement& element);
     void OnMiniGameInGameKeyCollected(Vec3 screenPosition, Quat rotation);
     void OnKeyCountUpdated();
     void OnLevelSessionCompleted();

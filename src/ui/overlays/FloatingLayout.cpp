@@ -24,10 +24,16 @@ Animator& AnimateBalloon(SceneObject& balloon, bool withCue) {
     Clip floating = Clip{}.Loop();
     floating.On("Skin").Roll(Curve::Swing(-6, 6, 2.2f)).Y(Curve::Swing(-0.05f, 0.05f, 1.5f));
     Clip hit;
-    hit.On("Skin").ScaleX({{0, 1}, {0.1f, 1.15f}, {0.3f, 0.95f}, {0.45f, 1}}).ScaleY({{0, 1}, {0.1f, 0.88f}, {0.3f, 1.05f}, {0.45f, 1}});
+    hit.On("Skin")
+        .ScaleX({{0, 1}, {0.1f, 1.15f}, {0.3f, 0.95f}, {0.45f, 1}})
+        .ScaleY({{0, 1}, {0.1f, 0.88f}, {0.3f, 1.05f}, {0.45f, 1}});
     Clip pop;
-    pop.On("Skin").Scale({{0, 1}, {0.08f, 1.3f}, {0.14f, 0}}).On("Burst").Active({{0, 1}, {0.5f, 1}, {0.51f, 0}}).Scale(
-        {{0, 0.3f}, {0.35f, 1.6f}}).Opacity({{0, 1}, {0.5f, 0}});
+    pop.On("Skin")
+        .Scale({{0, 1}, {0.08f, 1.3f}, {0.14f, 0}})
+        .On("Burst")
+        .Active({{0, 1}, {0.5f, 1}, {0.51f, 0}})
+        .Scale({{0, 0.3f}, {0.35f, 1.6f}})
+        .Opacity({{0, 1}, {0.5f, 0}});
     if (withCue) pop.At(0.55f);
     auto& animator = balloon.Add<Animator>({.realTime = true});
     animator.StartIn("Floating", floating)
@@ -74,10 +80,10 @@ void BuildMoneyBalloon(SceneObject& plane, OverlayTypes type, Color color) {
     SceneObject& body = item.GetChild("Body");
     SceneObject& skin = body.GetChild("Skin");
     WorldCanvas& sign = AddWorldCanvas(skin, "Sign", {{0, 0.9f, -0.82f}}, {150, 150});
-    Art::AddImage(sign.Object(), "Coin", type == OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI
-                                             ? Art::Icons::Coin()
-                                             : Art::Icons::Gem(),
-                  {.position = {0, 20}, .size = Vec2{95}});
+    Art::AddImage(
+        sign.Object(), "Coin",
+        type == OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI ? Art::Icons::Coin() : Art::Icons::Gem(),
+        {.position = {0, 20}, .size = Vec2{95}});
     Art::AddTitle(sign.Object(), "Amount", "500", 46, {.position = {0, -48}, .size = {150, 0}});
     Animator& animator = AnimateBalloon(body, true);
     auto& cue = body.Add<Utilities::AnimEventTriggerDetector>();
@@ -99,7 +105,7 @@ void BuildKeyBar(SceneObject& plane) {
         SceneObject& key = Art::AddKey(slot, "Key", {{0, 0.28f, 0}, {0, 0, 35}, 0.42f});
         const Rect place{{-0.3f + 0.68f * float(i - 1), -0.3f}, {0.3f + 0.68f * float(i - 1), 0.3f}};
         slots.emplace_back(slot.Add<KeySlotRect3DOverlayUIElement>({._activeKey = key},
-                                                                    {.RectTransform = place, .Anchor = {0.5f, 0.135f}}));
+                                                                   {.RectTransform = place, .Anchor = {0.5f, 0.135f}}));
     }
     SceneObject& moving = Art::AddKey(overlay, "MovingKey", {.scale = 0.5f});
     moving.SetActive(false);
@@ -110,8 +116,12 @@ void BuildKeyBar(SceneObject& plane) {
 
 void BuildFloatingItems(SceneObject& uiRoot) {
     SceneObject& root = uiRoot.AddChild("FloatingItems", {PlaneCamera});
-    auto& camera = root.Add<Camera>(
-        {.nearClip = 1, .farClip = 40, .order = ViewOrder::FloatingItems, .mask = Layer::UI, .backdrop = Backdrop::Nothing, .ownLight = true});
+    auto& camera = root.Add<Camera>({.nearClip = 1,
+                                     .farClip = 40,
+                                     .order = ViewOrder::FloatingItems,
+                                     .mask = Layer::UI,
+                                     .backdrop = Backdrop::Nothing,
+                                     .ownLight = true});
     SceneObject& plane = root.AddChild("Plane", {{0, 0, PlaneDepth}});
     BuildKeyBalloon(plane);
     BuildMoneyBalloon(plane, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, Palette::Coral);

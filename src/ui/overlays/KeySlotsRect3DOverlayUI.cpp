@@ -10,7 +10,8 @@ namespace UI::Overlays {
 void Rect3DOverlayUI::OnInitialize() { OverlayUI::Updated.Add(this, &Rect3DOverlayUI::UpdateRectTransforms); }
 
 void Rect3DOverlayUI::UpdateRectTransforms() {
-    for (const auto& element : Object().FindAllInChildren<Rect3DOverlayUIElements::Rect3DOverlayUIElement>(Search::All)) {
+    for (const auto& element :
+         Object().FindAllInChildren<Rect3DOverlayUIElements::Rect3DOverlayUIElement>(Search::All)) {
         element->UpdatePositionInWorldRect(Floating3DItemOverlayUIsHandler::ViewportTopLeft(),
                                            Floating3DItemOverlayUIsHandler::ViewportBottomRight());
     }
@@ -58,7 +59,8 @@ void KeySlotsRect3DOverlayUI::PlaceKey(int slotIndex, const SceneObject& keyObje
 
 void KeySlotsRect3DOverlayUI::PlaceKey(int slotIndex, Vec3 screenPosition, Quat, Action onComplete) {
     using Handler = Floating3DItemOverlayUIsHandler;
-    _movingKey->SetPosition(Handler::ScreenPointToOverlayUIPoint({screenPosition.x, screenPosition.y, Handler::PlaneDepth()}));
+    _movingKey->SetPosition(
+        Handler::ScreenPointToOverlayUIPoint({screenPosition.x, screenPosition.y, Handler::PlaneDepth()}));
     Fly(slotIndex, std::move(onComplete));
 }
 

@@ -1,0 +1,78 @@
+#include "framework/GameData.h"
+#include "playtest/MetaGameSettings.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+constexpr auto Race = MiniGameTypes::RedLightGreenLight;
+constexpr int Wheel = int(MicroGameTypes::Spinner) + 1;
+
+PlaytestOptions WithMetaGames() {
+    return {.game = Race, .prepare = [] { TurnOnMetaGames(Race); }, .attended = false};
+}
+
+PlaytestOptions TwoKeysHeld() {
+    return {.game = Race,
+            .prepare =
+                [] {
+                    TurnOnMetaGames(Race);
+                    Store::SetInt(GameData::REWARDEDKEYKEY, 2);
+                },
+            .attended = false};
+}
+
+PlaytestOptions WheelFirst() {
+    return {.game = Race, .prepare = [] { TurnOnMetaGames(Race, Wheel); }, .attended = false};
+}
+
+void TapKeyBalloon(Playtest& game) {
+    game.RunFor(1.5f);
+    game.Tap("KeyBalloon/Balloon");
+}
+
+void ReachChestRoom(Playtest& game) {
+    TapKeyBalloon(game);
+    game.RunUntil([&] { return game.Shows("ChestRoom/Camera"); }, 5);
+    game.RunFor(1);
+}
+
+void OpenThreeChests(Playtest& game) {
+    ReachChestRoom(game);
+    for (int i = 0; i < 3; ++i) {
+        std::vector<const SceneObject*> chests;
+        const_cast<SceneObject&>(game.GetPlayer().Find("ChestRoom")).Visit([&](SceneObject& object) {
+            if (object.Name() == "Chest" && object.GetChild("Lid").LocalEuler().x < 5) chests.push_back(&object);
+        });
+        game.Do(game.GetPlayer().Tap(chests.front()->GetChild("Lid")));
+        game.RunFor(0.4f);
+    }
+    game.RunFor(1.2f);
+}
+
+void SpinOnce(Playtest& game) {
+    game.RunFor(1.2f);
+    game.Tap("WheelOfFortune/TurnButton/Face");
+    game.RunFor(3.3f);
+}
+
+void ReachMegaWheel(Playtest& game) {
+    SpinOnce(game);
+    game.RunUntil([&] { return game.Shows("WheelOfFortune/RewardedButton/Face"); }, 8);
+    game.RunFor(1);
+}
+
+const Listed<ScreenShot> screens[] = {
+    {{"balloons-and-key-bar", WithMetaGames, [](Playtest& game) { game.RunFor(2.5f); }}},
+    {{"key-flying-to-its-slot", WithMetaGames,
+      [](Playtest& game) {
+          TapKeyBalloon(game);
+          game.RunFor(0.45f);
+      }}},
+    {{"chest-room", TwoKeysHeld, ReachChestRoom}},
+    {{"chest-room-opened", TwoKeysHeld, OpenThreeChests}},
+    {{"wheel", WheelFirst, [](Playtest& game) { game.RunFor(1.2f); }}},
+    {{"wheel-paying", WheelFirst, SpinOnce}},
+    {{"mega-wheel", WheelFirst, ReachMegaWheel}},
+};
+
+}  // namespace
