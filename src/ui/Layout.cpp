@@ -1,6 +1,7 @@
 #include "ui/Layout.h"
 
 #include "art/ViewOrder.h"
+#include "ui/overlays/BadgeLayout.h"
 #include "ui/overlays/FloatingLayout.h"
 #include "ui/overlays/Layout.h"
 #include "ui/panels/Layout.h"
@@ -15,7 +16,9 @@ Managers::UIManager& BuildUI(SceneObject& parent) {
     Panels::BuildGamePanel(hud.Object());
     Overlays::BuildFloatingItems(root);
     Popups::BuildPopups(AddCanvas(root, "Popups", ViewOrder::Popups).Object());
-    Overlays::BuildOverlays(AddCanvas(root, "Overlays", ViewOrder::Overlays).Object());
+    SceneObject& overlays = AddCanvas(root, "Overlays", ViewOrder::Overlays).Object();
+    Overlays::BuildOverlays(overlays);
+    Overlays::BuildBadges(hud.Object(), overlays);
     Transition::BuildTransitions(AddCanvas(root, "Transitions", ViewOrder::Transitions).Object());
     return root.Add<Managers::UIManager>({
         ._canvas = hud,

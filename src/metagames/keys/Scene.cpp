@@ -96,11 +96,10 @@ struct RoomCanvas {
 RoomCanvas BuildRoomCanvas(SceneObject& room) {
     Canvas& canvas = AddCanvas(room, "Canvas", ViewOrder::MetaGameCanvas);
     Art::AddRibbon(canvas.Object(), "Title", "Treasure room!", Palette::Coral, {Anchor::Top, {0, -300}, {860, 160}});
-    Art::AddPill(canvas.Object(), "Hint", "Tap a chest to open it", {Anchor::Top, {0, -450}, {640, 100}});
     Button& watch = Art::AddButton(canvas.Object(), "Watch", {"3 more keys", Art::Icons::Video()},
-                                   {Anchor::Bottom, {0, 480}, {640, 170}});
+                                   {Anchor::Bottom, {0, 430}, {640, 170}});
     Button& noThanks = Art::AddButton(canvas.Object(), "NoThanks", {.text = "No thanks", .color = Palette::Wood},
-                                      {Anchor::Bottom, {0, 300}, {440, 115}});
+                                      {Anchor::Bottom, {0, 260}, {440, 115}});
     return {watch, noThanks};
 }
 
@@ -119,7 +118,7 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
     std::vector<Ref<SceneObject>> places;
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            const Vec3 at{2.5f * float(column - 1), 0, 2.4f * float(row) - 1.6f};
+            const Vec3 at{2.15f * float(column - 1), 0, 2.4f * float(row) - 1.6f};
             places.emplace_back(room.AddChild("Place", {at, {0, 0, 0}}));
             const bool primary = (row + column) % 3 != 2;
             chests.emplace_back(BuildChest<ChestBehaviour>(room, "Chest", Palette::Wood,
@@ -133,7 +132,7 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
     Art::AddImage(tag.Object(), "Video", Art::Icons::Video(), {Anchor::Left, {40, 0}, Vec2{44}});
     chests.emplace_back(mega);
 
-    SceneObject& shelf = room.AddChild("Keys", {{0, 5.1f, 5.5f}, {}, 1.2f});
+    SceneObject& shelf = room.AddChild("Keys", {{0, 3.3f, 6}, {}, 1.1f});
     std::vector<Ref<KeyBehaviour>> keys;
     for (int i = 0; i < 3; ++i) keys.emplace_back(BuildRoomKey(shelf, i));
 

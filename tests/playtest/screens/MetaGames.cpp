@@ -25,6 +25,25 @@ PlaytestOptions WheelFirst() {
     return {.game = Race, .prepare = [] { TurnOnMetaGames(Race, Wheel); }, .attended = false};
 }
 
+PlaytestOptions BadgeNearlyDone() {
+    return {.game = Race,
+            .prepare =
+                [] {
+                    TurnOnMetaGames(Race);
+                    GameConfig::SetKeyUsingGames({});
+                    GameConfig::SetBadgeMod(5);
+                    Store::SetInt("__BADGE", 4);
+                },
+            .attended = false};
+}
+
+void WinIntoBadge(Playtest& game) {
+    game.SetBot(Bot::win);
+    game.RunUntil([&] { return game.Shows("BadgeOpening/Medal"); }, 120);
+    game.SetBot(Bot::none);
+    game.RunFor(1.1f);
+}
+
 void TapKeyBalloon(Playtest& game) {
     game.RunFor(1.5f);
     game.Tap("KeyBalloon/Balloon");
@@ -73,6 +92,7 @@ const Listed<ScreenShot> screens[] = {
     {{"wheel", WheelFirst, [](Playtest& game) { game.RunFor(1.2f); }}},
     {{"wheel-paying", WheelFirst, SpinOnce}},
     {{"mega-wheel", WheelFirst, ReachMegaWheel}},
+    {{"new-badge", BadgeNearlyDone, WinIntoBadge}},
 };
 
 }  // namespace
