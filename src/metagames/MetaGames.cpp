@@ -4,6 +4,7 @@
 #include "framework/micro/MicroGameSystemManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/Scene.h"
+#include "metagames/offers/Scene.h"
 #include "metagames/wheel/Scene.h"
 
 namespace GameMechBehaviours::MetaGames {
@@ -16,9 +17,18 @@ void BuildMetaGameManagers(SceneObject& gameManager) {
 }
 
 MicroGamesPrefabList MicroGamePrefabs() {
-    return {{
-        {MicroGameTypes::Spinner, MicroMiniGames::Spinner::BuildWheelOfFortune},
-    }};
+    MicroGamesPrefabList list;
+    for (int number = 0; number <= int(MicroGameTypes::SashimiItemRW); ++number) {
+        const auto type = MicroGameTypes(number);
+        if (type == MicroGameTypes::Spinner) {
+            list.MicroGamePrefabs.push_back({type, MicroMiniGames::Spinner::BuildWheelOfFortune});
+        } else {
+            list.MicroGamePrefabs.push_back({type, [type](SceneObject& parent) -> MiniGames::MicroGameManager& {
+                                                 return MicroMiniGames::Sashimi::BuildItemOffer(parent, type);
+                                             }});
+        }
+    }
+    return list;
 }
 
 }  // namespace GameMechBehaviours::MetaGames

@@ -11,6 +11,7 @@ namespace GameMechBehaviours::MiniGames {
 
 struct HideableSpriteList {
     std::vector<TexturePtr> Object;
+    std::vector<std::string> Names;  ///< What the player calls each picture's item.
 };
 
 struct HideableGameObjectList {
@@ -40,6 +41,11 @@ public:
     }
     const std::vector<Ref<SceneObject>>& RewardedGameObjects() const {
         return _rewards.RewardedGameObjectsHideable.Object;
+    }
+    /// Empty for a picture that has no name.
+    std::string RewardedObjectName(std::size_t index) const {
+        const auto& names = _rewards.RewardedObjectSpritesHideable.Names;
+        return index < names.size() ? names[index] : std::string{};
     }
     bool HasRewardedObjects() const { return _rewards._hasRewardedObjects; }
     bool RewardedObjectsShowIs2D() const { return _rewards.RewardedObjectsShowIs2D; }
