@@ -49,6 +49,7 @@ void Floating3DRewardedMoneyBubbleUIElement::OnCreate() {
 void Floating3DRewardedMoneyBubbleUIElement::OnEnable() {
     SetCollidersEnabled(true);
     _blocked = false;
+    _awaitingVideo = false;
     QK_AdUtility::OnRewardedAdWatched.Add(this, &Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched);
 }
 
@@ -63,6 +64,7 @@ void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
                                                  {{"Type", primary ? "Primary" : "Secondary"}}, true, true);
     Art::Squash(Object(), 0.15f, true);
     if (QK_AdUtility::HasRewardedVideo()) {
+        _awaitingVideo = true;
         QK_AdUtility::ShowRewardedAd(Placement());
         return;
     }
@@ -72,10 +74,13 @@ void Floating3DRewardedMoneyBubbleUIElement::OnTappedOnTheItem() {
 
 void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::string&, const std::string& from,
                                                                  AdResult result) {
-    if (result != AdResult::REWARD || from != Placement()) {
+    if (from != Placement() || result != AdResult::REWARD) {
         _blocked = false;
+        if (from == Placement()) _awaitingVideo = false;
         return;
     }
+    // Only a video that this balloon asked for pays it, and only once.
+    if (!std::exchange(_awaitingVideo, false)) return;
     _animator->SetTrigger("Pop");
     SetCollidersEnabled(false);
     StopFloating();

@@ -28,7 +28,6 @@ public:
     static inline StaticEvent<Floating3DRewardedKeyBubbleUIElement&> Popped;
 
 private:
-    void OnEnable() override { ResetBubble(); }
     void OnTappedOnTheItem() override;
     void OnHitToBorder() override { _animator->SetTrigger("Hit"); }
 
@@ -81,6 +80,7 @@ private:
     void SetCollidersEnabled(bool enabled);
 
     bool _blocked = false;
+    bool _awaitingVideo = false;
 };
 
 }  // namespace GameMechBehaviours::MetaGames::Chestroom

@@ -52,7 +52,7 @@ Chest& BuildChest(SceneObject& room, std::string name, Color wood, Color bands, 
     sign.alwaysOnTop = true;
     Label& amount = Art::AddTitle(sign.Object(), "Amount", "", 64, {.size = {260, 0}});
     amount.color = Palette::Sun;
-    auto& collider = chest.Add<Collider>({.volume = Volume::Box({1.7f, 1.4f, 1.1f}), .centre = {0, 0.7f, 0}});
+    auto& collider = chest.Add<Collider>({.volume = Volume::Box({1.6f, 1.15f, 1.0f}), .centre = {0, 0.58f, 0}});
     (void)collider;
     return chest.Add<Chest>(ChestSetup{._moneyAmountText = amount,
                                        ._animator = AnimateChest(chest, sign.Object()),
@@ -110,7 +110,7 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
     // The canvas keeps to an unmoved object; the room's things stand far off.
     SceneObject& root = manager.AddChild("ChestRoom");
     SceneObject& room = root.AddChild("Room", {RoomPlace});
-    Camera& camera = room.AddChild("Camera", {{0, 6.2f, -10.5f}, {24, 0, 0}})
+    Camera& camera = room.AddChild("Camera", {{0, 7.6f, -9.6f}, {34, 0, 0}})
                          .Add<Camera>({.fieldOfView = 52, .order = ViewOrder::MetaGameCamera});
     BuildBackdrop(room);
 
@@ -118,21 +118,21 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
     std::vector<Ref<SceneObject>> places;
     for (int row = 0; row < Rows; ++row) {
         for (int column = 0; column < Columns; ++column) {
-            const Vec3 at{2.15f * float(column - 1), 0, 2.4f * float(row) - 1.6f};
+            const Vec3 at{2.15f * float(column - 1), 0, 2.3f * float(row) - 1.4f};
             places.emplace_back(room.AddChild("Place", {at, {0, 0, 0}}));
             const bool primary = (row + column) % 3 != 2;
             chests.emplace_back(BuildChest<ChestBehaviour>(room, "Chest", Palette::Wood,
                                                            primary ? Palette::Brass : Palette::Sky, 1, primary));
         }
     }
-    places.emplace_back(room.AddChild("Place", {{0, 0, 3.6f}}));
-    auto& mega = BuildChest<RewardedChestBehaviour>(room, "MegaChest", Palette::Plum, Palette::Sun, 1.3f, true);
+    places.emplace_back(room.AddChild("Place", {{0, 0, 3.3f}}));
+    auto& mega = BuildChest<RewardedChestBehaviour>(room, "MegaChest", Palette::Plum, Palette::Sun, 1.15f, true);
     WorldCanvas& tag = AddWorldCanvas(mega.Object(), "Tag", {{0, 0.45f, -0.56f}}, {200, 76});
     Art::AddPill(tag.Object(), "Pill", "   Mega", {.size = {190, 70}}, Palette::Mint);
     Art::AddImage(tag.Object(), "Video", Art::Icons::Video(), {Anchor::Left, {40, 0}, Vec2{44}});
     chests.emplace_back(mega);
 
-    SceneObject& shelf = room.AddChild("Keys", {{0, 3.3f, 6}, {}, 1.1f});
+    SceneObject& shelf = room.AddChild("Keys", {{0, 2.6f, 5.6f}, {-20, 0, 0}, 1.1f});
     std::vector<Ref<KeyBehaviour>> keys;
     for (int i = 0; i < 3; ++i) keys.emplace_back(BuildRoomKey(shelf, i));
 

@@ -63,7 +63,7 @@ SceneObject& BuildBalloon(SceneObject& overlay, Color color) {
 }
 
 void BuildKeyBalloon(SceneObject& plane) {
-    SceneObject& overlay = plane.AddChild("KeyBalloon");
+    SceneObject& overlay = plane.AddChild("KeyBalloon", {{-1.3f, -1.2f, 0}});
     SceneObject& item = BuildBalloon(overlay, Palette::Sky.WithAlpha(0.55f));
     SceneObject& body = item.GetChild("Body");
     SceneObject& key = Art::AddKey(body.GetChild("Skin"), "Key", {{0, 1.3f, 0}, {0, 0, 20}, 0.8f});
@@ -74,8 +74,8 @@ void BuildKeyBalloon(SceneObject& plane) {
     overlay.Add<Floating3DRewardedKeyBubbleOverlayUI>(element);
 }
 
-void BuildMoneyBalloon(SceneObject& plane, OverlayTypes type, Color color) {
-    SceneObject& overlay = plane.AddChild(std::string{NameOf(type)});
+void BuildMoneyBalloon(SceneObject& plane, OverlayTypes type, Color color, Vec3 start) {
+    SceneObject& overlay = plane.AddChild(std::string{NameOf(type)}, {start});
     SceneObject& item = BuildBalloon(overlay, color);
     SceneObject& body = item.GetChild("Body");
     SceneObject& skin = body.GetChild("Skin");
@@ -124,8 +124,9 @@ void BuildFloatingItems(SceneObject& uiRoot) {
                                      .ownLight = true});
     SceneObject& plane = root.AddChild("Plane", {{0, 0, PlaneDepth}});
     BuildKeyBalloon(plane);
-    BuildMoneyBalloon(plane, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, Palette::Coral);
-    BuildMoneyBalloon(plane, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI, Palette::Mint);
+    // Each comes up in a place of its own, and floats off from there.
+    BuildMoneyBalloon(plane, OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI, Palette::Coral, {1.3f, 0.2f, 0});
+    BuildMoneyBalloon(plane, OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI, Palette::Mint, {-1, 1.9f, 0});
     BuildKeyBar(plane);
     root.SetLayer(Layer::UI);
     root.Add<Floating3DItemOverlayUIsHandler>({._camera = camera, ._overlaysParent = plane});
