@@ -18,7 +18,8 @@ Managers::UIManager& BuildUI(SceneObject& parent) {
     Popups::BuildPopups(AddCanvas(root, "Popups", ViewOrder::Popups).Object());
     SceneObject& overlays = AddCanvas(root, "Overlays", ViewOrder::Overlays).Object();
     Overlays::BuildOverlays(overlays);
-    Overlays::BuildBadges(hud.Object(), overlays);
+    // Among the HUD's things that make way for the meta-games.
+    Overlays::BuildBadges(hud.Object().GetChild("Hideable"), overlays);
     Transition::BuildTransitions(AddCanvas(root, "Transitions", ViewOrder::Transitions).Object());
     return root.Add<Managers::UIManager>({
         ._canvas = hud,

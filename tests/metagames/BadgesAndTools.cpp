@@ -2,9 +2,9 @@
 
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/RewardedObjectManager.h"
-#include "metagames/Fixture.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/camera/CameraMovement.h"
+#include "playtest/Fixture.h"
 
 namespace {
 

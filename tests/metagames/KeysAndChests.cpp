@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "framework/managers/GameDataManager.h"
-#include "metagames/Fixture.h"
 #include "metagames/balloons/Balloons.h"
 #include "metagames/keys/ChestRoom.h"
 #include "metagames/keys/RewardedKeysManager.h"
+#include "playtest/Fixture.h"
 #include "ui/overlays/Floating3DItemOverlayUI.h"
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
 #include "ui/panels/GamePanelUI.h"

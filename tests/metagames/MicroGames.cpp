@@ -3,7 +3,8 @@
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/RewardedObjectManager.h"
 #include "framework/micro/MicroGameSystemManager.h"
-#include "metagames/Fixture.h"
+#include "playtest/Fixture.h"
+#include "ui/panels/GamePanelUI.h"
 
 namespace {
 
@@ -172,6 +173,19 @@ TEST(Wheel, ItStopsWithinHalfASliceOfTheSliceItPays) {
         const float off = std::fmod(angle - nominal + 540, 360) - 180;
         EXPECT_LE(std::abs(off), 22.5f + 0.01f) << "seed " << seed;
     }
+}
+
+TEST(Wheel, ARestartInTheMiddleLeavesTimeRunningAndDoesNotReopenIt) {
+    Playtest game{Fixture::Options(NumberOf(Spinner))};
+    game.RunFor(0.8f);
+    game.Tap("WheelOfFortune/TurnButton/Face");
+    game.RunFor(1);
+    UI::Panels::GamePanelUI::RestartLevelClicked();
+    game.RunFor(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_FALSE(game.Shows("WheelOfFortune/Camera"));
+    EXPECT_TRUE(game.GetPlayer().Playing());
+    EXPECT_TRUE(game.Shows("Fixture/Win"));
 }
 
 }  // namespace

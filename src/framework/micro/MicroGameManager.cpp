@@ -18,9 +18,9 @@ using Managers::RewardedObjectManager;
 /// The item that a micro-game's offer must find locked before it may open.
 constexpr int OfferedItem = 2;
 
-/// While a micro-game of its own stands in front, the game's floating things are put away.
-void SetGameLayerShown(bool shown, bool is2D) {
-    if (!is2D) UI::Overlays::Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(shown);
+/// While a micro-game stands in front, the game's floating things are put away.
+void SetGameLayerShown(bool shown) {
+    UI::Overlays::Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(shown);
 }
 
 void SetHudHideablesShown(bool shown) {
@@ -65,7 +65,7 @@ void MicroGameManager::ActivateMicroGame(MiniGameTypes type) {
     SetButtonsActive();
     QK_AdUtility::OnRewardedAdWatched.Add(this, &MicroGameManager::OnRewardedAdWatched);
     SetHudHideablesShown(false);
-    SetGameLayerShown(false, _is2DGame);
+    SetGameLayerShown(false);
     OnJustAfterMicroGameActivated();
     Started();
 }
@@ -80,7 +80,7 @@ void MicroGameManager::DeActivateMicroGame(bool rewardedWatched) {
     SetButtonsDeactive();
     QK_AdUtility::OnRewardedAdWatched.Remove(this, &MicroGameManager::OnRewardedAdWatched);
     SetHudHideablesShown(true);
-    SetGameLayerShown(true, _is2DGame);
+    SetGameLayerShown(true);
     OnJustAfterMicroGameDeActivated();
     Finished(rewardedWatched);
 }
@@ -89,7 +89,7 @@ void MicroGameManager::OnDestroy() {
     if (!_isOpen) return;
     Time::SetScale(1);
     SetHudHideablesShown(true);
-    SetGameLayerShown(true, _is2DGame);
+    SetGameLayerShown(true);
 }
 
 void MicroGameManager::OnRewardedPressed() {

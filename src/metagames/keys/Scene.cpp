@@ -132,7 +132,7 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
     Art::AddImage(tag.Object(), "Video", Art::Icons::Video(), {Anchor::Left, {40, 0}, Vec2{44}});
     chests.emplace_back(mega);
 
-    SceneObject& shelf = room.AddChild("Keys", {{0, 2.6f, 5.6f}, {-20, 0, 0}, 1.1f});
+    SceneObject& shelf = room.AddChild("Keys", {{0, 2.1f, 6.6f}, {-15, 0, 0}, 1.3f});
     std::vector<Ref<KeyBehaviour>> keys;
     for (int i = 0; i < 3; ++i) keys.emplace_back(BuildRoomKey(shelf, i));
 

@@ -95,7 +95,7 @@ MiniGames::MicroGameManager& BuildItemOffer(SceneObject& parent, MicroGameTypes 
     Art::AddRibbon(card, "Title", look.title, look.forMoney ? Palette::Blue : Palette::Coral,
                    {Anchor::Top, {0, -10}, {860, 160}});
 
-    SceneObject& prize = AddRect(card, "Prize", {Anchor::Top, {0, -440}, Vec2{560}});
+    SceneObject& prize = AddRect(card, "Prize", {Anchor::Top, {0, -420}, Vec2{520}});
     Art::AddImage(prize, "Rays", Art::Icons::Sunburst(), {.size = Vec2{760}}, Palette::Sun);
     Art::Animate(prize.GetChild("Rays"), Clip{}.Roll(Curve::Linear({{0, 0}, {24, -360}})), 0, true);
     Image& picture = Art::AddImage(prize, "Item", {}, {.size = Vec2{400}});
@@ -104,19 +104,19 @@ MiniGames::MicroGameManager& BuildItemOffer(SceneObject& parent, MicroGameTypes 
         Art::AddPresent(Art::AddPortrait(gift, root, {.size = Vec2{460}}, 1.6f), "Present",
                         {{0, 0, 0}, {0, 200, 0}, 1.2f});
     }
-    Label& name = Art::AddText(card, "Name", "", 66, {Anchor::Top, {0, -770}, {700, 0}});
-    Art::AddScreenConfetti(card, "Confetti", {Anchor::Top, {0, -440}, Vec2{200}}).Object().SetActive(false);
+    Label& name = Art::AddText(card, "Name", "", 66, {Anchor::Top, {0, -720}, {700, 0}});
+    Art::AddScreenConfetti(card, "Confetti", {Anchor::Top, {0, -420}, Vec2{200}}).Object().SetActive(false);
 
     SceneObject& buttons = AddRect(card, "Buttons");
     Button& get = Art::AddButton(
         buttons, "Watch", {look.forMoney ? "" : "Get it", look.forMoney ? Art::Icons::Coin() : Art::Icons::Video()},
-        {Anchor::Bottom, {0, 270}, {600, 170}});
+        {Anchor::Bottom, {0, 235}, {600, 160}});
     Label* price = nullptr;
     if (look.forMoney) {
-        price = &Art::AddTitle(get.Object().GetChild("Face"), "Price", "", 80, {.position = {40, 0}, .size = {300, 0}});
+        price = &Art::AddTitle(get.Object().GetChild("Face"), "Price", "", 80, {.position = {70, 0}, .size = {300, 0}});
     }
     Button& decline = Art::AddButton(buttons, "NoThanks", {.text = "No thanks", .color = Palette::Wood},
-                                     {Anchor::Bottom, {0, 100}, {440, 115}});
+                                     {Anchor::Bottom, {0, 85}, {440, 105}});
 
     auto& animator = sheet.Add<Animator>({.realTime = true});
     animator.OnTrigger("Start", Opening(look), {.fade = 0})

@@ -1,4 +1,5 @@
 #include "framework/GameData.h"
+#include "playtest/Fixture.h"
 #include "playtest/MetaGameSettings.h"
 #include "playtest/Playtest.h"
 
@@ -80,6 +81,31 @@ void ReachMegaWheel(Playtest& game) {
     game.RunFor(1);
 }
 
+constexpr int NumberOf(MicroGameTypes type) { return int(type) + 1; }
+
+PlaytestOptions Offer(MicroGameTypes type) {
+    return Fixture::Options(NumberOf(type), -1, [] { Store::SetInt(GameData::SCOREKEY, 1000); });
+}
+
+void AfterItOpens(Playtest& game) { game.RunFor(1.2f); }
+
+void GrantOffer(Playtest& game) {
+    game.RunFor(0.8f);
+    game.Tap("Offer/Watch");
+    game.RunFor(0.5f);
+}
+
+PlaytestOptions Tools() {
+    return Fixture::Options(-1, -1, [] {
+        GameConfig::SetToolsetUsingGames({GameCodeOf(Fixture::Type)});
+        GameConfig::SetPrimaryMoneyBubbleGames({});
+        GameConfig::SetSecondaryMoneyBubbleGames({});
+        GameConfig::SetKeyUsingGames({});
+        Store::SetInt(GameData::SCOREKEY, 1000);
+        Store::SetInt(GameData::LEVELKEY, 4);
+    });
+}
+
 const Listed<ScreenShot> screens[] = {
     {{"balloons-and-key-bar", WithMetaGames, [](Playtest& game) { game.RunFor(2.5f); }}},
     {{"key-flying-to-its-slot", WithMetaGames,
@@ -93,6 +119,18 @@ const Listed<ScreenShot> screens[] = {
     {{"wheel-paying", WheelFirst, SpinOnce}},
     {{"mega-wheel", WheelFirst, ReachMegaWheel}},
     {{"new-badge", BadgeNearlyDone, WinIntoBadge}},
+    {{"item-offer", [] { return Offer(MicroGameTypes::SashimiCharacterRW); }, AfterItOpens}},
+    {{"item-offer-granted", [] { return Offer(MicroGameTypes::SashimiCharacterRW); }, GrantOffer}},
+    {{"item-offer-on-its-stage", [] { return Offer(MicroGameTypes::SashimiItemRW); }, AfterItOpens}},
+    {{"item-for-money", [] { return Offer(MicroGameTypes::SashimiItemWithMoney); }, AfterItOpens}},
+    {{"gift-box", [] { return Offer(MicroGameTypes::MysteryBox); }, AfterItOpens}},
+    {{"gift-box-opened", [] { return Offer(MicroGameTypes::MysteryBox); }, GrantOffer}},
+    {{"tool-set", Tools,
+      [](Playtest& game) {
+          game.RunFor(0.5f);
+          game.Tap("ToolSet/Tool1");
+          game.RunFor(1.5f);
+      }}},
 };
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "metagames/Fixture.h"
+#include "playtest/Fixture.h"
 
 #include "framework/managers/RewardedObjectManager.h"
 #include "metagames/toolset/Scene.h"
