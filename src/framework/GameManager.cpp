@@ -42,6 +42,7 @@ Managers::TutorialManager& GameManager::TutorialManager() { return Find<Managers
 Managers::UIManager& GameManager::UIManager() { return Find<Managers::UIManager>(); }
 ::BadgeSystemManager& GameManager::BadgeSystemManager() { return Find<::BadgeSystemManager>(); }
 ::RewardedKeysManager& GameManager::RewardedKeysManager() { return Find<::RewardedKeysManager>(); }
+::SoundManager& GameManager::SoundManager() { return Find<::SoundManager>(); }
 
 void GameManager::OnCreate() {
     Managers::VibrationManager::Initialize();
@@ -59,6 +60,8 @@ void GameManager::InitializeManagers() {
     Managers::LevelManager::EndMicroGameStarted.Add(this, &GameManager::CloseMoneyBubbles);
     Managers::LevelManager::EndMicroGameFinished.Add(this, &GameManager::CloseMoneyBubbles);
 
+    // Silent all the same while the configuration says so.
+    SoundManager().Initialize(Sounds);
     BadgeSystemManager().Initialize();
     RewardedObjectManager().Initialize();
     AssetsManager().Initialize();

@@ -4,6 +4,8 @@
 #include "framework/micro/MicroGameManager.h"
 #include "framework/minigame/MiniGamePrefab.h"
 
+#include "framework/managers/SoundManager.h"
+
 class BadgeSystemManager;
 class RewardedKeysManager;
 
@@ -23,6 +25,7 @@ struct GameManagerSetup {
     ::MiniGamesPrefabList MiniGamesPrefabList;
     ::MicroGamesPrefabList MicroGamesPrefabList;
     GameMechBehaviours::Level::LevelDataList LevelManagerLevelList;
+    SoundManagerSoundsList Sounds;
 };
 
 /// The root of the main scene. It starts the managers below it in a fixed order, and is the way to reach them.
@@ -43,6 +46,7 @@ public:
     static Managers::UIManager& UIManager();
     static ::BadgeSystemManager& BadgeSystemManager();
     static ::RewardedKeysManager& RewardedKeysManager();
+    static ::SoundManager& SoundManager();
 
     void OnNextLevelClicked();
 
