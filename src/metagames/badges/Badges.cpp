@@ -1,6 +1,7 @@
 #include "framework/GameConfig.h"
 #include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
+#include "framework/managers/SoundManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/badges/BadgeUi.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
@@ -42,6 +43,7 @@ void BadgeSystemManager::Rank_Set() {
         return OnBadgeFinished();
     }
     _badgeUi->BadgeOpening(badge);
+    SoundManager::PlayOneShot(SoundTypes::LevelCompleted);
     const auto& session = Managers::LevelManager::Session();
     QK_AnalyticsUtility::SendEventWithParameters(
         "GD_CollectBadge",

@@ -1,4 +1,5 @@
 #include "metagames/balloons/Balloons.h"
+#include "framework/managers/SoundManager.h"
 
 #include "ads/QK_AdUtility.h"
 #include "art/Parts.h"
@@ -32,6 +33,7 @@ void Floating3DRewardedKeyBubbleUIElement::Pop(bool isInGamePop) {
     for (const auto& collider : _colliders) collider->SetEnabled(false);
     _animator->SetTrigger("Pop");
     Managers::VibrationManager::Vibrate(HapticTypes::MediumImpact);
+    SoundManager::PlayOneShot(SoundTypes::PopIt);
     Popped(*this);
 }
 
@@ -82,6 +84,7 @@ void Floating3DRewardedMoneyBubbleUIElement::OnRewardedAdWatched(const std::stri
     // Only a video that this balloon asked for pays it, and only once.
     if (!std::exchange(_awaitingVideo, false)) return;
     _animator->SetTrigger("Pop");
+    SoundManager::PlayOneShot(SoundTypes::PopIt, 0.8f);
     SetCollidersEnabled(false);
     StopFloating();
     RewardedWatched(Prize, _moneyBubbleType == OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI,

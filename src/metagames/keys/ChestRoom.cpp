@@ -1,4 +1,5 @@
 #include "metagames/keys/ChestRoom.h"
+#include "framework/managers/SoundManager.h"
 
 #include "ads/QK_AdUtility.h"
 #include "framework/GameConfig.h"
@@ -31,6 +32,7 @@ void BaseChestBehaviour::SetMoneyAmount(int amount) {
 void BaseChestBehaviour::PlayOpenAnimation() {
     _due = true;
     Managers::VibrationManager::Vibrate(HapticTypes::Success);
+    SoundManager::PlayOneShot(SoundTypes::CrashThings);
     _animator->SetTrigger("Open");
 }
 
@@ -39,7 +41,9 @@ void BaseChestBehaviour::OnAnimEvent(const std::string& key) {
 }
 
 void BaseChestBehaviour::PayIfDue() {
-    if (std::exchange(_due, false)) ChestOpened(_containingMoney, IsRewarded(), IsPrimaryScore());
+    if (!std::exchange(_due, false)) return;
+    SoundManager::PlayOneShot(SoundTypes::PlasmaBallCollectStar);
+    ChestOpened(_containingMoney, IsRewarded(), IsPrimaryScore());
 }
 
 void BaseChestBehaviour::ResetChest() {

@@ -1,4 +1,5 @@
 #include "metagames/wheel/Wheel.h"
+#include "framework/managers/SoundManager.h"
 
 #include "art/Rewards.h"
 #include "framework/managers/VibrationManager.h"
@@ -52,6 +53,7 @@ void Slice::OnSelected(Action action) {
                      .OnComplete([this, action = std::move(action)] {
                          VibrationManager::StopAllHaptics();
                          VibrationManager::Vibrate(HapticTypes::Success);
+                         SoundManager::PlayOneShot(SoundTypes::PlasmaBallCollectStar);
                          SliceGot(_rew ? -1 : _money);
                          _delayTween =
                              Tween::After(Object(), ShowSeconds, [this, action] { MyReset(action); }).RealTime();
@@ -133,6 +135,7 @@ void Wheel::Tick() {
     for (int i = 0; i < ticks; ++i) VibrationManager::Vibrate(HapticTypes::MediumImpact);
     if (_lastRotZ - z < TickDegrees) return;
     _lastRotZ = z <= 0 ? z + 360 : z;
+    SoundManager::PlayOneShot(SoundTypes::PopSoap, 1.8f);
     if (_pointer) {
         Tween::CancelAll(*_pointer);
         _pointer->SetLocalEuler({0, 0, -14});

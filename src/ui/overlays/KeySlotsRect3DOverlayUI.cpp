@@ -1,4 +1,5 @@
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
+#include "framework/managers/SoundManager.h"
 
 #include "art/Parts.h"
 #include "framework/managers/GameDataManager.h"
@@ -38,6 +39,7 @@ void KeySlotRect3DOverlayUIElement::PlaceKey(SceneObject& keyObject, Action onCo
                          ActivateKey();
                          Art::Squash(Object(), 0.3f, true);
                          Managers::VibrationManager::Vibrate(HapticTypes::LightImpact);
+                         SoundManager::PlayOneShot(SoundTypes::PlasmaBallCollectStar, 1.3f);
                      });
 }
 
