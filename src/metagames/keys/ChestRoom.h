@@ -102,7 +102,6 @@ struct ChestRoomSetup {
     std::vector<Ref<KeyBehaviour>> _keyBehaviours;
     Ref<Button> _watchRewardedButton;
     Ref<Button> _noThanksButton;
-    Ref<Camera> _camera;
     Interfaces::RenderSettings render;
 };
 

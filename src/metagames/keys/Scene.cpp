@@ -110,8 +110,8 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
     // The canvas keeps to an unmoved object; the room's things stand far off.
     SceneObject& root = manager.AddChild("ChestRoom");
     SceneObject& room = root.AddChild("Room", {RoomPlace});
-    Camera& camera = room.AddChild("Camera", {{0, 7.6f, -9.6f}, {34, 0, 0}})
-                         .Add<Camera>({.fieldOfView = 52, .order = ViewOrder::MetaGameCamera});
+    room.AddChild("Camera", {{0, 7.6f, -9.6f}, {34, 0, 0}})
+        .Add<Camera>({.fieldOfView = 52, .order = ViewOrder::MetaGameCamera});
     BuildBackdrop(room);
 
     std::vector<Ref<BaseChestBehaviour>> chests;
@@ -142,7 +142,6 @@ RewardedKeysManager& BuildKeysManager(SceneObject& parent) {
                                                ._keyBehaviours = std::move(keys),
                                                ._watchRewardedButton = canvas.watch,
                                                ._noThanksButton = canvas.noThanks,
-                                               ._camera = camera,
                                                .render = {.sky = Sky{.height = 0.3f}}});
     root.SetActive(false);
     return manager.Add<RewardedKeysManager>();

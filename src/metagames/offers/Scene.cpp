@@ -51,7 +51,11 @@ Clip Opening(const OfferLook& look) {
     start.On("Veil").Opacity({{0, 0}, {0.25f, 1}});
     start.On("Card").Scale({{0, 0}, {0.3f, 1.07f}, {StartSeconds, 1}});
     start.On("Prize").Scale({{0.2f, 0}, {0.5f, 1.15f}, {0.65f, 1}});
-    if (look.giftBox) start.On("Gift").Roll({{0.6f, 0}, {0.7f, 8}, {0.8f, -8}, {0.9f, 6}, {1, 0}}).On("Item").Scale(0);
+    // The gift box keeps its secret until it opens.
+    if (look.giftBox) {
+        start.On("Gift").Roll({{0.6f, 0}, {0.7f, 8}, {0.8f, -8}, {0.9f, 6}, {1, 0}}).On("Item").Scale(0);
+        start.On("Name").Scale(0);
+    }
     return start;
 }
 

@@ -49,6 +49,8 @@ BadgeBar& BuildBar(SceneObject& parent, int points) {
             .OnTrigger("Open", Clip{}.On("Tick").Scale({{0, 0.2f}, {0.2f, 1.3f}, {0.35f, 1}}), {.fade = 0});
         pips.push_back({animator, tick});
     }
+    // Hidden until a level of an enabled series shows it.
+    frame.SetActive(false);
     return bar.Add<BadgeBar>({._barParent = frame, ._badgeBarPointRect = iconSpot, ._barPoints = std::move(pips)});
 }
 

@@ -64,7 +64,7 @@ SceneObject& BuildBalloon(SceneObject& overlay, Color color) {
 
 void BuildKeyBalloon(SceneObject& plane) {
     SceneObject& overlay = plane.AddChild("KeyBalloon", {{-1.3f, -1.2f, 0}});
-    SceneObject& item = BuildBalloon(overlay, Palette::Sky.WithAlpha(0.55f));
+    SceneObject& item = BuildBalloon(overlay, Palette::Blue.WithAlpha(0.5f));
     SceneObject& body = item.GetChild("Body");
     SceneObject& key = Art::AddKey(body.GetChild("Skin"), "Key", {{0, 1.3f, 0}, {0, 0, 20}, 0.8f});
     auto& collider = item.Add<Collider>({.volume = Volume::Sphere(0.95f), .centre = {0, 0.1f, 0}});
