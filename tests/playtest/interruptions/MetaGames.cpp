@@ -113,6 +113,19 @@ Routine SpinTheWheel(Player& player) {
     }
 }
 
+bool OfferShown(Player& player) { return PlaysAlong(player) && player.See("Offer/NoThanks"); }
+
+/// Takes the item when it plays to win, and declines it otherwise.
+Routine AnswerOffer(Player& player) {
+    co_await RealSeconds(0.8f);
+    while (true) {
+        const SceneObject* take = player.See("Offer/Watch");
+        co_await player.Tap(take && player.Kind() == Bot::win ? *take : player.Find("Offer/NoThanks"));
+        co_await RealSeconds(1);
+    }
+}
+
+const Listed<Interruption> offers{{20, OfferShown, AnswerOffer}};
 const Listed<Interruption> balloons{{5, BalloonUp, PopBalloon}};
 const Listed<Interruption> chestRoom{{20, InChestRoom, OpenChests}};
 const Listed<Interruption> wheel{{20, AtTheWheel, SpinTheWheel}};
