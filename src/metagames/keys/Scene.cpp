@@ -47,7 +47,7 @@ template <class Chest>
 Chest& BuildChest(SceneObject& room, std::string name, Color wood, Color bands, float scale, bool primary) {
     SceneObject& chest = Art::AddChest(room, std::move(name), wood, bands, {.scale = scale});
     for (int i = 0; i < 6; ++i)
-        Art::AddCoins(chest, {.position = {0, 0.9f, -0.1f}, .scale = 0.5f}).SetName("Spark" + std::to_string(i));
+        Art::AddCoins(chest, {.position = {0, 0.9f, -0.1f}, .scale = 0.8f}).SetName("Spark" + std::to_string(i));
     WorldCanvas& sign = AddWorldCanvas(chest, "Money", {{0, 1.6f, -0.4f}}, {260, 120});
     sign.alwaysOnTop = true;
     Label& amount = Art::AddTitle(sign.Object(), "Amount", "", 64, {.size = {260, 0}});

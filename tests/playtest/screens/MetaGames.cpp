@@ -56,6 +56,22 @@ void ReachChestRoom(Playtest& game) {
     game.RunFor(1);
 }
 
+/// The closed key chests, front ones first.
+std::vector<const SceneObject*> ClosedChests(Playtest& game) {
+    std::vector<const SceneObject*> chests;
+    const_cast<SceneObject&>(game.GetPlayer().Find("ChestRoom")).Visit([&](SceneObject& object) {
+        if (object.Name() == "Chest" && object.GetChild("Lid").LocalEuler().x < 5) chests.push_back(&object);
+    });
+    std::ranges::sort(chests, {}, [](const SceneObject* chest) { return chest->Position().z; });
+    return chests;
+}
+
+void BurstAChest(Playtest& game) {
+    ReachChestRoom(game);
+    game.Do(game.GetPlayer().Tap(ClosedChests(game).front()->GetChild("Lid")));
+    game.RunFor(0.4f);
+}
+
 void OpenThreeChests(Playtest& game) {
     ReachChestRoom(game);
     for (int i = 0; i < 3; ++i) {
@@ -114,6 +130,7 @@ const Listed<ScreenShot> screens[] = {
           game.RunFor(0.45f);
       }}},
     {{"chest-room", TwoKeysHeld, ReachChestRoom}},
+    {{"chest-bursting-open", TwoKeysHeld, BurstAChest}},
     {{"chest-room-opened", TwoKeysHeld, OpenThreeChests}},
     {{"wheel", WheelFirst, [](Playtest& game) { game.RunFor(1.2f); }}},
     {{"wheel-paying", WheelFirst, SpinOnce}},
