@@ -79,7 +79,11 @@ public:
     void Initialize(MiniGames::MiniGameManager& manager);
     void CheckItemsStatus();
     void OnMiniGameDeActivated();
+    /// For a game that builds its tools' pieces at run time, before `Initialize`.
     void RegisterItemManually(const std::vector<Ref<SceneObject>>& objectTransforms, int index, TexturePtr icon = {});
+    void RegisterItemManually(SceneObject& objectTransform, int index, TexturePtr icon = {}) {
+        RegisterItemManually({Ref<SceneObject>{objectTransform}}, index, std::move(icon));
+    }
     void DeActivateInSpecifiedLevelIndex(int levelIndex);
     void OnRewardedButtonPressed() { OnRewardedPressed(); }
     void OnCoinButtonPressed();
