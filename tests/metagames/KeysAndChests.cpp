@@ -56,6 +56,17 @@ std::vector<const SceneObject*> Lids(Playtest& game) {
     return lids;
 }
 
+/// Taps a button of the game once no balloon floats in front of it.
+void TapWhenClear(Playtest& game, std::string_view button) {
+    const auto clear = [&] {
+        const SceneObject& target = game.GetPlayer().Find(button);
+        const SceneObject* hit = View::Pick(game.GetPlayer().ScreenOf(target)).object;
+        return hit && hit->IsWithin(target);
+    };
+    ASSERT_TRUE(game.RunUntil(clear, 10));
+    game.Tap(button);
+}
+
 void PopKeyBalloonIntoRoom(Playtest& game) {
     game.RunFor(1);
     game.Tap("KeyBalloon/Balloon");
@@ -79,15 +90,14 @@ TEST(Keys, APoppedBalloonFliesItsKeyIntoTheNextSlotAndCountsOncePerLevel) {
     game.RunFor(2.5f);
     EXPECT_FALSE(game.Shows("KeySlots/MovingKey"));
     EXPECT_EQ(RewardedKeysManager::CollectedKeyCountOnThisLevel(), 1);
-    game.Tap("Win");
+    TapWhenClear(game, "Win");
     EXPECT_EQ(game.RunFor(3), Outcome::Won);
     EXPECT_EQ(GameDataManager::KeyCount(), 2) << "The end of the level pops nothing more";
 }
 
 TEST(Keys, AKeyNobodyTookIsPoppedAtTheEnd) {
     Playtest game{WithKeys(0)};
-    game.RunFor(1);
-    game.Tap("Lose");
+    TapWhenClear(game, "Lose");
     game.RunFor(1);
     EXPECT_EQ(GameDataManager::KeyCount(), 1);
 }
@@ -114,6 +124,23 @@ TEST(ChestRoom, TheThirdKeyOpensItAndFastTapsSpendOneKeyEach) {
     EXPECT_EQ(GameDataManager::Score() + GameDataManager::SecondaryScore() - before, chests.shown);
     EXPECT_TRUE(game.Shows("ChestRoom/Canvas/Watch"));
     EXPECT_TRUE(game.Shows("ChestRoom/Canvas/NoThanks"));
+}
+
+TEST(ChestRoom, TheThirdKeyFromTheLevelsEndOpensItAndTheFinishWaitsForIt) {
+    Playtest game{WithKeys(2)};
+    TapWhenClear(game, "Win");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ChestRoom/Camera"); }, 3));
+    EXPECT_EQ(game.RunFor(5), Outcome::Open) << "The level waits while the room is open";
+    for (int i = 0; i < 3; ++i) {
+        game.Do(game.GetPlayer().Tap(*Lids(game).at(0)));
+        game.RunFor(0.3f);
+    }
+    game.RunFor(1);
+    game.Tap("ChestRoom/Canvas/NoThanks");
+    game.RunFor(1.3f);
+    EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
+    EXPECT_EQ(game.Outcomes().size(), 0u) << "and a second after it has closed";
+    EXPECT_EQ(game.RunFor(1), Outcome::Won);
 }
 
 TEST(ChestRoom, ThreeMoreKeysOnceAndTheLastEndsTheRoomByItself) {
