@@ -99,15 +99,17 @@ Routine OpenChests(Player& player) {
 
 bool AtTheWheel(Player& player) { return PlaysAlong(player) && player.See("WheelOfFortune/Camera"); }
 
-/// Spins for free, then takes the mega spin if it plays to win.
+/// Spins for free, then tries the mega spin once if it plays to win, and otherwise or after that declines.
 Routine SpinTheWheel(Player& player) {
     co_await RealSeconds(1);
+    bool triedMega = false;
     while (true) {
         if (const SceneObject* spin = player.See("WheelOfFortune/TurnButton/Face")) {
             co_await player.Tap(*spin);
         } else if (player.See("WheelOfFortune/RewardedButton/Face")) {
-            co_await player.Tap(player.Find(player.Kind() == Bot::win ? "WheelOfFortune/RewardedButton/Face"
-                                                                      : "WheelOfFortune/NoThanks/Face"));
+            const bool mega = player.Kind() == Bot::win && !std::exchange(triedMega, true);
+            co_await player.Tap(
+                player.Find(mega ? "WheelOfFortune/RewardedButton/Face" : "WheelOfFortune/NoThanks/Face"));
         }
         co_await RealSeconds(1.5f);
     }
@@ -115,13 +117,15 @@ Routine SpinTheWheel(Player& player) {
 
 bool OfferShown(Player& player) { return PlaysAlong(player) && player.See("Offer/NoThanks"); }
 
-/// Takes the item when it plays to win, and declines it otherwise.
+/// Tries to take the item once when it plays to win, and otherwise or after that declines it.
 Routine AnswerOffer(Player& player) {
     co_await RealSeconds(0.8f);
+    bool tried = false;
     while (true) {
         const SceneObject* take = player.See("Offer/Watch");
-        co_await player.Tap(take && player.Kind() == Bot::win ? *take : player.Find("Offer/NoThanks"));
-        co_await RealSeconds(1);
+        const bool takes = take && player.Kind() == Bot::win && !std::exchange(tried, true);
+        co_await player.Tap(takes ? *take : player.Find("Offer/NoThanks"));
+        co_await RealSeconds(1.5f);
     }
 }
 
