@@ -122,8 +122,7 @@ TEST(ToolSet, TooLittleMoneyBuysNothingAndTheVideoToolUnlocksAfterAVideo) {
 }
 
 TEST(RewardItems, AbsentStatesAreWrittenAsAWholeSetWithItemZeroSelected) {
-    Playtest game{Fixture::Options()};
-    (void)game;
+    const Playtest game{Fixture::Options()};
     EXPECT_EQ(Store::GetString("__RODI__"), "True");
     EXPECT_EQ(RewardedObjectManager::GetItemData(MiniGameTypes::TugOfWar, 0), ItemStatus::Selected);
     EXPECT_TRUE(Store::Has("TugOfWar_0"));

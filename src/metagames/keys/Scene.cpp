@@ -52,8 +52,7 @@ Chest& BuildChest(SceneObject& room, std::string name, Color wood, Color bands, 
     sign.alwaysOnTop = true;
     Label& amount = Art::AddTitle(sign.Object(), "Amount", "", 64, {.size = {260, 0}});
     amount.color = Palette::Sun;
-    auto& collider = chest.Add<Collider>({.volume = Volume::Box({1.6f, 1.15f, 1.0f}), .centre = {0, 0.58f, 0}});
-    (void)collider;
+    chest.Add<Collider>({.volume = Volume::Box({1.6f, 1.15f, 1.0f}), .centre = {0, 0.58f, 0}});
     return chest.Add<Chest>(ChestSetup{._moneyAmountText = amount,
                                        ._animator = AnimateChest(chest, sign.Object()),
                                        ._animEventTriggerDetector = chest.Add<Utilities::AnimEventTriggerDetector>(),
@@ -62,7 +61,7 @@ Chest& BuildChest(SceneObject& room, std::string name, Color wood, Color bands, 
 
 KeyBehaviour& BuildRoomKey(SceneObject& shelf, int index) {
     SceneObject& holder = shelf.AddChild("Key" + std::to_string(index), {{1.1f * float(index - 1), 0, 0}});
-    SceneObject& key = Art::AddKey(holder, "Model", {{0, 0.5f, 0}, {0, 0, 25}, 0.9f});
+    Art::AddKey(holder, "Model", {{0, 0.5f, 0}, {0, 0, 25}, 0.9f});
     Clip use;
     use.On("Model")
         .Y({{0, 0}, {0.15f, 0.3f}, {0.45f, -3}})
@@ -73,7 +72,6 @@ KeyBehaviour& BuildRoomKey(SceneObject& shelf, int index) {
     ready.On("Model").Active({{0, 1}}).Roll(Curve::Swing(-8, 8, 1.6f)).Loop();
     auto& animator = holder.Add<Animator>({.realTime = true});
     animator.StartIn("Ready", ready).OnTrigger("Use", use, {.fade = 0}).OnTrigger("Reset", ready, {.fade = 0});
-    (void)key;
     return holder.Add<KeyBehaviour>({._animator = animator});
 }
 

@@ -13,8 +13,6 @@ using Managers::ItemStatus;
 using Managers::RewardedObjectManager;
 using Managers::VibrationManager;
 
-constexpr float ZeroSeconds = 0.00001f;
-
 }  // namespace
 
 bool WheelOfFortuneManager::CheckMicroGameCanBeOpened(bool, MiniGameTypes, bool, bool, bool, int,
@@ -40,7 +38,6 @@ void WheelOfFortuneManager::OnJustBeforeMicroGameActivated() {
         wheel->OnTurnClicked.Add(this, &WheelOfFortuneManager::OnTurnButtonClicked);
         wheel->OnTurnComplete.Add(this, &WheelOfFortuneManager::OnTurnComplete);
         for (const auto& slice : wheel->Slices) slice->SliceGot.Add(this, &WheelOfFortuneManager::OnSliceGot);
-        Tween::Scale(wheel->Object(), 0, ZeroSeconds).RealTime();
         wheel->Object().SetLocalScale(0);
         wheel->Object().SetActive(false);
     }
