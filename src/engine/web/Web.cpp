@@ -62,7 +62,7 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
 Answer AnswerOf(Pending& pending, CURLcode result) {
     Answer answer;
     curl_easy_getinfo(pending.easy, CURLINFO_RESPONSE_CODE, &answer.status);
-    if (pending.tooLarge) {
+    if (pending.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         answer.error = "the answer is longer than " + std::to_string(pending.sizeLimit) + " bytes";
     } else if (result != CURLE_OK) {
         answer.error = *pending.error ? pending.error : curl_easy_strerror(result);
