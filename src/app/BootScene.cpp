@@ -22,14 +22,13 @@ KestriumSetup HubSetup(const Platform::Settings& settings) {
     return {
         ._androidMoPubAdManagerConfig = units,
         ._iosMoPubAdManagerConfig = units,
-        ._appTrackingManagerConfig = {.appToken = settings.GetString("attribution.app_token", "local-app"),
-                                      .interstitialEventId = settings.GetString("attribution.interstitial", "local-int"),
-                                      .interstitialOppEventId =
-                                          settings.GetString("attribution.interstitial_opportunity", "local-int-opp"),
-                                      .rewardedEventId = settings.GetString("attribution.rewarded", "local-rv"),
-                                      .rewardedOppEventId =
-                                          settings.GetString("attribution.rewarded_opportunity", "local-rv-opp"),
-                                      .ucsId = settings.GetString("attribution.consent", "local-consent")},
+        ._appTrackingManagerConfig =
+            {.appToken = settings.GetString("attribution.app_token", "local-app"),
+             .interstitialEventId = settings.GetString("attribution.interstitial", "local-int"),
+             .interstitialOppEventId = settings.GetString("attribution.interstitial_opportunity", "local-int-opp"),
+             .rewardedEventId = settings.GetString("attribution.rewarded", "local-rv"),
+             .rewardedOppEventId = settings.GetString("attribution.rewarded_opportunity", "local-rv-opp"),
+             .ucsId = settings.GetString("attribution.consent", "local-consent")},
         ._qkAppTrackingConfig = {.AdGoal1ID = settings.GetString("attribution.ad_goal_1", "local-goal-1"),
                                  .AdGoal2ID = settings.GetString("attribution.ad_goal_2", "local-goal-2"),
                                  .AdGoal3ID = settings.GetString("attribution.ad_goal_3", "local-goal-3"),
@@ -49,8 +48,8 @@ void BuildBootScene(SceneObject& root, const LaunchOptions&) {
 
     SceneObject& services = root.AddChild("Services");
     SceneObject& hubObject = services.AddChild("Kestrium");
-    auto& rcManager = hubObject.Add<RCManager>({._acceptableDelayTimeForFetchingConfig =
-                                                    float(settings.GetDouble("remote_config.window", 2))});
+    auto& rcManager = hubObject.Add<RCManager>(
+        {._acceptableDelayTimeForFetchingConfig = float(settings.GetDouble("remote_config.window", 2))});
     hubObject.Add<TouchTrackingManager>();
     auto& pixels = services.AddChild("PixelWebView").Add<PixelWebView>();
     KestriumSetup setup = HubSetup(settings);

@@ -37,8 +37,8 @@ Platform::Settings ReadSettings(const std::string& given) {
 void CheckRemoteSource(const std::string& source) {
     const auto scheme = source.find("://");
     if (scheme == std::string::npos || source.starts_with("http://") || source.starts_with("https://")) return;
-    throw std::invalid_argument(fmt::format(
-        "--remote-config takes a file or an http or https address, not \"{}\"", source.substr(0, scheme + 3)));
+    throw std::invalid_argument(fmt::format("--remote-config takes a file or an http or https address, not \"{}\"",
+                                            source.substr(0, scheme + 3)));
 }
 
 MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& games) {
@@ -84,8 +84,7 @@ int main(int argc, char** argv) {
     cli.add_option("--level", level, "That game's level, from 0")->check(CLI::Range(0, 1000000))->needs(gameOption);
     cli.add_option("--settings", settingsFile, "The settings file (default: settings.json in the configuration folder)")
         ->type_name("FILE");
-    cli.add_option("--remote-config", remoteConfig, "Where the remote configuration comes from")
-        ->type_name("FILE|URL");
+    cli.add_option("--remote-config", remoteConfig, "Where the remote configuration comes from")->type_name("FILE|URL");
     cli.add_option("--deep-link", setup.launchAddress, "The link that the game is opened with")->type_name("URL");
     cli.add_flag("--verbose", options.verbose, "Show the whole log, and the debug texts");
     cli.set_version_flag("--version", "toybox-trials " TOYBOX_VERSION);

@@ -14,16 +14,16 @@ void BindEvents() {
     GameBindings::AddType("Managers.MiniGameSystemManager");
     GameBindings::AddType("Managers.LevelManager");
     GameBindings::AddType("Managers.LevelManager+SessionData");
-    GameBindings::AddEvent("Managers.MiniGameSystemManager", "MiniGameStarted",
-                           {.add = [](const Tracked& owner, Action handler) {
-                                MiniGameSystemManager::MiniGameStarted.Add(&owner, std::move(handler));
-                            },
-                            .remove = [](const Tracked& owner) { MiniGameSystemManager::MiniGameStarted.RemoveAll(&owner); }});
-    GameBindings::AddEvent("Managers.LevelManager", "LevelSessionStarted",
-                           {.add = [](const Tracked& owner, Action handler) {
-                                LevelManager::LevelSessionStarted.Add(&owner, std::move(handler));
-                            },
-                            .remove = [](const Tracked& owner) { LevelManager::LevelSessionStarted.RemoveAll(&owner); }});
+    GameBindings::AddEvent(
+        "Managers.MiniGameSystemManager", "MiniGameStarted",
+        {.add = [](const Tracked& owner,
+                   Action handler) { MiniGameSystemManager::MiniGameStarted.Add(&owner, std::move(handler)); },
+         .remove = [](const Tracked& owner) { MiniGameSystemManager::MiniGameStarted.RemoveAll(&owner); }});
+    GameBindings::AddEvent(
+        "Managers.LevelManager", "LevelSessionStarted",
+        {.add = [](const Tracked& owner,
+                   Action handler) { LevelManager::LevelSessionStarted.Add(&owner, std::move(handler)); },
+         .remove = [](const Tracked& owner) { LevelManager::LevelSessionStarted.RemoveAll(&owner); }});
     GameBindings::SetLevelFacts([]() -> std::optional<GameBindings::LevelFacts> {
         if (!LevelManager::IsInitialized()) return std::nullopt;
         const auto& session = LevelManager::Session();

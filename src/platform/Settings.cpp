@@ -66,7 +66,8 @@ Settings Settings::FromFile(const std::filesystem::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     if (text.str().size() > MaxSettingsBytes) {
-        throw SettingsError(fmt::format("The settings file {} is larger than {} bytes", file.string(), MaxSettingsBytes));
+        throw SettingsError(
+            fmt::format("The settings file {} is larger than {} bytes", file.string(), MaxSettingsBytes));
     }
     return FromText(text.str(), "The settings file " + file.string());
 }

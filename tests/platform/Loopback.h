@@ -27,19 +27,20 @@ public:
 
     /// Answers GET `path`, and counts the requests.
     void Serve(const std::string& path, Handler handler) {
-        _server.Get(path, [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
-            ++_hits;
-            handler(request, response);
-        });
+        _server.Get(path,
+                    [this, handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+                        ++_hits;
+                        handler(request, response);
+                    });
     }
     /// Answers `path` with `body` after `delay`.
-    void ServeText(const std::string& path, std::string body, std::chrono::milliseconds delay = {},
-                   int status = 200) {
-        Serve(path, [this, body = std::move(body), delay, status](const httplib::Request&, httplib::Response& response) {
-            Sleep(delay);
-            response.status = status;
-            response.set_content(body, "application/json");
-        });
+    void ServeText(const std::string& path, std::string body, std::chrono::milliseconds delay = {}, int status = 200) {
+        Serve(path,
+              [this, body = std::move(body), delay, status](const httplib::Request&, httplib::Response& response) {
+                  Sleep(delay);
+                  response.status = status;
+                  response.set_content(body, "application/json");
+              });
     }
 
     /// Sleeps in small steps, and no longer once the server is stopping.

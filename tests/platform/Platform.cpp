@@ -28,7 +28,8 @@ TEST(Web, AnswersComeInALaterFrameAndOnlyToLivingOwners) {
     struct Owner final : Tracked {};
     Owner owner;
     std::vector<Web::Answer> answers;
-    Web::Get(owner, {.address = server.Address("/moved")}, [&](const Web::Answer& answer) { answers.push_back(answer); });
+    Web::Get(owner, {.address = server.Address("/moved")},
+             [&](const Web::Answer& answer) { answers.push_back(answer); });
     auto gone = std::make_unique<Owner>();
     bool heard = false;
     Web::Get(*gone, {.address = server.Address("/hi")}, [&](const Web::Answer&) { heard = true; });

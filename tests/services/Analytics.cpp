@@ -38,8 +38,8 @@ TEST(Analytics, ALevelGoesFromTheTouchIntoTheThreeServicesFiles) {
     EXPECT_TRUE(parameters["TriggerAction"].get<std::string>().starts_with("[CachedTrack(")) << parameters.dump();
     const auto funnel = named("events.jsonl", "GD_EventComplete");
     ASSERT_EQ(funnel.size(), 1u);
-    EXPECT_EQ(funnel[0]["parameters"], (json{{"LevelIndex", "0"}, {"LevelTag", parameters["LevelTag"]},
-                                             {"EventName", "GD_LevelComplete"}}));
+    EXPECT_EQ(funnel[0]["parameters"],
+              (json{{"LevelIndex", "0"}, {"LevelTag", parameters["LevelTag"]}, {"EventName", "GD_LevelComplete"}}));
 
     const auto appEvents = named("app-events.jsonl", "GD_LevelComplete");
     ASSERT_EQ(appEvents.size(), 1u);

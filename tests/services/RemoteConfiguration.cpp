@@ -150,10 +150,11 @@ const BadSource BadSources[] = {
     {"CutShort",
      [](Loopback& server, const auto&) {
          server.Serve("/c", [](const httplib::Request&, httplib::Response& response) {
-             response.set_content_provider(1000, "application/json", [](std::size_t, std::size_t, httplib::DataSink& sink) {
-                 sink.write(R"({"ConfigID": "Cut)", 17);
-                 return false;  // The connection ends here.
-             });
+             response.set_content_provider(1000, "application/json",
+                                           [](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                               sink.write(R"({"ConfigID": "Cut)", 17);
+                                               return false;  // The connection ends here.
+                                           });
          });
          return server.Address("/c");
      }},
@@ -222,15 +223,14 @@ TEST(RemoteConfiguration, ADamagedCacheIsIgnored) {
 
 TEST(RemoteConfiguration, TheAppliedValuesFollowTheirKeysRules) {
     TempFolder folder;
-    const json config = {
-        {"ConfigID", "R1"},
-        {"MGConfigs", R"("RedLightGreenLight|speed_2:bad","NoSuchGame|a_1","TugOfWar|rounds_3")"},
-        {"InterstitialRequestGaps", "1,x,3"},
-        {"RewardedRequestGaps", ""},
-        {"AU_I", "interstitial-7"},
-        {"IsMopubEnabled", "false"},
-        {"ShowRateUsAfterLevel", 0},
-        {"TutorialHandGames", R"("B","M")"}};
+    const json config = {{"ConfigID", "R1"},
+                         {"MGConfigs", R"("RedLightGreenLight|speed_2:bad","NoSuchGame|a_1","TugOfWar|rounds_3")"},
+                         {"InterstitialRequestGaps", "1,x,3"},
+                         {"RewardedRequestGaps", ""},
+                         {"AU_I", "interstitial-7"},
+                         {"IsMopubEnabled", "false"},
+                         {"ShowRateUsAfterLevel", 0},
+                         {"TutorialHandGames", R"("B","M")"}};
     std::ofstream{folder.Path() / "config.json"} << config.dump();
     ExpectedError parse{"Remote Config Parse Error in"};
     ExpectedError list{"[CSVToIntegerArray] Comma Separated Values are not in a valid format!"};

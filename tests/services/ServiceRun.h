@@ -42,7 +42,9 @@ public:
         }
         return condition();
     }
-    void RunFor(float seconds) { RunUntil([] { return false; }, seconds); }
+    void RunFor(float seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
     bool InMainScene() const { return World::Current().SceneName() == "Main"; }
     /// Runs until the main scene is up, and gives the real seconds that took.
     double StartUp(float seconds = 6) {

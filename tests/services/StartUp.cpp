@@ -46,7 +46,8 @@ TEST_P(StalledService, DoesNotHoldTheStart) {
 
 INSTANTIATE_TEST_SUITE_P(
     StartUp, StalledService,
-    testing::Values(Stall{"CoreCheckFails", {{"app_services", {{"available", false}}}},
+    testing::Values(Stall{"CoreCheckFails",
+                          {{"app_services", {{"available", false}}}},
                           "Remote configuration can't start: the app services did not start"},
                     Stall{"AdvertisingIdNeverAnswers", {{"attribution", {{"answers_advertising_id", false}}}}, ""}),
     [](const auto& info) { return std::string{info.param.name}; });

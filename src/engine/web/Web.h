@@ -14,15 +14,15 @@ namespace Engine::Web {
 
 struct Request {
     std::string address;
-    float timeLimit = 5;                  ///< Seconds for the whole request, redirects included.
-    std::size_t sizeLimit = 256 * 1024;   ///< Bytes of answer; a longer one is a failure.
+    float timeLimit = 5;                 ///< Seconds for the whole request, redirects included.
+    std::size_t sizeLimit = 256 * 1024;  ///< Bytes of answer; a longer one is a failure.
 };
 
 struct Answer {
-    bool ok = false;     ///< It arrived whole, with a status of 200 to 299.
-    long status = 0;     ///< 0 when no status came.
+    bool ok = false;  ///< It arrived whole, with a status of 200 to 299.
+    long status = 0;  ///< 0 when no status came.
     std::string body;
-    std::string error;   ///< What went wrong, in a few words, when it is not `ok`.
+    std::string error;  ///< What went wrong, in a few words, when it is not `ok`.
 };
 
 using Handler = std::function<void(const Answer&)>;

@@ -70,7 +70,8 @@ public:
             _fetched = std::map<std::string, std::string>{};
             return Later([done = std::move(done)] { done(true, {}); });
         }
-        if (source.starts_with("http://") || source.starts_with("https://")) return FetchAddress(source, std::move(done));
+        if (source.starts_with("http://") || source.starts_with("https://"))
+            return FetchAddress(source, std::move(done));
         std::string error;
         auto text = ReadSmallFile(source, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;

@@ -24,9 +24,9 @@ void GameAnalyticsHandler::SetDimension(int slot, int value, const AnalyticDimen
 }
 
 void FirebaseAnalyticsHandler::Initialize() {
-    if (!_initCalled) FirebaseManager::OnInitializeFinish.Add(Kestrium::Instance(), [this](FirebaseInitializeStatus s) {
-        Handle_InitializeFinish(s);
-    });
+    if (!_initCalled)
+        FirebaseManager::OnInitializeFinish.Add(Kestrium::Instance(),
+                                                [this](FirebaseInitializeStatus s) { Handle_InitializeFinish(s); });
     const auto status = FirebaseManager::InitializeStatus();
     if (status == FirebaseInitializeStatus::Initialized || status == FirebaseInitializeStatus::InitializeError) {
         Handle_InitializeFinish(status);
@@ -64,11 +64,16 @@ Platform::EventParameters FirebaseAnalyticsHandler::Convert(const AnalyticParame
                 key));
             converted.emplace_back("NotExpectedParameterTypeForKey", key);
         } else if (key.starts_with("m_")) {
-            if (const auto* d = std::get_if<double>(&value)) converted.emplace_back(key, *d);
-            else if (const auto* f = std::get_if<float>(&value)) converted.emplace_back(key, double(*f));
-            else if (const auto* l = std::get_if<std::int64_t>(&value)) converted.emplace_back(key, *l);
-            else if (const auto* i = std::get_if<int>(&value)) converted.emplace_back(key, std::int64_t{*i});
-            else converted.emplace_back(key, TextOf(value));
+            if (const auto* d = std::get_if<double>(&value))
+                converted.emplace_back(key, *d);
+            else if (const auto* f = std::get_if<float>(&value))
+                converted.emplace_back(key, double(*f));
+            else if (const auto* l = std::get_if<std::int64_t>(&value))
+                converted.emplace_back(key, *l);
+            else if (const auto* i = std::get_if<int>(&value))
+                converted.emplace_back(key, std::int64_t{*i});
+            else
+                converted.emplace_back(key, TextOf(value));
         } else {
             converted.emplace_back(key, TextOf(value));
         }
@@ -98,9 +103,8 @@ void FirebaseAnalyticsHandler::SendROASEvent(const std::string& adPlatform, cons
                                              double publisherRevenue, const std::string& currency,
                                              const std::string& precision) {
     const Platform::EventParameters parameters{
-        {"ad_platform", adPlatform}, {"ad_source", adNetwork}, {"ad_format", adFormat},
-        {"ad_unit_name", adUnitName}, {"value", publisherRevenue}, {"currency", currency},
-        {"precision", precision}};
+        {"ad_platform", adPlatform}, {"ad_source", adNetwork}, {"ad_format", adFormat}, {"ad_unit_name", adUnitName},
+        {"value", publisherRevenue}, {"currency", currency},   {"precision", precision}};
     Sdks().appServices->LogAdImpression("ad_impression", parameters);
     Sdks().appServices->LogAdImpression("custom_ad_impression", parameters);
 }
@@ -152,11 +156,16 @@ void FacebookAnalyticsHandler::SendEvent(const std::string& label, const Analyti
     if (!Sdks().appEvents->IsInitialized()) return Log::Warning("Facebook Analytics not initialized");
     Platform::EventParameters asGiven;
     for (const auto& [key, v] : parameters) {
-        if (const auto* d = std::get_if<double>(&v)) asGiven.emplace_back(key, *d);
-        else if (const auto* f = std::get_if<float>(&v)) asGiven.emplace_back(key, double(*f));
-        else if (const auto* l = std::get_if<std::int64_t>(&v)) asGiven.emplace_back(key, *l);
-        else if (const auto* i = std::get_if<int>(&v)) asGiven.emplace_back(key, std::int64_t{*i});
-        else asGiven.emplace_back(key, TextOf(v));
+        if (const auto* d = std::get_if<double>(&v))
+            asGiven.emplace_back(key, *d);
+        else if (const auto* f = std::get_if<float>(&v))
+            asGiven.emplace_back(key, double(*f));
+        else if (const auto* l = std::get_if<std::int64_t>(&v))
+            asGiven.emplace_back(key, *l);
+        else if (const auto* i = std::get_if<int>(&v))
+            asGiven.emplace_back(key, std::int64_t{*i});
+        else
+            asGiven.emplace_back(key, TextOf(v));
     }
     Sdks().appEvents->Log(label, value, asGiven);
 }

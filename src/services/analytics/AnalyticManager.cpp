@@ -50,7 +50,8 @@ void AnalyticManager::DoAfterInit(Action action) {
 }
 
 void AnalyticManager::DoAfterCondition(std::function<bool()> condition, Action action) {
-    if (_coroutineRunner) CoroutineUtilities::DoAfterCondition(*_coroutineRunner, std::move(condition), std::move(action));
+    if (_coroutineRunner)
+        CoroutineUtilities::DoAfterCondition(*_coroutineRunner, std::move(condition), std::move(action));
 }
 
 void AnalyticManager::DoAfterSecs(float seconds, Action action) {
@@ -66,7 +67,8 @@ void AnalyticManager::SetConsentStatus(bool consentStatus) {
 void AnalyticManager::CheckAndRepairDictionary(AnalyticParameters& parameters) {
     std::erase_if(parameters, [](const auto& entry) {
         if (!std::holds_alternative<std::monostate>(entry.second)) return false;
-        KestriumLogger::LogError(fmt::format("Value for key \"{}\" is NULL! Extracting from dictionary...", entry.first));
+        KestriumLogger::LogError(
+            fmt::format("Value for key \"{}\" is NULL! Extracting from dictionary...", entry.first));
         return true;
     });
 }
@@ -131,9 +133,8 @@ void AnalyticManager::SendEvent(const std::string& label, AnalyticParameters par
 }
 
 void AnalyticManager::SendROASEvent(const std::string& adPlatform, const std::string& adNetwork,
-                                    const std::string& adFormat, const std::string& adUnitName,
-                                    double publisherRevenue, const std::string& currency,
-                                    const std::string& precision) {
+                                    const std::string& adFormat, const std::string& adUnitName, double publisherRevenue,
+                                    const std::string& currency, const std::string& precision) {
     _firebaseAnalyticsHandler.SendROASEvent(adPlatform, adNetwork, adFormat, adUnitName, publisherRevenue, currency,
                                             precision);
 }

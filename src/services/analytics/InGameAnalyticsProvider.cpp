@@ -15,7 +15,7 @@ SceneObject* ElementAbove(SceneObject* target) {
 
 std::string ElementName(const SceneObject& element) {
     return element.Parent() && !element.Parent()->Name().empty() ? element.Parent()->Name() + "/" + element.Name()
-                                                                   : element.Name();
+                                                                 : element.Name();
 }
 
 SceneObject* PressedTarget(const PointerEvent& record) { return record.pressed.Get(); }

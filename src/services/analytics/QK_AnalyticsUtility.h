@@ -8,8 +8,7 @@
 /// event "GD_EventComplete"; the service layer's own go with neither.
 class QK_AnalyticsUtility {
 public:
-    static void SendEvent(const std::string& eventName, bool withGameProgressTracing = true,
-                          bool isFunnelEvent = true);
+    static void SendEvent(const std::string& eventName, bool withGameProgressTracing = true, bool isFunnelEvent = true);
     static void SendEvent(const std::string& eventName, bool withGameProgressTracing, bool isFunnelEvent,
                           const AnalyticPlatforms& toPlatforms);
     static void SendEventWithValue(const std::string& eventName, float value);

@@ -2,9 +2,9 @@
 
 #include "platform/Sdks.h"
 #include "services/analytics/InGameAnalyticsProvider.h"
-#include "services/utilities/DictionaryUtilities.h"
 #include "services/hub/Kestrium.h"
 #include "services/user/UserProperties.h"
+#include "services/utilities/DictionaryUtilities.h"
 
 namespace Production {
 namespace {
@@ -21,7 +21,8 @@ void AppTrackingManager::Initialize(const AppTrackingManagerConfig& appTrackingM
     _started = true;
     _config = appTrackingManagerConfig;
     auto& sdk = *Platform::Sdks::Current().attribution;
-    sdk.Start(_config->appToken, [this](const Platform::Attribution& attribution) { OnAttributionChanged(attribution); });
+    sdk.Start(_config->appToken,
+              [this](const Platform::Attribution& attribution) { OnAttributionChanged(attribution); });
     DoAfterCondition([] { return Platform::Sdks::Current().attribution->CurrentAttribution().has_value(); },
                      [this] {
                          OnAttributionChanged(*Platform::Sdks::Current().attribution->CurrentAttribution());
@@ -60,9 +61,11 @@ void AppTrackingManager::TrackEvent(const AppTrackingEvent& trackingEvent, bool 
         event.currency = trackingEvent.Currency();
     }
     const auto& callbacks = trackingEvent.CallbackList();
-    for (std::size_t i = 0; i + 1 < callbacks.size(); i += 2) event.callbackParameters.emplace_back(callbacks[i], callbacks[i + 1]);
+    for (std::size_t i = 0; i + 1 < callbacks.size(); i += 2)
+        event.callbackParameters.emplace_back(callbacks[i], callbacks[i + 1]);
     const auto& partners = trackingEvent.PartnerList();
-    for (std::size_t i = 0; i + 1 < partners.size(); i += 2) event.partnerParameters.emplace_back(partners[i], partners[i + 1]);
+    for (std::size_t i = 0; i + 1 < partners.size(); i += 2)
+        event.partnerParameters.emplace_back(partners[i], partners[i + 1]);
     event.transactionId = trackingEvent.TransactionId();
     event.callbackId = trackingEvent.CallbackId();
     Platform::Sdks::Current().attribution->Track(event);

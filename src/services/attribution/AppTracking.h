@@ -143,7 +143,9 @@ public:
     static void AdGoalEvent(int goalIndex);
     static int GetAppTrackingAdGoalIndex() { return Store::GetInt("AppTrackingAdGoalIndex", 0); }
     static int GetAppTrackingAdGoalPoints() { return Store::GetInt("AppTrackingAdGoalPoints", 0); }
-    static void AddAppTrackingAdGoalIndex() { Store::SetInt("AppTrackingAdGoalIndex", GetAppTrackingAdGoalIndex() + 1); }
+    static void AddAppTrackingAdGoalIndex() {
+        Store::SetInt("AppTrackingAdGoalIndex", GetAppTrackingAdGoalIndex() + 1);
+    }
     static void AddAppTrackingAdGoalPoints(int points) {
         Store::SetInt("AppTrackingAdGoalPoints", GetAppTrackingAdGoalPoints() + points);
     }

@@ -40,7 +40,8 @@ void Kestrium::OnCreate() {
     if (flags.instance && flags.instance.Get() != this) return Object().Destroy();  // The first hub stays in charge.
     flags.instance = *this;
     MakeManagers();
-    SceneObject* keep = Object().Parent() && Object().Parent() != &World::Current().Root() ? Object().Parent() : &Object();
+    SceneObject* keep =
+        Object().Parent() && Object().Parent() != &World::Current().Root() ? Object().Parent() : &Object();
     World::Current().KeepAcrossLoads(*keep);
     App().PauseChanged.Add(this, &Kestrium::OnApplicationPause);
 }
@@ -107,7 +108,8 @@ void Kestrium::Initialize() {
     NotificationManager->Initialize();
     FCMManager->Initialize();
     IPLocation::LocationObtained.Add(this, &Kestrium::OnLocationObtained);
-    if (IPLocation::Data().Status == IPLocation::IPLocationData::StatusType::Obtained) OnLocationObtained(IPLocation::Data());
+    if (IPLocation::Data().Status == IPLocation::IPLocationData::StatusType::Obtained)
+        OnLocationObtained(IPLocation::Data());
     _flags->initialized = true;
 }
 

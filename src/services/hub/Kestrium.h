@@ -45,7 +45,9 @@ public:
     void InitializeRemoteConfig();
     void InitializeAppTrackingManager();
 
-    EditorRetrievedData EditorRetrievedDataAsset() const { return _editorRetrievedData.value_or(EditorRetrievedData{}); }
+    EditorRetrievedData EditorRetrievedDataAsset() const {
+        return _editorRetrievedData.value_or(EditorRetrievedData{});
+    }
     ::MoPubAdManagerConfig& AndroidMoPubAdManagerConfig() { return _androidMoPubAdManagerConfig; }
     ::MoPubAdManagerConfig& IOSMoPubAdManagerConfig() { return _iosMoPubAdManagerConfig; }
     const ::AppTrackingManagerConfig& AppTrackingManagerConfig() const { return _appTrackingManagerConfig; }

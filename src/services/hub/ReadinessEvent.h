@@ -15,7 +15,9 @@ public:
         _event.Add(function);
     }
     template <class Method>
-    void Remove(const Tracked* owner, Method method) { _event.Remove(owner, method); }
+    void Remove(const Tracked* owner, Method method) {
+        _event.Remove(owner, method);
+    }
     void RemoveAll(const Tracked* owner) { _event.RemoveAll(owner); }
 
     bool Happened() const { return _happened; }

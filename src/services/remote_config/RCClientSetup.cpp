@@ -134,8 +134,8 @@ void RCClientSetup::Tag() {
                                                   {"AppliedConfig", RCManager::UsingConfigId()},
                                                   {"CountryCode", IPLocation::Data().Country}},
                                                  false, false);
-    const std::string token = Kestrium::Instance() ? Kestrium::Instance()->QK_AppTrackingConfig().RemoteConfigToken : "";
-    QK_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(token, false,
-                                                                {{"CT", RCManager::UsingConfigId()},
-                                                                 {"AV", App().Version()}});
+    const std::string token =
+        Kestrium::Instance() ? Kestrium::Instance()->QK_AppTrackingConfig().RemoteConfigToken : "";
+    QK_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(
+        token, false, {{"CT", RCManager::UsingConfigId()}, {"AV", App().Version()}});
 }

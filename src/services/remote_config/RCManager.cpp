@@ -65,14 +65,14 @@ void RCManager::OverrideAttributes(Action onComplete) {
         if (std::exchange(*answered, true)) return;
         const bool trackable = !id.empty() && id != UntrackedAdvertisingId;
         UserProperties::SetQK_CGI(trackable ? 1 : 0);
-        if (Kestrium* hub = Kestrium::Instance()) UserProperties::SetQK_BuildNumber(hub->EditorRetrievedDataAsset().BuildNumber());
+        if (Kestrium* hub = Kestrium::Instance())
+            UserProperties::SetQK_BuildNumber(hub->EditorRetrievedDataAsset().BuildNumber());
         Kestrium::ConversionValuesManager->UpdateUserTrackingStatus();
         onComplete();
     };
-    Platform::Sdks::Current().attribution->AskAdvertisingId(
-        [owner = Ref<RCManager>{*this}, proceed](std::string id) {
-            if (owner) proceed(id);
-        });
+    Platform::Sdks::Current().attribution->AskAdvertisingId([owner = Ref<RCManager>{*this}, proceed](std::string id) {
+        if (owner) proceed(id);
+    });
     // A device that never answers counts as not trackable, so that start-up goes on.
     CoroutineUtilities::DoAfterSecondsRealtime(*this, _advertisingIdPatience, [proceed] { proceed(""); });
 }
@@ -128,7 +128,9 @@ Routine RCManager::WaitUntilUseConfigRoutine(Action callback) {
     co_await NextFrame();
 }
 
-Task RCManager::WaitUntilUseConfigAndDo(Action callback) { return Start(WaitUntilUseConfigRoutine(std::move(callback))); }
+Task RCManager::WaitUntilUseConfigAndDo(Action callback) {
+    return Start(WaitUntilUseConfigRoutine(std::move(callback)));
+}
 
 void RCManager::DoAfterCondition(std::function<bool()> condition, Action callback) {
     if (condition()) return callback();

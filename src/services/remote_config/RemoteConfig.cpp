@@ -134,7 +134,8 @@ bool FirebaseRCManager::GetBooleanValue(const std::string& key, bool defaultValu
 namespace ABTRConfig {
 
 std::vector<int> Utilities::CSVToIntegerArray(const std::string& text) {
-    return ParseList<int>(text, "CSVToIntegerArray", [](const std::string& piece, int& v) { return ParseWhole(piece, v); });
+    return ParseList<int>(text, "CSVToIntegerArray",
+                          [](const std::string& piece, int& v) { return ParseWhole(piece, v); });
 }
 
 std::vector<long long> Utilities::CSVToLongArray(const std::string& text) {

@@ -51,18 +51,18 @@ void IPLocation::AskCountry(Component& routineRunner, const std::string& address
                             std::function<void(const std::string&)> onSuccess, Action onFailure) {
     const float seconds =
         float(Platform::Settings::Current().GetDouble("country.time_limit", DefaultSecondsPerService));
-    _state->currentCall = Web::Get(
-        routineRunner, {.address = address, .timeLimit = seconds, .sizeLimit = AnswerSizeLimit},
-        [=](const Web::Answer& answer) {
-            _state->currentCall = {};
-            if (!answer.ok) {
-                Log::Error("The country service {} did not answer: {}", address, answer.error);
-                return onFailure();
-            }
-            const std::string country = CountryIn(answer.body, countryFieldName);
-            if (country.empty()) return onFailure();
-            onSuccess(country);
-        });
+    _state->currentCall =
+        Web::Get(routineRunner, {.address = address, .timeLimit = seconds, .sizeLimit = AnswerSizeLimit},
+                 [=](const Web::Answer& answer) {
+                     _state->currentCall = {};
+                     if (!answer.ok) {
+                         Log::Error("The country service {} did not answer: {}", address, answer.error);
+                         return onFailure();
+                     }
+                     const std::string country = CountryIn(answer.body, countryFieldName);
+                     if (country.empty()) return onFailure();
+                     onSuccess(country);
+                 });
 }
 
 void IPLocation::OnSuccess(const std::string& country) {

@@ -35,8 +35,8 @@ std::string SessionCounter::FormatDate(Time::Date date) {
 
 std::optional<Time::Date> SessionCounter::ParseDate(const std::string& text) {
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0, length = 0;
-    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second,
-                    &length) != 6 ||
+    if (std::sscanf(text.c_str(), "%2d/%2d/%4d %2d:%2d:%2d%n", &month, &day, &year, &hour, &minute, &second, &length) !=
+            6 ||
         std::size_t(length) != text.size()) {
         return std::nullopt;
     }

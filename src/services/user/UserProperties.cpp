@@ -90,9 +90,7 @@ void UserProperties::SetEstimate(double State::*field, const char* key, double v
 
 void UserProperties::SetQK_estLTV_INT(double value) { SetEstimate(&State::estLTVINT, "QK_estLTV_INT", value); }
 void UserProperties::SetQK_estLTV_RV(double value) { SetEstimate(&State::estLTVRV, "QK_estLTV_RV", value); }
-void UserProperties::SetQK_estLTV_Banner(double value) {
-    SetEstimate(&State::estLTVBanner, "QK_estLTV_Banner", value);
-}
+void UserProperties::SetQK_estLTV_Banner(double value) { SetEstimate(&State::estLTVBanner, "QK_estLTV_Banner", value); }
 void UserProperties::Increase_QK_estLTV_INT(double amount) {
     if (amount >= 0) SetQK_estLTV_INT(Values().estLTVINT + amount);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <fmt/format.h>
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>

@@ -58,7 +58,8 @@ void SocialPlatformManager::Authenticate(std::function<void(bool)> callback) {
 
 void SocialPlatformManager::ReportScore(long long score, const std::string& boardID) {
     if (!IsAuthenticated()) return;
-    Sdks().social->ReportScore(score, boardID, [this, score, boardID](bool sent) { ReportScoreCalback(score, boardID, sent); });
+    Sdks().social->ReportScore(score, boardID,
+                               [this, score, boardID](bool sent) { ReportScoreCalback(score, boardID, sent); });
 }
 
 void SocialPlatformManager::ReportProgress(const std::string& achievementID, double progress) {
@@ -143,7 +144,8 @@ void PixelWebView::OnPageFinished() {
     _listening = false;
     const bool first = FirstTimeOpened();
     const char* label = first ? "FirstTimePlaying" : "NotFirstTimePlaying";
-    RunPixel(_hasFacebook, first ? "fbq('trackCustom', 'FirstTimePlaying');" : "fbq('trackCustom', 'NotFirstTimePlaying');",
+    RunPixel(_hasFacebook,
+             first ? "fbq('trackCustom', 'FirstTimePlaying');" : "fbq('trackCustom', 'NotFirstTimePlaying');",
              "Facebook", _facebookPixelFinished, label);
     RunPixel(_hasSnapchat, first ? "snaptr('track', 'CUSTOM_EVENT_1');" : "snaptr('track', 'CUSTOM_EVENT_2');", "Snap",
              _snapPixelFinished, label);
@@ -156,8 +158,9 @@ void PixelWebView::RunPixel(bool present, const std::string& script, const char*
     _webView->RunScript(script, [self, word, label, &finished](const std::string& code) {
         if (!self) return;
         if (code != "0") {
-            KestriumLogger::LogError(fmt::format(
-                "[Pixel] An error occured while sending Pixel page {} \"{}\" event with error code: {}", word, label, code));
+            KestriumLogger::LogError(
+                fmt::format("[Pixel] An error occured while sending Pixel page {} \"{}\" event with error code: {}",
+                            word, label, code));
         }
         finished = true;
         self->OnAnyPixelComplete();
