@@ -213,6 +213,28 @@ TEST(RemoteConfiguration, ASlowSourceNeitherHoldsTheGameNorItsEnd) {
     EXPECT_LT(std::chrono::steady_clock::now() - before, 4s) << "quitting does not wait for the answer";
 }
 
+TEST(RemoteConfiguration, AnEndlessAnswerEndsAtItsTimeLimit) {
+    Loopback server;
+    server.Serve("/endless", [&](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/json", [&](std::size_t, httplib::DataSink& sink) {
+            server.Sleep(10ms);
+            return !server.Stopping() && sink.write("{\"a\": 1, ", 9);
+        });
+    });
+    ExpectedError failed{"FirebaseRCFetching Failed!"};
+    ServiceRun run{From(server.Address("/endless"), {{"remote_config", {{"time_limit", 0.4}}}})};
+    EXPECT_LT(run.StartUp(), 2.4);
+    EXPECT_TRUE(run.RunUntil([&] { return failed.Count() > 0; }, 1));
+}
+
+TEST(RemoteConfiguration, TheResponseTimeIsOneCharacterForAnyDelay) {
+    const std::pair<double, const char*> segments[] = {{0, "0"},     {0.1, "1"},   {1.9, "8"},       {2.1, "9"},
+                                                       {3.0, "="},   {100, "ǁ"},   {1e9, "\uFFFD"}};
+    for (const auto& [seconds, segment] : segments) {
+        EXPECT_EQ(RCManager::QuarterSecondSegment(seconds), segment) << seconds;
+    }
+}
+
 TEST(RemoteConfiguration, ADamagedCacheIsIgnored) {
     TempFolder folder;
     std::ofstream{folder.Path() / "remote-config.json"} << R"({"ConfigID": "Half", "BadgeMod)";
@@ -228,6 +250,7 @@ TEST(RemoteConfiguration, TheAppliedValuesFollowTheirKeysRules) {
                          {"InterstitialRequestGaps", "1,x,3"},
                          {"RewardedRequestGaps", ""},
                          {"AU_I", "interstitial-7"},
+        {"AU_B", "banner-9"},
                          {"IsMopubEnabled", "false"},
                          {"ShowRateUsAfterLevel", 0},
                          {"TutorialHandGames", R"("B","M")"}};
@@ -246,7 +269,11 @@ TEST(RemoteConfiguration, TheAppliedValuesFollowTheirKeysRules) {
     const auto& interstitial = Kestrium::MoPubAdManagerConfig().InterstitialAdUnits.front();
     EXPECT_EQ(interstitial.id, "interstitial-7");
     EXPECT_EQ(interstitial.name, "Interstitial");
-    EXPECT_EQ(Kestrium::MoPubAdManagerConfig().BannerAdUnits.front().id, "local-banner");
+    EXPECT_EQ(Kestrium::MoPubAdManagerConfig().BannerAdUnits.front().id, "banner-9");
+
+    Kestrium::MoPubAdManagerConfig().BannerAdUnits.clear();
+    RCClientSetup{}.ApplyConfiguration(false, true);
+    EXPECT_TRUE(Kestrium::MoPubAdManagerConfig().BannerAdUnits.empty()) << "an empty list skips its key";
     EXPECT_EQ(GameConfig::ShowRateUsAfterLevel(), 0);
     EXPECT_EQ(GameConfig::GamesHavingTutorialHand(), (GameConfig::GameCodes{"B", "M"}));
 }

@@ -9,8 +9,9 @@ namespace {
 
 constexpr const char* UntrackedAdvertisingId = "00000000-0000-0000-0000-000000000000";
 
-/// The one character of "segment_0_25": "0" for no delay, else one character a quarter second from "1" on.
-std::string QuarterSecondSegment(double seconds) {
+}  // namespace
+
+std::string RCManager::QuarterSecondSegment(double seconds) {
     if (seconds <= 0) return "0";
     auto code = std::uint32_t(49 + std::min(std::floor(4 * seconds), double(0x10FFFF)));
     if (code >= 0xD800) code = 0xFFFD;  // Past what the table's order can say: still one valid character.
@@ -27,8 +28,6 @@ std::string QuarterSecondSegment(double seconds) {
     }
     return text;
 }
-
-}  // namespace
 
 void RCManager::SettleWithoutClient() {
     _shared->isFetchingCompleted = true;

@@ -136,6 +136,8 @@ public:
     static std::string InCacheConfigId() { return _shared->inCacheConfigId; }
     static std::string UsingConfigId() { return _shared->usingConfigId; }
     static bool IsFetchingCompleted() { return _shared->isFetchingCompleted; }
+    /// The one character of "segment_0_25": "0" for no delay, else one a quarter second from "1" on, in UTF-8.
+    static std::string QuarterSecondSegment(double seconds);
     /// Start-up settles with the values it has when remote configuration can't start at all.
     static void SettleWithoutClient();
 
