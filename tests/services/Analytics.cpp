@@ -52,6 +52,19 @@ TEST(Analytics, ALevelGoesFromTheTouchIntoTheThreeServicesFiles) {
     EXPECT_NE(named("events.jsonl", "GD_EventComplete").back()["parameters"]["LevelIndex"], "99");
 }
 
+TEST(Analytics, AButtonsEventNamesTheButtonThatWasTouched) {
+    Playtest game{MiniGameTypes::RedLightGreenLight};
+    ASSERT_EQ(game.Play(Bot::lose), Outcome::Lost);
+    const auto records = ServiceRun::ReadOutbox(App().DataFolder(), "events.jsonl");
+    const auto declined = std::ranges::find_if(
+        records, [](const json& record) { return record.value("event", "") == "UI_Button_SecondC_NoThanks"; });
+    ASSERT_NE(declined, records.end());
+    const std::string trigger = (*declined)["parameters"]["TriggerAction"];
+    EXPECT_FALSE(trigger.starts_with("[")) << "the live touch names it: " << trigger;
+    EXPECT_NE(trigger.find('/'), std::string::npos) << trigger;
+    EXPECT_TRUE((*declined)["parameters"]["m_LevelDuration"].is_number());
+}
+
 TEST(Analytics, WithdrawnConsentStopsWhatItStops) {
     ServiceRun run;
     run.StartUp();

@@ -228,8 +228,8 @@ TEST(RemoteConfiguration, AnEndlessAnswerEndsAtItsTimeLimit) {
 }
 
 TEST(RemoteConfiguration, TheResponseTimeIsOneCharacterForAnyDelay) {
-    const std::pair<double, const char*> segments[] = {{0, "0"},     {0.1, "1"},   {1.9, "8"},       {2.1, "9"},
-                                                       {3.0, "="},   {100, "ǁ"},   {1e9, "\uFFFD"}};
+    const std::pair<double, const char*> segments[] = {{0, "0"},   {0.1, "1"}, {1.9, "8"},     {2.1, "9"},
+                                                       {3.0, "="}, {100, "ǁ"}, {1e9, "\uFFFD"}};
     for (const auto& [seconds, segment] : segments) {
         EXPECT_EQ(RCManager::QuarterSecondSegment(seconds), segment) << seconds;
     }
@@ -250,7 +250,7 @@ TEST(RemoteConfiguration, TheAppliedValuesFollowTheirKeysRules) {
                          {"InterstitialRequestGaps", "1,x,3"},
                          {"RewardedRequestGaps", ""},
                          {"AU_I", "interstitial-7"},
-        {"AU_B", "banner-9"},
+                         {"AU_B", "banner-9"},
                          {"IsMopubEnabled", "false"},
                          {"ShowRateUsAfterLevel", 0},
                          {"TutorialHandGames", R"("B","M")"}};
