@@ -279,3 +279,28 @@ TEST(RemoteConfiguration, TheAppliedValuesFollowTheirKeysRules) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RemoteConfiguration, ListsAndVersionsReadAsTheKeysExpect) {
+    Application application;
+    using ABTRConfig::Utilities;
+    EXPECT_EQ(Utilities::CSVToStringArray(R"("B","M","V")"), (std::vector<std::string>{"B", "M", "V"}));
+    EXPECT_EQ(Utilities::CSVToStringArray("B,M"), (std::vector<std::string>{"B,M"})) << "no quotes: one element";
+    {
+        ExpectedError bad{"[CSVToBoolArray] Comma Separated Values are not in a valid format!"};
+        EXPECT_EQ(Utilities::CSVToBoolArray("True, false,1"), (std::vector<bool>{true, false, false}));
+    }
+    EXPECT_EQ(Utilities::CSVToIntegerArray(" 4, -2"), (std::vector<int>{4, -2}));
+
+    const std::tuple<const char*, const char*, bool, bool> versions[] = {
+        {"1.2", "1.2", true, true},   {"1.2", "1.2.0", false, true}, {"1.2.1", "1.2", true, false},
+        {"1.10", "1.9", true, false}, {"0.9", "1.0", false, true},
+    };
+    for (const auto& [mine, from, atLeast, atMost] : versions) {
+        EXPECT_EQ(StringUtilities::IsVersionGreaterThanOrEqual(mine, from), atLeast) << mine << " >= " << from;
+        EXPECT_EQ(StringUtilities::IsVersionLessThanOrEqual(mine, from), atMost) << mine << " <= " << from;
+    }
+}
+
+}  // namespace
