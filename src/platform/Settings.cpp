@@ -61,14 +61,17 @@ Settings Settings::FromText(std::string_view json, std::string_view origin) {
 }
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
+    std::error_code error;
+    const bool regular = std::filesystem::is_regular_file(file, error);
+    const auto size = regular ? std::filesystem::file_size(file, error) : 0;
     std::ifstream in{file, std::ios::binary};
-    if (!in) throw SettingsError(fmt::format("The settings file {} can't be read", file.string()));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (text.str().size() > MaxSettingsBytes) {
+    if (!regular || error || !in) throw SettingsError(fmt::format("The settings file {} can't be read", file.string()));
+    if (size > MaxSettingsBytes) {
         throw SettingsError(
             fmt::format("The settings file {} is larger than {} bytes", file.string(), MaxSettingsBytes));
     }
+    std::ostringstream text;
+    text << in.rdbuf();
     return FromText(text.str(), "The settings file " + file.string());
 }
 
