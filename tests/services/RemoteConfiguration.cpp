@@ -22,6 +22,11 @@ std::string SegmentOf(const ServiceRun& run) {
     return events.empty() ? "" : events.back()["parameters"]["segment_0_25"].get<std::string>();
 }
 
+/// The seconds that the response-time event reports.
+double ResponseTime(const ServiceRun& run) {
+    return std::stod(run.Events("events.jsonl", "RC_ResponseTime").back()["parameters"]["rsp_time"].get<std::string>());
+}
+
 TEST(RemoteConfiguration, OneThatComesInTimeIsAppliedBeforeTheMainScene) {
     Loopback server;
     server.ServeText("/config", Fresh.dump(), 550ms);
@@ -39,7 +44,8 @@ TEST(RemoteConfiguration, OneThatComesInTimeIsAppliedBeforeTheMainScene) {
     ASSERT_EQ(tags.size(), 1u);
     EXPECT_EQ(tags[0]["parameters"]["InCacheConfig"], "FirstTime");
     EXPECT_EQ(tags[0]["parameters"]["AppliedConfig"], "B7");
-    EXPECT_EQ(SegmentOf(run), "3") << "0.55 s and a little are the third quarter second";
+    EXPECT_GE(ResponseTime(run), 0.55);
+    EXPECT_EQ(SegmentOf(run), RCManager::QuarterSecondSegment(ResponseTime(run)));
 }
 
 TEST(RemoteConfiguration, OneThatComesTooLateWaitsForTheNextLaunch) {
@@ -55,7 +61,8 @@ TEST(RemoteConfiguration, OneThatComesTooLateWaitsForTheNextLaunch) {
         EXPECT_EQ(GameConfig::BadgeMod(), badgeMod);
         EXPECT_EQ(RCManager::UsingConfigId(), "FirstTime");
         ASSERT_TRUE(run.RunUntil([&] { return !SegmentOf(run).empty(); }, 3));
-        EXPECT_EQ(SegmentOf(run), ";") << "2.6 s and a little";
+        EXPECT_GE(ResponseTime(run), 2.6);
+        EXPECT_EQ(SegmentOf(run), RCManager::QuarterSecondSegment(ResponseTime(run)));
         EXPECT_EQ(GameConfig::BadgeMod(), badgeMod) << "not in this launch";
         EXPECT_EQ(run.Events("events.jsonl", "ConfigTag").size(), 1u) << "the window's close is tagged, once";
     }

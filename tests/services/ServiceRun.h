@@ -29,10 +29,11 @@ public:
     }
     ServiceRun() : ServiceRun(Options{}) {}
 
+    /// Frames are due on a fixed schedule, so that a slow one is caught up and counted time keeps to the wall's.
     void Frame() {
-        const auto due = std::chrono::steady_clock::now() + std::chrono::microseconds{16667};
         _application.RunFrame();
-        std::this_thread::sleep_until(due);
+        _due += std::chrono::microseconds{16667};
+        std::this_thread::sleep_until(_due);
     }
     /// Whether the condition came true within that many real seconds.
     bool RunUntil(const std::function<bool()>& condition, float seconds) {
@@ -93,6 +94,7 @@ private:
     TempFolder _fresh;
     std::filesystem::path _folder;
     Application _application;
+    std::chrono::steady_clock::time_point _due = std::chrono::steady_clock::now();
 };
 
 inline Platform::Settings SettingsFrom(const nlohmann::json& object) {
