@@ -10,11 +10,11 @@ using namespace Palette;
 
 constexpr float CameraSeconds = 1.1f;
 constexpr float SpotSpacing = 1.7f;
-constexpr float SlotSpacing = 1.22f;
+constexpr float SlotSpacing = 1.0f;
 constexpr float LidDegrees = 115;
 const Vec3 BoxPlace{0, 0, 5.7f};
 const Vec3 BoxMouth{0, 1.1f, 5.5f};
-const Vec3 TrayPlace{0, 0, -2.1f};
+const Vec3 TrayPlace{0, 0, -1.55f};
 
 Material Cloth() { return Material{Cream, Pattern::Gingham(Lighter(Coral, 0.25f), 0.45f)}.Matte().NoShadow(); }
 
@@ -121,13 +121,13 @@ CandyMatchBox& BuildBox(SceneObject& level) {
 /// A tray of six sockets, each with the print of its candy, and the candy that lands there when matched.
 std::vector<CandySlots> BuildTray(SceneObject& level) {
     SceneObject& tray = level.AddChild("Tray", {TrayPlace});
-    Art::Add(tray, Art::Box{{7.8f, 0.3f, 1.4f}, 0.12f}, Art::Timber(Lighter(Wood, 0.1f)), {{0, 0.15f, 0}});
+    Art::Add(tray, Art::Box{{6.3f, 0.3f, 1.2f}, 0.12f}, Art::Timber(Lighter(Wood, 0.1f)), {{0, 0.15f, 0}});
     std::vector<CandySlots> slots;
     for (std::size_t i = 0; i < std::size(Shapes); ++i) {
         const Shape shape = Shapes[i];
         SceneObject& socket = tray.AddChild("Socket", {{SlotSpacing * (float(i) - 2.5f), 0.3f, 0}});
-        Art::Add(socket, Art::Cylinder{0.52f, 0.1f, 0.04f}, Darker(Wood, 0.25f));
-        AddCandyPrint(socket, shape, {{0, 0.06f, 0}});
+        Art::Add(socket, Art::Cylinder{0.45f, 0.1f, 0.04f}, Darker(Wood, 0.25f));
+        AddCandyPrint(socket, shape, {{0, 0.06f, 0}, {}, 0.85f});
         SceneObject& slot = socket.AddChild("Slot", {{0, 0.12f, 0}});
         AddCandy(slot, shape, {{0, 0.26f, 0}, {38, 0, 0}}).SetActive(false);
         SceneObject& high = socket.AddChild("HighSpot", {{0, 2.4f, 0.4f}});
@@ -157,7 +157,7 @@ std::vector<Ref<SceneObject>> BuildSpots(SceneObject& level, int rows) {
 
 Art::Peg& BuildKeeper(SceneObject& level) {
     auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
-                            {{-3.1f, -1.1f, 8.4f}, {0, 180, 0}, 1.3f})
+                            {{-3.4f, -0.2f, 7.9f}, {0, 200, 0}, 1.25f})
                     .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.2f, .final = true})
                     .OnTrigger("Fail", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
     return peg;
@@ -219,9 +219,17 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
                                                      ._matchedMoveTime = 0.24f});
     camera.Object().Get<Animator>().Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
     built.OnCandySlotted.Add(&built, ShowLanding);
-    built.OnFinished.Add(&keeper, [&keeper, &level](bool won) {
+    // A win throws confetti; a loss opens every case left, to show where the pairs were.
+    built.OnFinished.Add(&keeper, [&keeper, &level, &cases, &time](bool won) {
         keeper.GetAnimator().SetTrigger(won ? "Victory" : "Fail");
-        if (won) Art::PlayEffect(level, Art::Effect::Confetti, level.ToWorld({0, 0, 2}), 1.6f);
+        if (won) {
+            Art::PlayEffect(level, Art::Effect::Confetti, level.ToWorld({0, 0, 2}), 1.6f);
+            return;
+        }
+        time.color = Palette::Red;
+        for (const auto& left : cases.FindAllInChildren<CandyMatchCandy>()) {
+            left->Object().Get<Animator>().SetTrigger("Open");
+        }
     });
     return built;
 }
