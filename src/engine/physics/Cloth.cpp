@@ -74,13 +74,13 @@ void Cloth::ResetShape() {
 void Cloth::OnPhysicsStep() {
     const float seconds = Time::Delta() / Substeps;
     if (seconds <= 0 || _position.empty()) return;
-    std::vector<Sphere> spheres = Spheres();
+    GatherSpheres();
     for (int step = 0; step < Substeps; ++step) {
         Move(seconds);
         for (int pass = 0; pass < iterations; ++pass) Tighten();
-        KeepOut(spheres, seconds);
+        KeepOut(seconds);
     }
-    for (const Sphere& sphere : spheres) {
+    for (const Sphere& sphere : _spheres) {
         if (sphere.body && sphere.push != Vec3{}) sphere.body->AddForce(-sphere.push, Push::Impulse);
     }
 }
@@ -119,8 +119,8 @@ void Cloth::Tighten() {
     }
 }
 
-void Cloth::KeepOut(std::vector<Sphere>& spheres, float seconds) {
-    for (Sphere& sphere : spheres) {
+void Cloth::KeepOut(float seconds) {
+    for (Sphere& sphere : _spheres) {
         const float reach = sphere.radius + thickness;
         for (std::size_t i = 0; i < _position.size(); ++i) {
             if (pattern.pinned[i]) continue;
@@ -136,8 +136,8 @@ void Cloth::KeepOut(std::vector<Sphere>& spheres, float seconds) {
     }
 }
 
-std::vector<Cloth::Sphere> Cloth::Spheres() const {
-    std::vector<Sphere> spheres;
+void Cloth::GatherSpheres() {
+    _spheres.clear();
     const auto centreOf = [](const Collider& collider) { return collider.Object().ToWorld(collider.centre); };
     const auto radiusOf = [](const Collider& collider) {
         return collider.volume.size.x / 2 * MaxOf(collider.Object().WorldScale());
@@ -150,9 +150,8 @@ std::vector<Cloth::Sphere> Cloth::Spheres() const {
         const Vec3 ahead = body && !body->kinematic ? body->Velocity() * Time::Delta() : Vec3{};
         const Vec3 from = centreOf(*first) + ahead;
         const float radius = capsule ? std::max(radiusOf(*first), radiusOf(*second)) : radiusOf(*first);
-        spheres.push_back({from, capsule ? centreOf(*second) + ahead : from, radius, body, {}});
+        _spheres.push_back({from, capsule ? centreOf(*second) + ahead : from, radius, body, {}});
     }
-    return spheres;
 }
 
 void Cloth::Draw(DrawList& list) const {

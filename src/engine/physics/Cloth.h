@@ -74,12 +74,13 @@ private:
     void OnPhysicsStep() override;
     void Move(float seconds);
     void Tighten();
-    void KeepOut(std::vector<Sphere>& spheres, float seconds);
-    std::vector<Sphere> Spheres() const;
+    void KeepOut(float seconds);
+    void GatherSpheres();
 
     std::vector<Vec3> _position;
     std::vector<Vec3> _previous;
     std::vector<float> _rest;
+    std::vector<Sphere> _spheres;  // Kept from step to step, only so as not to allocate.
     Shape _cord;
 };
 

@@ -30,6 +30,34 @@ private:
     }
 };
 
+/// A bucket of spare balls on one side of the counter, and the prize cup on the other.
+void BuildCounterTop(SceneObject& counter) {
+    SceneObject& bucket = counter.AddChild("Bucket", {{-0.72f, CounterTop + 0.06f, 0.4f}, {}, 0.5f});
+    Art::Add(bucket, Art::Lathe{{{0, 0}, {0.42f, 0}, {0.5f, 0.45f}, {0.46f, 0.45f}, {0.38f, 0.04f}, {0, 0.04f}}},
+             Paint(Blue, Pattern::Stripes(Lighter(Blue, 0.3f), 0.08f, Axis::Up)));
+    constexpr Color Spares[] = {Mint, Palette::Sky, Coral};
+    for (int i = 0; i < 3; ++i) {
+        const float angle = Radians(120.0f * float(i) + 20);
+        Art::Add(bucket, Art::Ball{0.2f}, Material{Spares[i], Pattern::Wedges(Cream, 6)}.Gloss(0.7f),
+                 {{0.2f * std::cos(angle), 0.42f + 0.06f * float(i), 0.2f * std::sin(angle)}, {float(40 * i), 0, 20}});
+    }
+    SceneObject& cup = counter.AddChild("Cup", {{0.74f, CounterTop + 0.06f, 0.45f}, {}, 0.42f});
+    Art::Add(cup,
+             Art::Lathe{{{0, 0},
+                         {0.24f, 0},
+                         {0.24f, 0.08f},
+                         {0.07f, 0.14f},
+                         {0.06f, 0.36f},
+                         {0.3f, 0.62f},
+                         {0.34f, 0.8f},
+                         {0.3f, 0.8f},
+                         {0, 0.7f}},
+                        true},
+             Material{Brass}.Gloss(0.95f));
+    Art::AddPair(cup, Art::Ring{0.12f, 0.03f}, Brass, {{0.32f, 0.62f, 0}, {90, 0, 0}});
+    Art::Animate(cup, Clip{}.Yaw(Curve::Linear({{0, 0}, {6, 360}})));
+}
+
 /// A fairground stall: a striped counter in front, curtains at the sides, a wall of lights behind.
 void BuildBooth(SceneObject& root) {
     SceneObject& booth = root.AddChild("Booth");
@@ -59,6 +87,7 @@ void BuildBooth(SceneObject& root) {
     Art::Add(counter, Art::Box{{6, CounterTop, 1.1f}, 0.1f}, Paint(Cream, Pattern::Stripes(Coral, 0.4f)),
              {{0, CounterTop / 2, 0}});
     Art::Add(counter, Art::Box{{6.2f, 0.12f, 1.3f}, 0.05f}, Art::Timber(Darker(Wood, 0.1f)), {{0, CounterTop, 0}});
+    BuildCounterTop(counter);
     Art::Add(counter, "Tee", Art::Ring{0.16f, 0.04f}, Brass, {{BallSpot.x, CounterTop + 0.1f, 0}});
     Art::Add(counter, Art::Cylinder{0.05f, 0.1f}, Brass, {{BallSpot.x, CounterTop + 0.08f, 0}});
 }
@@ -104,7 +133,7 @@ Animator& AddWorkerMoves(Art::Peg& peg) {
 /// A peg in a striped shirt who stands by the hoop, ducks when a ball hits him and hops at every basket.
 HoopWorkerBehaviour& BuildWorker(SceneObject& hoop) {
     Art::Peg& peg =
-        Art::AddPeg(hoop, "Worker", {Cream, Art::Hat::Cap, Coral}, {{1.45f, -RimCentre.y, 0.4f}, {0, 205, 0}, 0.8f});
+        Art::AddPeg(hoop, "Worker", {Cream, Art::Hat::Cap, Coral}, {{1.25f, -RimCentre.y, 0.35f}, {0, 205, 0}, 0.8f});
     SceneObject& worker = peg.Object();
     worker.Add<Collider>({.volume = Volume::Capsule(0.55f, 2.3f), .centre = {0, 1.15f, 0}, .bounce = 0.4f});
     return worker.Add<HoopWorkerBehaviour>({._animator = AddWorkerMoves(peg)});
