@@ -232,5 +232,14 @@ TEST(CandyMatch, TheCountdownKeepsItsLeadingSpaceAndItsEndOpensTheSecondChance) 
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
 }
 
+TEST(CandyMatch, ALevelPastTheLastTemplateStartsTheListAgain) {
+    const auto spots = [](int level) {
+        Playtest game{Game, level};
+        return game.GetPlayer().FindAll("Spot").size();
+    };
+    EXPECT_EQ(spots(3), spots(1));
+    EXPECT_NE(spots(3), spots(0));
+}
+
 }  // namespace
 }  // namespace CandyMatch
