@@ -36,7 +36,6 @@ Routine CandyMatchLevelManager::PrepareStage() {
             leftover->OnCaseClosed.RemoveAll(this);
             ClearAway(*leftover);
         }
-        _currentStage = stage;
         _matchBox->ChangeBox(*stage.candiesInBox);
         co_await Seconds(BoxChangeSeconds);
     }
