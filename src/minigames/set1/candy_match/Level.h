@@ -22,7 +22,7 @@ struct LevelSetup {
     Ref<Engine::Canvas> canvas;
     Ref<CandyMatchTimer> _timer;
     Ref<CandyMatchBox> _matchBox;
-    float _timerValue = 40;
+    float _timerValue = 50;
     std::vector<CandyMatchStage> _stages;
     std::vector<CandySlots> _candySlots;
     std::vector<Ref<SceneObject>> _candyPositions;  ///< At least as many as the largest stage has cases.

@@ -12,8 +12,8 @@ struct Table {
 };
 
 inline constexpr Table Tables[] = {
-    {.seconds = 40, .showSeconds = 1.3f, .rows = 2, .pairs = {3, 4, 0}},
-    {.seconds = 60, .showSeconds = 1.0f, .rows = 3, .pairs = {4, 5, 6}},
+    {.seconds = 50, .showSeconds = 1.3f, .rows = 2, .pairs = {3, 4, 0}},
+    {.seconds = 70, .showSeconds = 1.0f, .rows = 3, .pairs = {4, 5, 6}},
 };
 
 }  // namespace CandyMatch
