@@ -16,6 +16,26 @@ const Vec3 BoxPlace{0, 0, 5.7f};
 const Vec3 BoxMouth{0, 1.1f, 5.5f};
 const Vec3 TrayPlace{0, 0, -1.55f};
 
+/// In the last seconds the countdown turns coral and beats once a second.
+class Hurry final : public Component {
+public:
+    static constexpr float FromSeconds = 10;
+
+    Hurry(CandyMatchTimer& timer, Label& text) : _timer(timer), _text(text) {}
+
+private:
+    void OnFrame() override {
+        const float left = _timer->SecondsLeft();
+        if (left >= FromSeconds || left <= 0) return;
+        _text->color = Coral;
+        const float beat = glm::fract(left);
+        Object().SetLocalScale(Vec3{1 + 0.12f * beat * beat});
+    }
+
+    Ref<CandyMatchTimer> _timer;
+    Ref<Label> _text;
+};
+
 Material Cloth() { return Material{Cream, Pattern::Gingham(Lighter(Coral, 0.25f), 0.45f)}.Matte().NoShadow(); }
 
 /// The sweet shop's counter, its wall of jars and its awning.
@@ -200,6 +220,7 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
     Label& time = Art::AddPill(canvas.Object(), "Timer", "", timerPlace, Cream);
     time.size = 74;
     auto& timer = time.Object().Parent()->Add<CandyMatchTimer>({._timerText = time});
+    time.Object().Parent()->Add<Hurry>(timer, time);
     SceneObject& hint = AddHint(canvas, "Open two cases with the same candy");
     Input::FingerChanged().Add(&hint, [&hint](const Finger& finger) {
         if (finger.phase == TouchPhase::Began) hint.SetActive(false);
