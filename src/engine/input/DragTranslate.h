@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/input/Input.h"
+#include "engine/input/Pointer.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -13,8 +14,9 @@ struct DragTranslateSetup {
 };
 
 /// Keeps its object under the finger that holds it, at the depth where it stands. The finger is that of a
-/// `FingerSelectable` on the same object when there is one, and otherwise any finger that came down on it.
-class DragTranslate final : public ComponentWith<DragTranslateSetup> {
+/// `FingerSelectable` on the same object when there is one, and otherwise any finger that came down on it: the
+/// object's colliders or graphics take touches while this is on it.
+class DragTranslate final : public ComponentWith<DragTranslateSetup>, public PointerReceiver {
 public:
     explicit DragTranslate(DragTranslateSetup setup = {});
 

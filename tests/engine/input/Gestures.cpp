@@ -98,4 +98,13 @@ TEST(FingerSelection, TheFingerThatPicksAnObjectCarriesItUntilItLiftsOrIsDropped
     EXPECT_TRUE(selector.Selection().empty());
 }
 
+TEST(DragTranslate, WithoutASelectableItFollowsTheFingerThatCameDownOnIt) {
+    Stage stage;
+    stage.ball.Add<DragTranslate>({.camera = stage.camera});
+    stage.Stroke({Middle + Vec2{300, 0}, Middle + Vec2{300, 300}});
+    EXPECT_EQ(stage.ball.Position(), Vec3{}) << "that finger came down beside it";
+    stage.Stroke({Middle, Middle + Vec2{0, 120}, Middle + Vec2{0, 240}});
+    EXPECT_NEAR(Distance(Vec2{stage.camera.WorldToScreen(stage.ball.Position())}, Middle + Vec2{0, 240}), 0, 0.5f);
+}
+
 }  // namespace
