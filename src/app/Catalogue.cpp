@@ -4,6 +4,8 @@ MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
         PrefabOf<RedLightGreenLight>(),
+        PrefabOf<CandyMatch>(),
+        PrefabOf<BasketShoot>(),
     }};
 }
 
