@@ -1,0 +1,32 @@
+#include "minigames/contest/object_stack_tower/MovingPoint.h"
+
+namespace ObjectStackTower {
+
+void MovingPoint::Moving_Start() {
+    _movingTween.Cancel();
+    _movingTween = Tween::MoveX(*_point, SweepToX, _movingTime).Ease(Ease::InOutSine).PingPong();
+}
+
+void MovingPoint::Moving_Stop() { _movingTween.Cancel(); }
+
+void MovingPoint::ActivateBottle(Can& can) {
+    _held = can;
+    can.Rigidbody().kinematic = true;
+    can.Object().SetParent(*_hook, Keep::LocalPose);
+    can.Object().SetLocalPosition({});
+    can.Object().SetLocalRotation({});
+    can.Object().SetLocalScale(0.2f);
+    Tween::Scale(can.Object(), 1, PopSeconds).Ease(Ease::OutBack);
+}
+
+void MovingPoint::ReleaseBottle(Can& can) {
+    if (!Holds(can)) return;
+    _held = {};
+    Tween::CancelAll(can.Object());
+    can.Object().SetLocalScale(1);
+    can.Object().SetParent(Object());
+    can.Rigidbody().kinematic = false;
+    can.Rigidbody().SetVelocity({});
+}
+
+}  // namespace ObjectStackTower
