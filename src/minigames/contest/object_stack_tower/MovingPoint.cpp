@@ -13,17 +13,18 @@ void MovingPoint::ActivateBottle(Can& can) {
     _held = can;
     can.Rigidbody().kinematic = true;
     can.Object().SetParent(*_hook, Keep::LocalPose);
-    can.Object().SetLocalPosition({});
+    can.Object().SetLocalPosition({0, -_canLength, 0});
     can.Object().SetLocalRotation({});
-    can.Object().SetLocalScale(0.2f);
-    Tween::Scale(can.Object(), 1, PopSeconds).Ease(Ease::OutBack);
+    // It grows out of the magnet.
+    _hook->SetLocalScale(0.2f);
+    Tween::Scale(*_hook, 1, PopSeconds).Ease(Ease::OutBack);
 }
 
 void MovingPoint::ReleaseBottle(Can& can) {
     if (!Holds(can)) return;
     _held = {};
-    Tween::CancelAll(can.Object());
-    can.Object().SetLocalScale(1);
+    Tween::CancelAll(*_hook);
+    _hook->SetLocalScale(1);
     can.Object().SetParent(Object());
     can.Rigidbody().kinematic = false;
     can.Rigidbody().SetVelocity({});

@@ -6,8 +6,9 @@ namespace ObjectStackTower {
 
 struct MovingPointSetup {
     Ref<SceneObject> _point;
-    /// Where a held can hangs, below the point.
+    /// Where the top of a held can hangs, below the point.
     Ref<SceneObject> _hook;
+    float _canLength = 2;  ///< From a can's foot, where its object stands, to its top.
     float _movingTime = 2;  ///< Seconds of one sweep.
 };
 

@@ -113,10 +113,10 @@ MovingPoint& BuildCarrier(SceneObject& root) {
     Art::Add(swing, Cylinder{0.06f, HookDrop - 0.4f}, Darker(Cream, 0.1f), {{0, -(HookDrop - 0.4f) / 2, 0}});
     Art::Add(swing, Cylinder{0.85f, 0.3f, 0.1f}, {Plum, Pattern::Band(Cream, -0.05f, 0.05f)},
              {{0, -HookDrop + 0.25f, 0}});
-    SceneObject& hook = swing.AddChild("Hook", {{0, -HookDrop - CanHeight + 0.1f, 0}});
+    SceneObject& hook = swing.AddChild("Hook", {{0, -HookDrop + 0.1f, 0}});
     // The can hangs from a magnet that sways a little, so that it wobbles on its way down.
     Art::Animate(swing, Clip{}.Roll(Curve::Swing(-5, 5, 1.3f)).Loop());
-    return root.Add<MovingPoint>({._point = point, ._hook = hook});
+    return root.Add<MovingPoint>({._point = point, ._hook = hook, ._canLength = CanHeight});
 }
 
 void BuildStall(SceneObject& root) {
