@@ -192,6 +192,20 @@ TEST(GlassBridge, WhenTimeRunsOutAllGlassBreaksButCheckpointsAndTheCountStopsAtZ
     EXPECT_TRUE(bridge.game.Shows("SecondChanceRetryPopup"));
 }
 
+TEST(GlassBridge, AtTheFarEndTheCameraSwingsRoundToTheCheeringContestantAndStops) {
+    Playtest game{Game};
+    game.SetBot(Bot::win);
+    const auto& peg = game.GetPlayer().Find("Player/Peg").Get<Animator>();
+    ASSERT_TRUE(game.RunUntil([&] { return peg.IsIn("Cheer"); }));
+    const SceneObject& camera = game.Get<GlassBridge::Follower>().Object();
+    game.RunFor(GlassBridge::Follower::FinishSeconds + GlassBridge::Follower::SettleSeconds + 0.05f);
+    EXPECT_NEAR(camera.Euler().x, 20, 0.5f);
+    const Vec3 settled = camera.Position();
+    EXPECT_EQ(game.RunFor(0.1f), Outcome::Open);
+    EXPECT_EQ(camera.Position(), settled);
+    EXPECT_EQ(game.RunFor(1), Outcome::Won);
+}
+
 TEST(GlassBridge, EveryLevelIsLongerThanTheLast) {
     std::size_t rows = 0;
     for (int level = 0; level < 3; ++level) {

@@ -8,7 +8,7 @@ struct MovingPointSetup {
     Ref<SceneObject> _point;
     /// Where the top of a held can hangs, below the point.
     Ref<SceneObject> _hook;
-    float _canLength = 2;  ///< From a can's foot, where its object stands, to its top.
+    float _canLength = 2;   ///< From a can's foot, where its object stands, to its top.
     float _movingTime = 2;  ///< Seconds of one sweep.
 };
 
