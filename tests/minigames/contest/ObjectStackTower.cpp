@@ -58,6 +58,36 @@ void DropAside(Playtest& game) {
     game.Tap(Thumb);
 }
 
+/// The controller alone, with a table that holds no cans.
+struct EmptyTable {
+    Application application;
+    SceneObject& root = World::Current().Root().AddChild("Game");
+    SceneObject& point = root.AddChild("Point", {{7, 10, 0}});
+    Controller& controller = root.Add<Controller>(
+        {._inputHandler = root.AddChild("Input").Add<GenericInputHandler>(),
+         ._movingPoint = root.Add<ObjectStackTower::MovingPoint>({._point = point, ._hook = point}),
+         ._levels = {[](SceneObject& parent) -> Level& { return parent.AddChild("Level").Add<Level>(); }}});
+    int fails = 0;
+
+    EmptyTable() {
+        controller.OnFail.Add(&root, [this] { ++fails; });
+        application.RunFrame();
+        controller.Init(3);
+    }
+};
+
+TEST(ObjectStackTower, ATableWithoutCansFailsOnceAfterTheFirstCanWouldHaveCome) {
+    EmptyTable table;
+    table.controller.ReleaseBottle();  // Nothing held: nothing happens.
+    table.application.RunFor(Controller::FirstCanSeconds + Controller::EndSeconds - 0.05f);
+    EXPECT_EQ(table.fails, 0);
+    EXPECT_LT(table.point.Position().x, 7);  // The carrier sweeps all the same.
+    table.application.RunFor(0.1f);
+    EXPECT_EQ(table.fails, 1);
+    table.application.RunFor(2);
+    EXPECT_EQ(table.fails, 1);
+}
+
 TEST(ObjectStackTower, OnlyTheHeldCanDropsAndOnlyOnce) {
     Playtest game{Game};
     game.Tap(Thumb);  // Before the carrier holds a can.

@@ -11,18 +11,20 @@ void Glass::PlayBrokeAnim() {
     VibrationManager::Vibrate(HapticTypes::Warning);
     _isBroken = true;
     _hint.Cancel();
-    _mark->SetActive(false);
+    if (_mark) _mark->SetActive(false);
     _animator->SetTrigger("Broken");
 }
 
 void Glass::Hint(Color color, float time) {
     _hint.Cancel();
     Model& pane = *_meshRenderer;
-    _mark->SetActive(true);
+    if (_mark) _mark->SetActive(true);
     _hint = Tween::Value(pane.Object(), _defaultColor, color, time, [&pane](Color now) { pane.material.color = now; })
                 .Ease(Ease::OutBack)
                 .PingPong(1)
-                .OnComplete([this] { _mark->SetActive(false); });
+                .OnComplete([this] {
+                    if (_mark) _mark->SetActive(false);
+                });
 }
 
 }  // namespace GlassBridge

@@ -10,6 +10,7 @@ struct GlassSetup {
     Ref<Animator> _animator;
     Ref<Model> _meshRenderer;
     /// Lies on the pane while it flashes: a tick on safe glass and a cross on the rest, so the shape tells it too.
+    /// Checkpoints never flash and need none.
     Ref<SceneObject> _mark;
 };
 

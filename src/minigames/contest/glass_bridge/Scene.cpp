@@ -57,11 +57,9 @@ Glass& BuildPane(SceneObject& row, std::string name, float x, bool safe, bool ch
         Model& plank = Art::Add(pane, "Checkpoint", Box{{PaneSize, 0.26f, PaneSize}, 0.08f},
                                 Art::Timber(Lighter(Mint, 0.1f), 0.2f, 0.45f), {{0, -0.13f, 0}});
         plank.Object().Add<Collider>({.volume = Volume::Box({PaneSize, 0.26f, PaneSize})});
-        SceneObject& mark =
-            Art::AddSprite(pane, "Flag", Art::Icons::Star(), Vec2{0.9f}, {{0, 0.01f, 0}, {90, 0, 0}}).Object();
-        mark.SetActive(false);
-        return pane.Add<Glass>(
-            {.IsCheckpoint = true, ._animator = pane.Add<Animator>(), ._meshRenderer = plank, ._mark = mark});
+        // A star says "rest here" on every checkpoint.
+        Art::AddSprite(pane, "Star", Art::Icons::Star(), Vec2{0.9f}, {{0, 0.01f, 0}, {90, 0, 0}});
+        return pane.Add<Glass>({.IsCheckpoint = true, ._animator = pane.Add<Animator>(), ._meshRenderer = plank});
     }
 
     const Material glass = Material{Lighter(Palette::Sky, 0.35f).WithAlpha(0.5f)}.Gloss(1).NoShadow();
