@@ -134,7 +134,6 @@ SceneObject& BuildPlatform(SceneObject& level, std::string name, float z, Color 
 
 Player& BuildPlayer(SceneObject& level) {
     SceneObject& character = level.AddChild("Player", {{0, 0, -1.4f}});
-    Clip cheer = Art::PegMoves::Cheer().clip;
     Art::Peg& peg = Art::AddPeg(character, "Peg", Art::PegLook::Player());
     for (const auto& [trigger, side] : {std::pair{"LeftStep", 1.0f}, std::pair{"RightStep", -1.0f}}) {
         Clip hop;
@@ -154,14 +153,17 @@ Player& BuildPlayer(SceneObject& level) {
     return character.Add<Player>({.Animator = peg.GetAnimator(), ._playerMark = mark});
 }
 
-/// Friends who wait at the far end and wave the player on.
-void BuildFans(SceneObject& finish) {
+/// Friends who wait at the far end, wave the player on, and cheer or sulk at how the crossing ends.
+void BuildFans(SceneObject& finish, Level& level) {
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * 1.9f;
-        Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}})
-            .OnTrigger("Wave", Art::PegMoves::Wave())
-            .GetAnimator()
-            .SetTrigger(i == 1 ? "Victory" : "Wave");
+        Animator& fan =
+            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}})
+                .OnTrigger("Wave", Art::PegMoves::Wave())
+                .OnTrigger("Sulk", Art::PegMoves::Sulk())
+                .GetAnimator();
+        fan.SetTrigger(i == 1 ? "Victory" : "Wave");
+        level.OnComplete.Add(&fan.Object(), [&fan](bool won) { fan.SetTrigger(won ? "Victory" : "Sulk"); });
     }
     Art::AddBalloons(finish, {Coral, Palette::Sun, Blue}, {{-2.9f, 0, 2.6f}});
     Art::AddBalloons(finish, {Mint, Plum, Coral}, {{2.9f, 0, 2.6f}});
@@ -181,7 +183,6 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
     BuildFrame(level, rows);
     BuildPlatform(level, "Start", -PlatformSize / 2 - 0.2f, Blue);
     SceneObject& finish = BuildPlatform(level, "Finish", FinishZ(rows), Coral);
-    BuildFans(finish);
     Art::AddBunting(level, {-RailX - 0.5f, 4.6f, FinishZ(rows) - PlatformSize / 2},
                     {RailX + 0.5f, 4.6f, FinishZ(rows) - PlatformSize / 2}, 0.8f, 0.5f);
     for (const float side : {-1.0f, 1.0f})
@@ -192,6 +193,7 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
                                           ._rightGlassListInOrder = std::move(right),
                                           .PlayerController = player,
                                           .TimeLimit = bridge.timeLimit});
+    BuildFans(finish, bridgeLevel);
     for (const float side : {-1.0f, 1.0f}) {
         auto& confetti =
             Art::AddEffect(finish, Art::Effect::Confetti, {{side * 2.6f, 0, -1.5f}, {0, 0, side * 16}, 1.4f});
