@@ -225,6 +225,9 @@ void BuildGround(SceneObject& root) {
     Art::AddHill(ground, Lighter(Grass, 0.15f), 140, 30, {120, -2, 300});
     for (const Vec3 place : {Vec3{-30, 42, 90}, Vec3{34, 36, 120}, Vec3{8, 58, 190}, Vec3{-58, 50, 170}})
         Art::AddCloud(ground, {place, {}, 6});
+    // Clouds drifting below the glass say how high the bridge is.
+    for (const Vec3 place : {Vec3{-9, 38, 6}, Vec3{7, 33, 22}, Vec3{-4, 30, 44}, Vec3{12, 41, 60}, Vec3{-14, 36, 80}})
+        Art::AddCloud(ground, {place, {}, 3.2f});
 }
 
 /// A round arrow at each bottom corner that shows which half of the screen hops which way, and jumps when used.
