@@ -1,7 +1,6 @@
 #include "minigames/common/Stage.h"
-#include "minigames/common/arena/MiniGameAdapter.h"
-#include "minigames/contest/object_stack_tower/Controller.h"
 #include "minigames/contest/object_stack_tower/Levels.h"
+#include "minigames/contest/object_stack_tower/Manager.h"
 
 namespace ObjectStackTower {
 namespace {
@@ -157,7 +156,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     auto& controller = root.Add<Controller>(
         {._inputHandler = input, ._movingPoint = carrier, ._levels = TemplatesFor(Stalls, BuildLevel)},
         {._gameCamera = camera, ._gameCanvas = canvas});
-    return root.Add<Arena::MiniGameAdapter<Controller>>(
+    return root.Add<ObjectStackTowerMiniGameManager>(
         {._controller = controller, ._unsubscribeAfterDeActivation = true},
         {.gameType = MiniGameTypes::ObjectStackTower,
          .camera = camera,
