@@ -12,7 +12,10 @@ void Can::OnCollisionEnter(const Contact& contact) {
         Stacked();
         Controller::Instance().OnBottleCollision(true);
     }
-    if (other.FindInParents<Table>()) _collided = true;
+    if (!_collided && other.FindInParents<Table>()) {
+        _collided = true;
+        Missed(contact.point);
+    }
 }
 
 }  // namespace ObjectStackTower

@@ -26,6 +26,8 @@ public:
 
     /// It has landed on the stack, and is now part of it.
     Event<> Stacked;
+    /// It has landed on the table or the floor first, at that point.
+    Event<Vec3> Missed;
 
 private:
     void OnCollisionEnter(const Contact& contact) override;

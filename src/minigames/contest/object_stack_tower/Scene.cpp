@@ -47,6 +47,9 @@ Can& BuildCan(SceneObject& parent, std::string name, int look, Vec3 position, bo
         Art::PlayEffect(can, Art::Effect::Confetti, can.ToWorld({0, CanHeight, 0}), 1.2f);
         Art::PlayEffect(can, Art::Effect::Sparks, can.ToWorld({0, CanHeight, 0}), 1.5f);
     });
+    // The stack's own top settles on the table at the start, which is no miss to show.
+    if (!groundSuccess)
+        behaviour.Missed.Add(&can, [&can](Vec3 point) { Art::PlayEffect(can, Art::Effect::Puff, point, 1.8f); });
     return behaviour;
 }
 
