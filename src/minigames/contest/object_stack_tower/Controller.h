@@ -31,9 +31,12 @@ class Controller final : public ComponentWith<ControllerSetup, Arena::Controller
 public:
     static constexpr float FirstCanSeconds = 0.2f;
     static constexpr float EndSeconds = 1;
-    /// After a can has missed, or has fallen for this long without landing on the stack, the next one comes.
+    /// From a miss to the next can.
     static constexpr float NextCanSeconds = 0.6f;
+    /// A dropped can that has touched neither the stack nor the table by then, resting on something else or still
+    /// rolling, has missed.
     static constexpr float LongestFallSeconds = 2.2f;
+    /// Running out of cans loses with at most this many landings on the stack.
     static constexpr int SuccessesToSpare = 4;
 
     using ComponentWith::ComponentWith;
