@@ -4,6 +4,10 @@ MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
         PrefabOf<RedLightGreenLight>(),
+        PrefabOf<GlassBridge>(),
+        PrefabOf<CandyMatch>(),
+        PrefabOf<BasketShoot>(),
+        PrefabOf<ObjectStackTower>(),
     }};
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Engine {
+
+struct NavSurfaceSetup {
+    LayerMask layers = LayerMask::All();  ///< The colliders whose tops it walks on.
+};
+
+/// Walkable ground made from the solid colliders at and below its object (those below a nearer surface belong to
+/// that one). Switching it off takes its part of the mesh away at once, and switching it on brings it back, without a
+/// rebuild; agents standing on it when it goes stop where they are.
+class NavSurface final : public Component, public NavSurfaceSetup {
+public:
+    using Setup = NavSurfaceSetup;
+
+    explicit NavSurface(const NavSurfaceSetup& setup = {}) : NavSurfaceSetup(setup) {}
+    ~NavSurface() override;
+
+    /// The mark that the mesh gives its polygons; 0 until the mesh is built.
+    int Area() const { return _area; }
+
+private:
+    friend class NavMap;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    int _area = 0;
+    bool _joined = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMarkers.h"
+#include "engine/navigation/NavSurface.h"
+
+namespace Engine {
+
+/// The shape of the agents that a mesh is cut for, and how finely it follows the ground.
+struct NavMeshSettings {
+    float agentRadius = 0.45f;
+    float agentHeight = 2;
+    float maxClimb = 0.4f;
+    float maxSlope = 45;  ///< Degrees.
+    float cellSize = 0.15f;
+    float cellHeight = 0.1f;
+};
+
+/// Questions to the navigation mesh of the running world. It is built, or built again, when first needed after a
+/// surface, link or obstacle changed.
+namespace Navigation {
+
+/// The nearest point of an active surface within `maxDistance`, or none.
+std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
+/// Whether an agent could walk from one point to the other.
+bool CanReach(Vec3 from, Vec3 to);
+/// Builds now if anything changed.
+void Build();
+void Configure(const NavMeshSettings& settings);
+/// How long the last build took, in milliseconds of real time; for measurement only.
+double LastBuildMilliseconds();
+/// The mesh's polygons, each as the corners of its outline in the world, for drawing and tests.
+std::vector<std::vector<Vec3>> Polygons(bool activeOnly = true);
+
+}  // namespace Navigation
+}  // namespace Engine

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "minigames/common/Game.h"
+
+namespace Arena {
+
+struct ControllerSetup {
+    Ref<Camera> _gameCamera;
+    Ref<Canvas> _gameCanvas;
+};
+
+/// What the manager adapter needs of an arena game's controller: it builds a level and reports the outcome once.
+/// A game's controller is `ComponentWith<ItsSetup, Arena::Controller>`, added with its setup and then this one.
+class Controller : public Component, protected ControllerSetup {
+public:
+    using Setup = ControllerSetup;
+
+    explicit Controller(ControllerSetup setup = {}) : ControllerSetup(std::move(setup)) {}
+
+    virtual void Init(int levelIndex) = 0;
+
+    Camera& GameCamera() const { return *_gameCamera; }
+    Canvas& GameCanvas() const { return *_gameCanvas; }
+
+    Event<> OnFinish;
+    Event<> OnFail;
+
+protected:
+    /// Raises the event after a wait in game seconds, so that the ending can be seen.
+    void RaiseAfter(Event<>& outcome, float seconds) {
+        After(seconds, [&outcome] { outcome(); });
+    }
+};
+
+/// The running controller of one game, for the parts of its scene that report to it.
+template <class T>
+class Single {
+public:
+    static T& Instance() { return **_instance; }
+    static bool HasInstance() { return bool(*_instance); }
+
+protected:
+    static void MakeInstance(T& self) { *_instance = Ref<T>{self}; }
+
+private:
+    static inline Static<Ref<T>> _instance;
+};
+
+}  // namespace Arena
