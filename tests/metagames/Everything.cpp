@@ -36,26 +36,17 @@ const std::set<std::string> GameKeys{"ConfigID",
 
 Json Everything() { return Json::parse(std::ifstream{ExampleConfig("everything.json")}); }
 
-/// Writes the configuration's game settings as the start-up does before the main scene loads.
-void Apply(const Json& config) {
-    const auto list = [&](const char* key) { return GameConfig::CSVToStringArray(config.value(key, "")); };
-    GameConfig::LevelOrderParser(config.value("LevelOrder", ""));
-    GameConfig::SetKeyUsingGames(list("KeyUsingGames"));
-    GameConfig::SetPrimaryMoneyBubbleGames(list("PrimaryMoneyBubbleGames"));
-    GameConfig::SetSecondaryMoneyBubbleGames(list("SecondaryMoneyBubbleGames"));
-    GameConfig::SetTutorialHandGames(list("TutorialHandGames"));
-    GameConfig::SetCanShowKeySlotsOverlay(config.value("CanShowKeySlotsOverlay", false));
-    GameConfig::SetDescriptionStatus(config.value("GameDescriptions", false));
-    GameConfig::SetBadgeSystemEnabled(config.value("BadgeSystemEnabled", false));
-    GameConfig::SetBadgeMod(config.value("BadgeMod", GameConfig::BadgeMod()));
-    GameConfig::SetRateUsShowInEachXCall(config.value("RateUsShowInEachXCall", GameConfig::RateUsShowInEachXCall()));
-    GameConfig::SetShowRateUsAfterLevel(config.value("ShowRateUsAfterLevel", GameConfig::ShowRateUsAfterLevel()));
+/// A launch that takes the file as its remote configuration, as `--remote-config` does.
+PlaytestOptions WithEverything(std::uint64_t seed = 1) {
+    PlaytestOptions options{.seed = seed};
+    options.launch.settings.Set("remote_config.source", ExampleConfig("everything.json").string());
+    return options;
 }
 
 TEST(Everything, PlaysEveryGameOfTheCatalogueWithEveryMetaGameOn) {
     const Json config = Everything();
     for (const auto& [key, value] : config.items()) EXPECT_TRUE(GameKeys.contains(key)) << key;
-    Playtest game{{.prepare = [&] { Apply(config); }}};
+    Playtest game{WithEverything()};
     const auto order = GameConfig::LevelOrder();
     for (const MiniGamePrefab& prefab : Catalogue().MiniGamePrefabs) {
         const std::string code = GameCodeOf(prefab.GameType);
@@ -94,8 +85,7 @@ class EverythingTour : public testing::TestWithParam<Bot> {};
 
 TEST_P(EverythingTour, SavesExactlyWhatWasPaidAndSpentAndNeverSticks) {
     constexpr float MonkeySeconds = 20;
-    const Json config = Everything();
-    Playtest game{{.seed = 7, .prepare = [&] { Apply(config); }}};
+    Playtest game{WithEverything(7)};
     Ledger ledger;
     bool roomOpened = false;
     RewardedKeysManager::RewardedGameOpened.Add(&ledger, [&roomOpened] { roomOpened = true; });
