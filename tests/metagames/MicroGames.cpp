@@ -155,6 +155,21 @@ TEST(Wheel, WithNothingLockedTheMegaSpinPaysMoneyAndNoThanksLeaves) {
     EXPECT_EQ(GameDataManager::Score(), paid);
 }
 
+TEST(Wheel, PressesWhileTheMegaWheelGrowsInLeaveItsButtonsAlive) {
+    Playtest game{Fixture::Options(NumberOf(Spinner))};
+    game.RunFor(0.8f);
+    game.Tap("WheelOfFortune/TurnButton/Face");
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("WheelOfFortune/NoThanks/Face"); }, 8));
+    game.RunFor(0.1f);
+    game.Tap("WheelOfFortune/NoThanks/Face");
+    game.Tap("WheelOfFortune/RewardedButton/Face");
+    game.RunFor(1);
+    ASSERT_TRUE(InMicroGame()) << "Both presses came while it grew in";
+    game.Tap("WheelOfFortune/NoThanks/Face");
+    game.RunFor(0.8f);
+    EXPECT_FALSE(InMicroGame());
+}
+
 TEST(Wheel, ItStopsWithinHalfASliceOfTheSliceItPays) {
     for (std::uint64_t seed = 1; seed <= 4; ++seed) {
         PlaytestOptions options = Fixture::Options(NumberOf(Spinner));

@@ -74,7 +74,7 @@ void WheelOfFortuneManager::OnJustBeforeMicroGameDeActivated() {
 }
 
 void WheelOfFortuneManager::OnTurnButtonClicked() {
-    if (_animInProgress) return;
+    if (_animInProgress) return IgnorePress();
     VibrationManager::Vibrate(HapticTypes::SoftImpact);
     if (_currentIsRewarded) return OnRewardedPressed();
     _animInProgress = true;
@@ -120,11 +120,16 @@ void WheelOfFortuneManager::OnRewardedAdWatched(const std::string&, const std::s
 }
 
 void WheelOfFortuneManager::OnNoThanksClicked() {
-    if (_animInProgress) return;
+    if (_animInProgress) return IgnorePress();
     _animInProgress = true;
     SetButtonsDeactive();
     HandleNoThanksButtonEvent();
     _currentWheel->Deactivate([this] { HandleMicroGameClosing(false); });
+}
+
+void WheelOfFortuneManager::IgnorePress() {
+    // A button gives up its press when it takes one; a press that came too early must not leave it dead.
+    SetButtonsActive();
 }
 
 void WheelOfFortuneManager::HandleRewardedButtonEvent() {

@@ -50,6 +50,7 @@ private:
     void OnRewardedAdWatched(const std::string& unitId, const std::string& from, AdResult result) override;
 
     void OnTurnButtonClicked();
+    void IgnorePress();
     void OnTurnComplete();
     void OnSliceGot(int prize);
     int TurnChance() const { return std::max(_wheelTurnChance, 1); }
