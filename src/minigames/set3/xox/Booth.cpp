@@ -8,7 +8,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr float Floor = -2.4f;
+constexpr float Floor = -3.1f;
 constexpr float TableTop = -0.2f;
 constexpr float BackWall = 11;
 
@@ -52,7 +52,7 @@ void BuildBalloons(SceneObject& booth) {
 }
 
 Art::Peg& BuildHost(SceneObject& booth) {
-    Art::Peg& host = Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor, 4.2f}, {0, 180, 0}, 2.1f});
+    Art::Peg& host = Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor, 3.9f}, {0, 180, 0}, 2.3f});
     host.OnTrigger("Idle", Art::PegMoves::Wave())
         .OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.2f})
         .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.3f})

@@ -186,7 +186,7 @@ XOSelectButtonGroup& BuildSymbolButtons(SceneObject& root) {
 }
 
 Camera& BuildCamera(SceneObject& root) {
-    Camera& camera = AddGameCamera(root, BoardView, BoardAim, 46);
+    Camera& camera = AddGameCamera(root, BoardView, BoardAim, 51);
     const Vec3 board = ToEuler(Facing(BoardAim - BoardView));
     const Vec3 intro = ToEuler(Facing(IntroAim - IntroView));
     const Vec3 shift = IntroView - BoardView;
