@@ -227,8 +227,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Art::Peg& host = BuildBooth(root);
     XoXBoard& board = BuildBoard(root);
     SceneObject& paint = board.Object().GetChild("Paint");
-    Hand& player = BuildHand(root, paint, "PlayerHand", Blue, Palette::Sun, {{3.1f, 1.9f, -3.0f}, {0, -10, 0}});
-    Hand& opponent = BuildHand(root, paint, "OpponentHand", Plum, Mint, {{-3.0f, 1.9f, 3.3f}, {0, 170, 0}});
+    Hand& player = BuildHand(root, paint, "PlayerHand", Blue, Palette::Sun, {{2.0f, 1.9f, -1.1f}, {0, -25, 0}});
+    Hand& opponent = BuildHand(root, paint, "OpponentHand", Plum, Mint, {{-2.6f, 1.9f, 3.4f}, {0, 168, 0}});
     XOSelectButtonGroup& buttons = BuildSymbolButtons(root);
     buttons.SymbolSelected.Add(&pick, [&pick, &buttons](const std::string&) {
         pick.SetActive(false);
