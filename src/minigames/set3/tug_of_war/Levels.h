@@ -1,0 +1,22 @@
+#pragma once
+
+namespace TugOfWar {
+
+enum class Setting { Lake, Canyon };
+
+struct Tug {
+    Setting setting;
+    float sink;     ///< Of the indicator, in bar units a second.
+    float lift;     ///< Of one tap.
+    float bandTop;  ///< Where the band starts, in bar units from the middle.
+    float bandBottom;
+};
+
+/// The bar's travel is 178 either side of the middle. Holding the indicator still takes about sink / lift taps a
+/// second.
+inline constexpr Tug Tugs[] = {
+    {.setting = Setting::Lake, .sink = 105, .lift = 32, .bandTop = 70, .bandBottom = -50},
+    {.setting = Setting::Canyon, .sink = 135, .lift = 30, .bandTop = 40, .bandBottom = -50},
+};
+
+}  // namespace TugOfWar
