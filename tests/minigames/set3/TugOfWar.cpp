@@ -21,7 +21,7 @@ Routine Win(Player& player) {
     Delayed<float> seen;
     while (player.Playing()) {
         // A little below the middle is the time to tap: a tap lifts the indicator most of the way up.
-        if (seen(Below(player)) > 10 || !player.See("StrengthBar")) {
+        if (seen(Below(player)) > -30 || !player.See("StrengthBar")) {
             co_await player.Tap(Thumb);
         } else {
             co_await NextFrame();

@@ -8,7 +8,7 @@ namespace TugOfWar {
 struct TugConfigs {
     /// Drives both teams, in units a second before the lerp. It is negative: while the indicator is in the band both
     /// teams drift toward +x, where the player's team stands, and the rivals are pulled toward their edge.
-    float EnemySpeed = -2;
+    float EnemySpeed = -4.5f;
 };
 
 /// The rope's two halves, shown in its place once the tug is over: the rivals' and the player's.

@@ -8,7 +8,7 @@ namespace {
 
 using namespace Palette;
 
-constexpr float SideLength = 52;
+constexpr float SideLength = 90;
 constexpr float SideWidth = 10;
 constexpr float Sides[] = {-1, 1};
 
@@ -19,7 +19,7 @@ float SideEdge(float side) { return side < 0 ? LeftEdge : RightEdge; }
 Material Flat(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte().NoShadow(); }
 
 Emitter& AddSplash(SceneObject& ground, float side, float height) {
-    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 1.6f});
+    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 3});
 }
 
 void BuildPier(SceneObject& ground, float side) {
@@ -72,14 +72,15 @@ void BuildGantry(SceneObject& ground, float foot, Color color) {
 
 void BuildMesa(SceneObject& ground, float side) {
     const Material rock{Lighter(Wood, 0.15f), Pattern::Stripes(Darker(Wood, 0.12f), 1.8f, Axis::Up)};
-    Art::Add(ground, Art::Box{{SideLength, 48, 26}, 2.5f}, rock.Gloss(0.1f), {{SideMiddle(side), SideTop - 24, 0}});
-    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, 26.4f}, 0.2f}, Flat(Lighter(Grass, 0.2f)),
+    Art::Add(ground, Art::Box{{SideLength, 48, 16}, 2.5f}, rock.Gloss(0.1f), {{SideMiddle(side), SideTop - 24, 0}});
+    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, 16.4f}, 0.2f},
+             Flat(Lighter(Wood, 0.45f), Pattern::Dots(Lighter(Coral, 0.3f), 3, 0.25f)),
              {{SideMiddle(side), SideTop - 0.2f, 0}});
     for (int i = 0; i < 5; ++i) {
         const float x = SideEdge(side) + side * (6 + 9.0f * float(i));
         Art::AddBulbs(ground, {x, SideTop + 3.2f, -5}, {x + side * 6, SideTop + 3.2f, -5}, 6, 0.14f);
         Art::AddPole(ground, 3.2f, Plum, {{x, SideTop, -5}, {}, 1});
-        SceneObject& cactus = ground.AddChild("Cactus", {{x + side * 3, SideTop, 7 + float(i % 2) * 3}, {}, 1.4f});
+        SceneObject& cactus = ground.AddChild("Cactus", {{x + side * 3, SideTop, 4.5f + float(i % 2) * 2}, {}, 1.4f});
         Art::Add(cactus, Art::Capsule{0.5f, 3.6f}, Darker(Mint, 0.15f), {{0, 1.8f, 0}});
         Art::Add(cactus, Art::Capsule{0.32f, 1.6f}, Darker(Mint, 0.15f), {{0.7f, 2.2f, 0}, {0, 0, -40}});
         Art::Add(cactus, Art::Ball{0.2f}, Coral, {{0, 3.65f, 0}});
@@ -101,7 +102,7 @@ void BuildFarMesas(SceneObject& ground) {
 Grounds BuildLake(SceneObject& parent) {
     SceneObject& ground = parent.AddChild("Lake");
     Art::Add(ground, Art::Sheet{{500, 500}},
-             Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.25f), 2.4f, Axis::Forward)), {{0, -1.2f, 0}});
+             Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.12f), 3.5f, Axis::Forward)), {{0, -1.2f, 0}});
     for (const float side : Sides) BuildPier(ground, side);
     BuildShore(ground);
     BuildGantry(ground, -1.2f, Blue);

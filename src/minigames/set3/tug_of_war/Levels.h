@@ -15,8 +15,8 @@ struct Tug {
 /// The bar's travel is 178 either side of the middle. Holding the indicator still takes about sink / lift taps a
 /// second.
 inline constexpr Tug Tugs[] = {
-    {.setting = Setting::Lake, .sink = 105, .lift = 32, .bandTop = 70, .bandBottom = -50},
-    {.setting = Setting::Canyon, .sink = 135, .lift = 30, .bandTop = 40, .bandBottom = -50},
+    {.setting = Setting::Lake, .sink = 90, .lift = 30, .bandTop = 80, .bandBottom = -70},
+    {.setting = Setting::Canyon, .sink = 120, .lift = 30, .bandTop = 60, .bandBottom = -50},
 };
 
 }  // namespace TugOfWar

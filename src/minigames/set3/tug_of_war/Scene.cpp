@@ -18,8 +18,8 @@ constexpr float PlayersFront = 21.5f;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
 constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
 constexpr float RopeRadius = 0.16f;
-const Vec3 CameraStart{46, 15, -11};
-const Vec3 CameraAim{2, 2, 0};
+const Vec3 CameraStart{62, 17, -5};
+const Vec3 CameraAim{-4, 0, 0};
 
 /// Holding the rope: leaning back, arms out to it, feet braced.
 Clip Hold(float lean, float bob, float period) {
@@ -86,7 +86,7 @@ TeamController& BuildTeam(SceneObject& team, bool players) {
     for (int i = 0; i < TeamSize; ++i) {
         const float x = players ? PlayersFront + Spacing * float(i) : RivalsFront - Spacing * float(i);
         const Vec3 place{x, Hang, (i % 2 ? 0.55f : -0.55f)};
-        const Art::PegLook look = players ? Art::PegLook::Player() : Art::PegLook{Coral, Art::Hat::Beanie, Cream};
+        const Art::PegLook look = players ? Art::PegLook::Player() : Art::PegLook{Coral, Art::Hat::Beanie, Plum};
         pullers.emplace_back(BuildPuller(team, look, place, facing, players ? 80 : -80));
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
@@ -245,6 +245,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     hint.MoveToLast();
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
+    // Until the tug turns one way or the other, the camera keeps behind the player's team as it steps back.
+    const Vec3 playersStart = players.Position();
+    camera.Object().Add<TugOfWarCameraFollower>({.TargetToFollow = players,
+                                                 .FollowOffset = CameraStart - playersStart,
+                                                 .FollowSpeed = 2,
+                                                 ._axes = FollowAxes::SidewaysOnly(),
+                                                 ._yieldsToTweens = true});
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
                                                         ._teamController = BuildTeam(rivals, false),
                                                         ._enemyTeamController = BuildTeam(players, true),
