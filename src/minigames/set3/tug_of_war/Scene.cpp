@@ -192,6 +192,7 @@ StrengthBarBehaviour& BuildBar(Canvas& canvas, TugOfWarInputManager& input, cons
                                                        .Fill(Figure::Box({}, {1.6f, 0.85f}, 0.35f), White);
                                                }),
                                 Place::Fill(), Red);
+    input.OnSelected.Add(&indicator, [&indicator] { Art::Squash(indicator, 0.3f); });
     return bar.Add<StrengthBarBehaviour>({._inputManager = input,
                                           ._indicator = indicator,
                                           ._indicatorImage = mark,
