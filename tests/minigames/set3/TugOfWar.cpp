@@ -112,6 +112,27 @@ TEST(TugOfWar, ALossWinsATieAndEndsWithoutASecondChance) {
     EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
 }
 
+TEST(TugOfWar, TheBandJumpsBackAndForthAndNeverCloses) {
+    Application application;
+    SceneObject& bar = World::Current().Root().AddChild("Bar");
+    Arrows arrows{.Up = bar.AddChild("Up", {{0, 60, 0}}), .Down = bar.AddChild("Down", {{0, -50, 0}})};
+    float middle = 5;
+    for (int jump = 1; jump <= 80; ++jump) {
+        arrows.ChangePositionRandom(0);
+        application.RunFor(1);
+        const float up = arrows.Up->LocalPosition().y, down = arrows.Down->LocalPosition().y;
+        ASSERT_GE(up - down, 39.99f) << "jump " << jump;
+        ASSERT_LE(up, arrows.MaxLimit);
+        ASSERT_GE(down, arrows.MinLimit);
+        // Up on odd jumps and down on even ones, unless a limit stops it.
+        const float now = (up + down) / 2;
+        if (up < arrows.MaxLimit && down > arrows.MinLimit) {
+            EXPECT_EQ(now > middle, jump % 2 == 1) << "jump " << jump;
+        }
+        middle = now;
+    }
+}
+
 TEST(TugOfWar, TheEndCancelsTheGamesOwnTweensOnly) {
     Playtest game{Game};
     SceneObject& outside = World::Current().Root().AddChild("Outside");

@@ -19,7 +19,7 @@ void Arrows::ChangePositionRandom(float gap) {
     const float step = float(Chance().FromTo(2, 6) * StepUnit) * _reverse;
     const float extra = _counter % 5 == 0 ? Resize : _counter % 6 == 0 ? -Resize : gap;
     const float up = std::clamp(YOf(*Up) + step, height + MinLimit, MaxLimit);
-    const float down = std::clamp(YOf(*Down) + step + extra, MinLimit, MaxLimit - height);
+    const float down = std::min(std::clamp(YOf(*Down) + step + extra, MinLimit, MaxLimit - height), up - MinHeight);
     Tween::MoveLocalY(*Up, up, BandSeconds).Ease(Ease::OutQuint);
     Tween::MoveLocalY(*Down, down, BandSeconds).Ease(Ease::OutQuint);
     _reverse = -_reverse;

@@ -28,6 +28,9 @@ struct Arrows {
     Ref<SceneObject> Down;
     float MaxLimit = 170;
     float MinLimit = -170;
+    /// The band never gets thinner than this. Left to shrink on every fifth jump, it would close for good after a few
+    /// minutes and leave a level that could no longer be won.
+    float MinHeight = 40;
     float _reverse = 1;
     int _counter = 1;
 

@@ -52,7 +52,8 @@ void BuildBalloons(SceneObject& booth) {
 }
 
 Art::Peg& BuildHost(SceneObject& booth) {
-    Art::Peg& host = Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor, 3.9f}, {0, 180, 0}, 2.3f});
+    Art::Peg& host =
+        Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor + 0.5f, 3.9f}, {0, 180, 0}, 2.3f});
     host.OnTrigger("Idle", Art::PegMoves::Wave())
         .OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.2f})
         .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.3f})

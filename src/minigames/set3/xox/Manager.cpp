@@ -24,8 +24,7 @@ void Manager::OnSymbolSelected(const std::string& symbol) {
     _playerHand->Initialize(symbol);
     const char aiChar = _board->Initialize(*this, symbol);
     _aiHand->Initialize(std::string(1, aiChar));
-    Tween::Move(*_opponent, _opponent->Position() + Axis::Forward * OpponentStepBack, StepBackSeconds)
-        .Ease(Ease::InOutQuad);
+    Tween::Move(*_opponent, _opponent->Position() + Axis::Forward * OpponentStepBack, StepBackSeconds);
 }
 
 void Manager::OnCameraEvent(const std::string& name) {

@@ -170,7 +170,7 @@ SceneObject& BuildToken(SceneObject& group, const std::string& mark, float x) {
 }
 
 XOSelectButtonGroup& BuildSymbolButtons(SceneObject& root) {
-    SceneObject& group = root.AddChild("SymbolButtons", {{0, 1.75f, 0.4f}});
+    SceneObject& group = root.AddChild("SymbolButtons", {{0, 1.05f, -0.7f}});
     SceneObject& x = BuildToken(group, "x", -0.95f);
     SceneObject& o = BuildToken(group, "o", 0.95f);
     Clip opening = Clip{}
