@@ -9,6 +9,7 @@
 #include "framework/managers/MiniGameSystemManager.h"
 #include "framework/minigame/Manipulator.h"
 #include "framework/tutorial/TutorialManager.h"
+#include "framework/utilities/ResolutionOptimizer.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/RewardedKeysManager.h"
 #include "ui/Layout.h"
@@ -61,6 +62,8 @@ SoundManagerSoundsList Sounds() {
 
 void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     Lighting::Current() = {.sun = Art::AddSun(root)};
+    // Before the game manager, so that they hear the first level start.
+    Utilities::AddDisplayOptimizers(root, options.verbose);
     SceneObject& game = root.AddChild("GameManager");
     game.AddChild("AssetsManager").Add<Managers::AssetsManager>();
     game.AddChild("GameDataManager").Add<Managers::GameDataManager>();
