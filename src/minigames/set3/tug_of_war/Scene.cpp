@@ -18,7 +18,7 @@ constexpr float PlayersFront = 21.5f;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
 constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
 constexpr float RopeRadius = 0.16f;
-const Vec3 CameraStart{62, 17, -5};
+const Vec3 CameraStart{74, 19, -5.5f};
 const Vec3 CameraAim{-4, 0, 0};
 
 /// Holding the rope: leaning back, arms out to it, feet braced.
@@ -225,7 +225,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     auto& input = AddTouchSurface(canvas).Add<TugOfWarInputManager>();
     SceneObject& hint = AddHint(canvas, "Tap fast! Keep the bar in the green");
 
-    Camera& camera = AddGameCamera(root, CameraStart, CameraAim, 50);
+    Camera& camera = AddGameCamera(root, CameraStart, CameraAim, 40);
     camera.farClip = 900;
     SceneObject& cutter = BuildCutter(root);
     SceneObject& rope = root.AddChild("Rope", {{0, RopeHeight, 0}});
