@@ -57,16 +57,19 @@ XoXBoard& BuildBoard(SceneObject& root) {
     return board.Add<XoXBoard>({._rowTop = rows[0], ._rowMid = rows[1], ._rowBot = rows[2]});
 }
 
-/// The glove's way through points of (x, z) in the hand's space, each at a height of the brush over the board.
+/// The glove's way through points of (x, z) on the board, each at a height of the brush over it. The points are
+/// turned into the space of a hand that stands turned by `yaw`, so that its marks come out square with the board.
 struct Path {
+    float yaw = 0;
     std::vector<Curve::Key> x, y, z;
     float time = 0;
 
     void To(Vec2 point, float height, float seconds) {
+        const float c = std::cos(Radians(yaw)), s = std::sin(Radians(yaw));
         time += seconds;
-        x.push_back({time, point.x});
+        x.push_back({time, point.x * c - point.y * s});
         y.push_back({time, height});
-        z.push_back({time, point.y});
+        z.push_back({time, point.x * s + point.y * c});
     }
 };
 
@@ -74,14 +77,14 @@ Clip GloveClip(const Path& path) {
     return Clip{}.On("Glove").X(Curve{std::vector(path.x)}).Y(Curve{std::vector(path.y)}).Z(Curve{std::vector(path.z)});
 }
 
-Path Start() {
-    Path path;
+Path Start(float yaw) {
+    Path path{yaw};
     path.To({0, 0}, RestLift, 0);
     return path;
 }
 
-Clip DrawX() {
-    Path path = Start();
+Clip DrawX(float yaw) {
+    Path path = Start(yaw);
     path.To({-MarkSize, MarkSize}, 0.3f, 0.22f);
     path.To({-MarkSize, MarkSize}, 0, 0.1f);
     const float first = path.time;
@@ -102,9 +105,9 @@ Clip DrawX() {
         .At(path.time, "DrawFinished");
 }
 
-Clip DrawO() {
+Clip DrawO(float yaw) {
     constexpr int Steps = 20;
-    Path path = Start();
+    Path path = Start(yaw);
     path.To({0, MarkSize}, 0.3f, 0.2f);
     path.To({0, MarkSize}, 0, 0.1f);
     const float start = path.time;
@@ -137,8 +140,8 @@ Hand& BuildHand(SceneObject& root, SceneObject& paint, std::string name, Color c
     animator.StartIn("Away", Clip{}.On("Glove").X(away.x).Y(away.y).Z(away.z))
         .OnTrigger("Open", opening, {.next = "Waiting", .fade = 0})
         .AddState("Waiting", waiting)
-        .OnTrigger("x", DrawX(), {.next = "Waiting"})
-        .OnTrigger("o", DrawO(), {.next = "Waiting"})
+        .OnTrigger("x", DrawX(rest.rotation.y), {.next = "Waiting"})
+        .OnTrigger("o", DrawO(rest.rotation.y), {.next = "Waiting"})
         .OnTrigger("Line", line, {.fade = 0.05f});
     auto& detector = hand.Add<AnimEventTriggerDetector>();
     auto& brush = hand.Add<Brush>(
