@@ -16,7 +16,7 @@ struct Tug {
 /// second.
 inline constexpr Tug Tugs[] = {
     {.setting = Setting::Lake, .sink = 90, .lift = 30, .bandTop = 80, .bandBottom = -70},
-    {.setting = Setting::Canyon, .sink = 115, .lift = 30, .bandTop = 70, .bandBottom = -70},
+    {.setting = Setting::Canyon, .sink = 100, .lift = 30, .bandTop = 75, .bandBottom = -75},
 };
 
 }  // namespace TugOfWar
