@@ -5,7 +5,9 @@ MiniGamesPrefabList Catalogue() {
     return {{
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<GlassBridge>(),
+        PrefabOf<TugOfWar>(),
         PrefabOf<CandyMatch>(),
+        PrefabOf<XoX>(),
         PrefabOf<BasketShoot>(),
         PrefabOf<ObjectStackTower>(),
     }};
