@@ -88,12 +88,10 @@ void BalanceBarBehaviour::ResetRotate() {
 void BalanceBarBehaviour::Rotator() {
     if (!_rotate) return;
     const float leg = Speed;
-    Tween::RotateZ(*_pivot, -SwingDegrees, leg)
-        .Ease(Ease::InOutSine)
-        .OnComplete([this] {
-            if (!_rotate) return;
-            Tween::RotateZ(*_pivot, SwingDegrees, Speed).Ease(Ease::InOutSine).OnComplete([this] { Rotator(); });
-        });
+    Tween::RotateZ(*_pivot, -SwingDegrees, leg).Ease(Ease::InOutSine).OnComplete([this] {
+        if (!_rotate) return;
+        Tween::RotateZ(*_pivot, SwingDegrees, Speed).Ease(Ease::InOutSine).OnComplete([this] { Rotator(); });
+    });
 }
 
 void BalanceBarBehaviour::ScaleUp() { Tween::Scale(*_bar, ShownScale, GrowSeconds); }

@@ -11,9 +11,9 @@ constexpr int PictureTexels = 512;
 constexpr float PictureSize = 2.3f;  // Across the candy, in units: a little more than its width.
 constexpr float TexelsPerUnit = PictureTexels / PictureSize;
 constexpr float Thickness = 0.12f;
-constexpr float GrooveWidth = 0.018f;    // The stamped line, from its middle to its edge.
-constexpr float TracedWidth = 0.045f;    // The part around the line that the needle must scratch.
-constexpr float OutlineReach = 0.065f;   // How far from the line the needle still counts as on it.
+constexpr float GrooveWidth = 0.018f;   // The stamped line, from its middle to its edge.
+constexpr float TracedWidth = 0.045f;   // The part around the line that the needle must scratch.
+constexpr float OutlineReach = 0.065f;  // How far from the line the needle still counts as on it.
 constexpr float BubbleCell = 0.085f;
 
 Vec2 TexelOf(Vec2 point) { return (point / PictureSize + 0.5f) * float(PictureTexels); }
@@ -62,7 +62,9 @@ TexturePtr ToffeePicture(const std::vector<Vec2>& outline) {
         }
     }
     // The pressed line: a dark groove with a glint along its upper lip.
-    for (const Vec2 point : outline) Stamp(texels, point + Vec2{0, GrooveWidth * 0.9f}, GrooveWidth * 0.75f, Texel::From(Palette::Lighter(Toffee, 0.5f)));
+    for (const Vec2 point : outline)
+        Stamp(texels, point + Vec2{0, GrooveWidth * 0.9f}, GrooveWidth * 0.75f,
+              Texel::From(Palette::Lighter(Toffee, 0.5f)));
     for (const Vec2 point : outline) Stamp(texels, point, GrooveWidth, Texel::From(Groove));
     return picture;
 }

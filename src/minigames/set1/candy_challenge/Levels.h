@@ -17,10 +17,10 @@ struct CandyLevel {
 };
 
 inline constexpr CandyLevel Candies[] = {
-    {.stamp = Stamp::Heart, .pieces = 4, .traced = 0.7f, .speedFactor = 0.1f, .easiestColours = 0},
-    {.stamp = Stamp::Flower, .pieces = 4, .traced = 0.72f, .speedFactor = 0.12f, .easiestColours = 0},
-    {.stamp = Stamp::Gem, .pieces = 5, .traced = 0.74f, .speedFactor = 0.15f, .easiestColours = 1},
-    {.stamp = Stamp::Crown, .pieces = 6, .traced = 0.75f, .speedFactor = 0.17f, .easiestColours = 1},
+    {.stamp = Stamp::Heart, .pieces = 4, .traced = 0.62f, .speedFactor = 0.1f, .easiestColours = 0},
+    {.stamp = Stamp::Flower, .pieces = 4, .traced = 0.64f, .speedFactor = 0.12f, .easiestColours = 0},
+    {.stamp = Stamp::Gem, .pieces = 5, .traced = 0.66f, .speedFactor = 0.15f, .easiestColours = 1},
+    {.stamp = Stamp::Crown, .pieces = 6, .traced = 0.68f, .speedFactor = 0.17f, .easiestColours = 1},
 };
 
 /// A closed outline in the candy's plane (x right, y away from the player), evenly spaced, every point seen from

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "minigames/set1/candy_challenge/Crack.h"
 #include "minigames/common/ChangeCounterBehaviour.h"
+#include "minigames/set1/candy_challenge/Crack.h"
 
 namespace CandyChallenge {
 

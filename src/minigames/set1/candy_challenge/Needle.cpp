@@ -119,9 +119,7 @@ void PinController::SmoothTo(float smoothTime) {
 
 void PinController::MoveTargetWithLerpAndroid() { SmoothTo(1 - std::pow(0.5f, ControlLerpSensitivity / 60)); }
 
-void PinController::MoveTargetWithLerpIphone() {
-    SmoothTo(1 - std::pow(0.5f, ControlLerpSensitivity * Time::Delta()));
-}
+void PinController::MoveTargetWithLerpIphone() { SmoothTo(1 - std::pow(0.5f, ControlLerpSensitivity * Time::Delta())); }
 
 void PinController::OnFrame() {
     if (!Enabled) return;

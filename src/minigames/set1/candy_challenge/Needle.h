@@ -83,14 +83,14 @@ struct PinControllerSetup {
     Ref<CandyChallenge::PinBehaviour> PinBehaviour;
     Ref<CandyChallengeInputManager> _inputManager;
     Ref<Emitter> _particleSystem;  ///< Crumbs.
-    Ref<SceneObject> _needleBody;      ///< The needle, which follows the finger.
+    Ref<SceneObject> _needleBody;  ///< The needle, which follows the finger.
     Ref<SceneObject> _pinParent;   ///< Lifts the needle off the candy.
     Ref<SceneObject> _targetWithoutLerp;
     Ref<SceneObject> _targetSprite;
     float ControlLerpSensitivity = 15;
     float _stepSize = 0.01f;  ///< Of the needle's space, per screen pixel of the finger's travel.
     float _xMin = -1, _xMax = 1, _yMin = -1, _yMax = 1;
-    float threshold = 1;      ///< How far the needle goes between two bursts of crumbs.
+    float threshold = 1;  ///< How far the needle goes between two bursts of crumbs.
     float _markerHeight = 7.7f;
 };
 

@@ -60,19 +60,26 @@ std::vector<Vec2> OutlineOf(Stamp stamp) {
         case Stamp::Heart: return Resample(Heart());
         case Stamp::Flower: return Resample(Curve(FlowerRadius));
         case Stamp::Gem:
-            return Resample(Polygon({{0, -0.74f}, {0.66f, 0.05f}, {0.42f, 0.46f}, {0, 0.54f}, {-0.42f, 0.46f},
-                                     {-0.66f, 0.05f}}));
+            return Resample(
+                Polygon({{0, -0.74f}, {0.66f, 0.05f}, {0.42f, 0.46f}, {0, 0.54f}, {-0.42f, 0.46f}, {-0.66f, 0.05f}}));
         case Stamp::Crown:
-            return Resample(Polygon({{-0.56f, -0.5f}, {0.56f, -0.5f}, {0.66f, 0.5f}, {0.33f, 0.3f}, {0.2f, 0.68f},
-                                     {0, 0.32f}, {-0.2f, 0.68f}, {-0.33f, 0.3f}, {-0.66f, 0.5f}}));
+            return Resample(Polygon({{-0.56f, -0.5f},
+                                     {0.56f, -0.5f},
+                                     {0.66f, 0.5f},
+                                     {0.33f, 0.3f},
+                                     {0.2f, 0.68f},
+                                     {0, 0.32f},
+                                     {-0.2f, 0.68f},
+                                     {-0.33f, 0.3f},
+                                     {-0.66f, 0.5f}}));
     }
     return {};
 }
 
 Vec2 OutlineAt(const std::vector<Vec2>& outline, float degrees) {
     const float wanted = WrapAngle(degrees);
-    const auto nearest = std::ranges::min_element(
-        outline, {}, [wanted](Vec2 p) { return std::abs(TurnBetween(AngleOf(p), wanted)); });
+    const auto nearest =
+        std::ranges::min_element(outline, {}, [wanted](Vec2 p) { return std::abs(TurnBetween(AngleOf(p), wanted)); });
     return *nearest;
 }
 

@@ -1,8 +1,8 @@
+#include "minigames/common/CameraFollower.h"
 #include "minigames/set1/candy_challenge/Candy.h"
 #include "minigames/set1/candy_challenge/Levels.h"
 #include "minigames/set1/candy_challenge/Manager.h"
 #include "minigames/set1/candy_challenge/Shop.h"
-#include "minigames/common/CameraFollower.h"
 
 namespace CandyChallenge {
 namespace {
@@ -16,7 +16,7 @@ constexpr float TipClearance = 0.03f;
 constexpr float LiftScale = 1.0f / 60;  // The rig lifts the needle 30 of its units: half a unit.
 constexpr float RestHeight = 0.2f;      // Of the needle's pivot, which bobs up to 0.25 as it scratches.
 constexpr int BarSegments = 7;
-constexpr float BarRadius = 0.78f;
+constexpr float BarRadius = 0.6f;
 constexpr float BarSpread = 63;  // Degrees either side of the middle.
 constexpr float BarScale = BalanceBarBehaviour::ShownScale;
 
@@ -42,14 +42,20 @@ TexturePtr RingPicture() {
 }
 
 Emitter& BuildCrumbs(SceneObject& tip) {
-    ParticleRules rules{.burst = 7, .spread = 70, .life = {0.25f, 0.5f}, .speed = {0.4f, 0.9f}, .size = {0.025f, 0.05f},
-                        .spin = {-300, 300}, .gravity = {0, -4, 0}, .colors = {CandyPaint::Toffee, CandyPaint::Dash}};
+    ParticleRules rules{.burst = 7,
+                        .spread = 70,
+                        .life = {0.25f, 0.5f},
+                        .speed = {0.4f, 0.9f},
+                        .size = {0.025f, 0.05f},
+                        .spin = {-300, 300},
+                        .gravity = {0, -4, 0},
+                        .colors = {CandyPaint::Toffee, CandyPaint::Dash}};
     return tip.AddChild("Crumbs").Add<Emitter>(rules, Art::Box{Vec3{1}, 0.2f}, 0.1f);
 }
 
 ProximityPainter& AddBrush(SceneObject& tip, std::string name, Candy& candy, Brush brush) {
-    auto& painter = tip.AddChild(std::move(name)).Add<ProximityPainter>(
-        {.paintables = {candy.paintable}, .brush = brush, .reach = 0.2f});
+    auto& painter = tip.AddChild(std::move(name))
+                        .Add<ProximityPainter>({.paintables = {candy.paintable}, .brush = brush, .reach = 0.2f});
     painter.SetEnabled(false);
     return painter;
 }
@@ -85,13 +91,13 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
     SceneObject& tip = needle.AddChild("Tip");
     Painters painters{
         ._hitNearbyDash = {},
-        ._hitNearbyBlack = AddBrush(tip, "Scratch", candy,
-                                    {.radius = 0.05f, .color = CandyPaint::Scratch, .softness = 0.35f}),
+        ._hitNearbyBlack =
+            AddBrush(tip, "Scratch", candy, {.radius = 0.06f, .color = CandyPaint::Scratch, .softness = 0.3f}),
         ._hitNearbyNormal = AddBrush(tip, "Scuff", candy,
                                      {.radius = 0.03f, .color = CandyPaint::Scuff, .opacity = 0.55f, .softness = 0.7f}),
     };
-    painters._hitNearbyDash = AddBrush(tip, "Dashes", candy,
-                                       {.radius = 0.012f, .color = CandyPaint::Dash, .dash = 0.035f, .gap = 0.035f});
+    painters._hitNearbyDash =
+        AddBrush(tip, "Dashes", candy, {.radius = 0.012f, .color = CandyPaint::Dash, .dash = 0.035f, .gap = 0.035f});
     auto& pin = tip.Add<PinBehaviour>({._painters = painters,
                                        ._layerMask = OutlineLayer,
                                        ._outLayerMask = CandyLayer,
@@ -101,8 +107,8 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
                                        ._thresholdChange = 0.006f});
 
     // One pixel of finger travel moves the needle as far as one pixel on the candy, so it feels held.
-    const float pixels = Distance(Vec2{camera.WorldToScreen({-0.5f, CandyTop, 0})},
-                                  Vec2{camera.WorldToScreen({0.5f, CandyTop, 0})});
+    const float pixels =
+        Distance(Vec2{camera.WorldToScreen({-0.5f, CandyTop, 0})}, Vec2{camera.WorldToScreen({0.5f, CandyTop, 0})});
     return rig.Add<PinController>({.PinBehaviour = pin,
                                    ._inputManager = input,
                                    ._particleSystem = BuildCrumbs(tip),
@@ -117,7 +123,7 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
 
 /// The glove that breaks the pieces off: a palm, four fingers and a thumb, and a rolled cuff.
 HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
-    SceneObject& glove = level.AddChild("Glove", {{2.6f, 0.9f, -1.2f}, {0, -60, 0}});
+    SceneObject& glove = level.AddChild("Glove", {{2.6f, 0.9f, -1.2f}, {0, -60, 0}, 0.75f});
     SceneObject& wrist = glove.AddChild("Wrist");
     const Material cloth = Material{White}.Gloss(0.3f);
     Art::Add(wrist, Art::Box{{0.34f, 0.11f, 0.36f}, 0.05f}, cloth, {{0, 0.12f, 0.28f}});
@@ -127,15 +133,21 @@ HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
                  {{x, 0.06f, 0.52f}, {70, 0, 0}});
     }
     Art::Add(wrist, Art::Capsule{0.045f, 0.22f}, cloth, {{-0.2f, 0.08f, 0.36f}, {60, 0, 40}});
-    Art::Add(wrist, Art::Cylinder{0.17f, 0.16f, 0.06f}, Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.3f), 0.03f, Axis::Up)},
+    Art::Add(wrist, Art::Cylinder{0.17f, 0.16f, 0.06f},
+             Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.3f), 0.03f, Axis::Up)},
              {{0, 0.15f, 0.02f}, {90, 0, 0}});
-    Art::Add(wrist, Art::Capsule{0.12f, 0.9f}, Material{Lighter(Plum, 0.25f)}, {{0, 0.15f, -0.45f}, {90, 0, 0}});
     SceneObject& grip = wrist.AddChild("Grip", {{0, -0.02f, 0.5f}});
 
     auto& animator = glove.Add<Animator>();
     animator.StartIn("Idle", Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop())
         .OnTrigger("Idle", Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop(), {.fade = 0.2f})
-        .OnTrigger("Break", Clip{}.On("Wrist").Pitch({{0, 0}, {0.12f, -28}, {0.3f, -40}}).Y({{0, 0}, {0.3f, 0.35f}}).Roll({{0, 0}, {0.1f, 12}, {0.3f, -6}}),
+        .OnTrigger("Break",
+                   Clip{}
+                       .On("Wrist")
+                       .Pitch({{0, 0}, {0.12f, -28}, {0.3f, -40}})
+                       .Roll({{0, 0}, {0.1f, 12}, {0.3f, -6}})
+                       .Y({{0, 0}, {0.3f, 0.5f}})
+                       .Z({{0, 0}, {0.1f, -0.3f}, {0.3f, -2.2f}}),
                    {.fade = 0.05f});
 
     std::vector<Ref<SceneObject>> targets;
@@ -158,7 +170,8 @@ Model& BuildSegment(SceneObject& bar, int index, std::vector<Ref<BarPieceBehavio
     Model& model = Art::Add(segment, "Face", Art::Box{size, 0.3f}, Material{White}.Gloss(0.8f).NoShadow());
     segment.Add<Collider>({.volume = Volume::Box({size.x * 0.6f, size.y, size.z}), .trigger = true});
 
-    Image& mark = Art::AddSprite(segment, "Mark", Art::Icons::Cross(), Vec2{0.11f / BarScale}, {{0, 0, -size.z * 0.6f}});
+    Image& mark =
+        Art::AddSprite(segment, "Mark", Art::Icons::Cross(), Vec2{0.11f / BarScale}, {{0, 0, -size.z * 0.6f}});
     const auto show = [&mark](Color color) {
         const bool bad = color == BarRed, good = color == BarDarkGreen || color == BarLightGreen;
         mark.Object().SetActive(bad || good);
@@ -172,18 +185,20 @@ Model& BuildSegment(SceneObject& bar, int index, std::vector<Ref<BarPieceBehavio
 /// The swinging bar and its fixed arrow, held in front of the camera.
 BalanceBarController& BuildBalanceBar(Camera& camera, CandyChallengeInputManager& input, const CandyLevel& level,
                                       PredefineBalanceColors& colours) {
-    SceneObject& root = camera.Object().AddChild("BalanceBar", {{0, -0.2f, 3.3f}});
+    SceneObject& root = camera.Object().AddChild("BalanceBar", {{0, 0.02f, 3.3f}});
     Art::Add(root, Art::Ball{0.07f}, Material{Brass}.Gloss(0.9f).NoShadow(), {{0, 0, 0}});
     SceneObject& pivot = root.AddChild("Pendulum");
     pivot.Add<Body>({.kinematic = true});
-    Art::Add(pivot, Art::Capsule{0.018f, BarRadius - 0.1f}, Material{Plum}.NoShadow(), {{0, -(BarRadius - 0.1f) / 2, 0.02f}});
+    Art::Add(pivot, Art::Capsule{0.018f, BarRadius - 0.1f}, Material{Plum}.NoShadow(),
+             {{0, -(BarRadius - 0.1f) / 2, 0.02f}});
     SceneObject& bar = pivot.AddChild("Bar", {.scale = 0});
     std::vector<Ref<BarPieceBehaviour>> pieces;
     for (int i = 0; i < BarSegments; ++i) BuildSegment(bar, i, pieces);
 
     SceneObject& arrow = root.AddChild("Arrow", {{0, -BarRadius - 0.19f, -0.02f}});
     Art::Add(arrow, Art::Cone{0.08f, 0.14f}, Material{Ink}.NoShadow(), {});
-    Art::Add(arrow, Art::Box{{0.035f, 0.34f, 0.02f}, 0.01f}, Material{White}.Glow(0.5f).NoShadow(), {{0, 0.19f, -0.06f}});
+    Art::Add(arrow, Art::Box{{0.035f, 0.34f, 0.02f}, 0.01f}, Material{White}.Glow(0.5f).NoShadow(),
+             {{0, 0.19f, -0.06f}});
     arrow.Add<Body>({.kinematic = true});
     arrow.Add<Collider>({.volume = Volume::Box({0.01f, 0.3f, 0.3f}), .centre = {0, 0.19f, 0}, .trigger = true});
     auto& indicator = arrow.Add<ArrowIndicator>({._predefineBalanceColors = colours});
@@ -243,19 +258,22 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     Camera& camera = AddGameCamera(cameraRig, CameraSpot, CameraAim, 48);
     camera.nearClip = 0.3f;
     auto& cameraAnimator = camera.Object().Add<Animator>();
-    cameraAnimator.StartIn("Tracing", {}).OnTrigger(
-        "Second_Stage", Clip{}.Y({{0, 0}, {0.9f, 0.5f}}).Z({{0, 0}, {0.9f, -0.55f}}).Pitch({{0, 0}, {0.9f, 4}}),
-        {.fade = 0, .final = true});
+    cameraAnimator.StartIn("Tracing", {})
+        .OnTrigger("Second_Stage",
+                   Clip{}.Y({{0, 0}, {0.9f, 1.1f}}).Z({{0, 0}, {0.9f, -0.25f}}).Pitch({{0, 0}, {0.9f, 1}}),
+                   {.fade = 0, .final = true});
 
     Animator& containerAnimator = BuildContainer(object, stageHint);
     Candy candy = BuildCandy(containerAnimator.Object(), level, {});
-    cameraRig.Add<CameraFollower>({.TargetToFollow = containerAnimator.Object(),
-                                   .FollowOffset = {0, 0, 0},
-                                   ._axes = FollowAxes::DepthOnly()});
+    cameraRig.Add<CameraFollower>(
+        {.TargetToFollow = containerAnimator.Object(), .FollowOffset = {0, 0, 0}, ._axes = FollowAxes::DepthOnly()});
     stageHint.SetActive(false);
 
-    auto& colours = object.Add<PredefineBalanceColors>(
-        {.Red = BarRed, .Orange = BarOrange, .Yellow = BarYellow, .LightGreen = BarLightGreen, .DarkGreen = BarDarkGreen});
+    auto& colours = object.Add<PredefineBalanceColors>({.Red = BarRed,
+                                                        .Orange = BarOrange,
+                                                        .Yellow = BarYellow,
+                                                        .LightGreen = BarLightGreen,
+                                                        .DarkGreen = BarDarkGreen});
     PinController& needle = BuildNeedle(object, candy, input, warning, camera);
     SceneObject& progress = object.AddChild("Progress");
     auto& watch = progress.Add<ChangeCounterBehaviour>(
@@ -265,7 +283,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     return object.Add<CandyChallengeGameplayManager>(
         {.Camera = camera,
          .Canvas = canvas,
-         ._pinStage = {.Controller = needle, .Counter = watch, .Pin = needle.Object(), .PaintableList = {candy.paintable}},
+         ._pinStage =
+             {.Controller = needle, .Counter = watch, .Pin = needle.Object(), .PaintableList = {candy.paintable}},
          ._crackStage = {.CandyPieceBehaviours = candy.pieces,
                          .BarPowerColorizer = bar.Object().Get<BarPowerColorizer>(),
                          .BalanceBarController = bar,

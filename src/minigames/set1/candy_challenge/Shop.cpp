@@ -7,13 +7,23 @@ using namespace Palette;
 
 void BuildStand(SceneObject& shop) {
     SceneObject& stand = shop.AddChild("Stand");
-    Art::Add(stand, Art::Cylinder{1.34f, 0.07f, 0.03f}, Material{Lighter(Palette::Sky, 0.55f)}.Gloss(0.9f), {{0, -0.1f, 0}});
+    Art::Add(stand, Art::Cylinder{1.34f, 0.07f, 0.03f}, Material{Lighter(Palette::Sky, 0.55f)}.Gloss(0.9f),
+             {{0, -0.1f, 0}});
     Art::Add(stand, Art::Ring{1.34f, 0.05f}, Material{Brass}.Gloss(0.9f), {{0, -0.07f, 0}});
     Art::Add(stand, Art::Ring{1.22f, 0.018f}, Material{Lighter(Coral, 0.2f)}, {{0, -0.06f, 0}});
     const Material brass = Material{Brass}.Gloss(0.85f);
-    Art::Add(stand, Art::Lathe{{{0, 0}, {0.55f, 0}, {0.5f, 0.12f}, {0.16f, 0.35f}, {0.12f, 1.4f}, {0.2f, 1.6f},
-                                {0.12f, 1.8f}, {0.1f, 2.7f}, {0.35f, 3.0f}, {0, 3.02f}},
-                               true},
+    Art::Add(stand,
+             Art::Lathe{{{0, 0},
+                         {0.55f, 0},
+                         {0.5f, 0.12f},
+                         {0.16f, 0.35f},
+                         {0.12f, 1.4f},
+                         {0.2f, 1.6f},
+                         {0.12f, 1.8f},
+                         {0.1f, 2.7f},
+                         {0.35f, 3.0f},
+                         {0, 3.02f}},
+                        true},
              brass, {{0, TableHeight, 0}});
 }
 
@@ -36,7 +46,8 @@ void BuildJar(SceneObject& shop, Vec3 place, Color sweets, float scale) {
 
 void BuildShelves(SceneObject& shop) {
     SceneObject& back = shop.AddChild("Back", {{0, TableHeight, 6.5f}});
-    Art::Add(back, Art::Box{{30, 14, 0.4f}, 0.1f}, Material{Lighter(Mint, 0.35f), Pattern::Stripes(Lighter(Mint, 0.55f), 0.45f)}.Matte().NoShadow(),
+    Art::Add(back, Art::Box{{30, 14, 0.4f}, 0.1f},
+             Material{Lighter(Mint, 0.35f), Pattern::Stripes(Lighter(Mint, 0.55f), 0.45f)}.Matte().NoShadow(),
              {{0, 7, 0.4f}});
     for (const float height : {1.6f, 4.0f}) {
         Art::Add(back, Art::Box{{14, 0.22f, 1.3f}, 0.08f}, Art::Timber(Wood), {{0, height, -0.3f}});
