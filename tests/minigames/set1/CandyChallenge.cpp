@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/Parts.h"
 #include "minigames/set1/candy_challenge/Manager.h"
 #include "playtest/Playtest.h"
 
@@ -151,6 +152,177 @@ Routine Lose(Player& player) {
 }
 
 const Listed<Bots> bots{{Game, Win, Lose}};
+
+}  // namespace
+}  // namespace CandyChallenge
+
+namespace CandyChallenge {
+namespace {
+
+const PinBehaviour& Tip(Playtest& game) { return game.Get<PinBehaviour>(); }
+
+/// Puts the needle down on the outline's lowest point and drags it straight down, off the candy's shape.
+void StrayBelowTheShape(Playtest& game) {
+    Player& player = game.GetPlayer();
+    game.Do(player.Press(Thumb));
+    game.Do(player.DragTo(Thumb + Vec2{0, -110}, 900));
+    game.RunFor(0.8f);  // The needle eases to a stop behind the finger.
+}
+
+TEST(CandyChallenge, OnlyMovingOffTheOutlineSpendsTheStagesBudget) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    StrayBelowTheShape(game);
+    const float spent = Tip(game).OffOutlineSeconds();
+    EXPECT_GT(spent, 0);
+    EXPECT_LT(spent, 0.3f);
+
+    game.RunFor(1.5f);
+    EXPECT_FLOAT_EQ(Tip(game).OffOutlineSeconds(), spent) << "Standing still off the outline costs nothing";
+    EXPECT_GT(player.Find("Marker").Get<Image>().color.r, 0.9f);
+    EXPECT_LT(player.Find("Marker").Get<Image>().color.g, 0.1f) << "but the ring turns red";
+
+    // Lifting and coming back does not give the time back.
+    player.LiftAll();
+    game.Step();
+    game.RunFor(0.5f);
+    game.Do(player.Press(Thumb));
+    game.Do(player.DragTo(Thumb + Vec2{-60, 0}, 300));
+    game.RunFor(0.4f);
+    EXPECT_GT(Tip(game).OffOutlineSeconds(), spent + 0.1f);
+    EXPECT_FALSE(game.Shows("FailedText/Ribbon"));
+
+    while (game.GetPlayer().Playing() && !game.Shows("FailedText/Ribbon")) {
+        game.Do(player.DragTo(player.FingerAt() + Vec2{60, 0}, 300));
+        game.Do(player.DragTo(player.FingerAt() - Vec2{60, 0}, 300));
+    }
+    EXPECT_FALSE(game.Shows("FullCandy")) << "The candy cracks where the needle strayed";
+    EXPECT_EQ(game.RunFor(1.3f), Outcome::Open);
+    EXPECT_EQ(game.RunFor(2), Outcome::Lost);
+    EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
+}
+
+TEST(CandyChallenge, LiftingTheFingerLiftsTheNeedleAndStopsEveryBrush) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    const auto holder = [&] { return player.Find("Pin/Needle/Lift/Holder").LocalPosition().y; };
+    EXPECT_FLOAT_EQ(holder(), 30);
+    game.Do(player.Press(Thumb));
+    game.Do(player.DragTo(Thumb + Vec2{40, 10}, 200));
+    EXPECT_FLOAT_EQ(holder(), 0);
+    EXPECT_TRUE(player.Find("Tip/Scratch").Get<ProximityPainter>().IsEnabled()) << "On the outline";
+
+    player.LiftAll();
+    game.Step();
+    game.RunFor(0.3f);
+    EXPECT_FLOAT_EQ(holder(), 30);
+    for (const char* brush : {"Tip/Scratch", "Tip/Dashes", "Tip/Scuff"}) {
+        EXPECT_FALSE(player.Find(brush).Get<ProximityPainter>().IsEnabled()) << brush;
+    }
+}
+
+TEST(CandyChallenge, TheNeedleStaysInsideItsBoxHoweverFarTheFingerGoes) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    game.Do(player.Press({540, 200}));
+    game.Do(player.DragTo({540, 1900}, 4000));
+    game.Do(player.DragTo({1070, 1900}, 4000));
+    game.RunFor(1);
+    const Vec3 target = player.Find("Pin/Target").LocalPosition();
+    EXPECT_FLOAT_EQ(target.z, -1) << "Screen up is the rig's -z";
+    EXPECT_FLOAT_EQ(target.x, -1) << "and screen right its -x";
+}
+
+TEST(CandyChallenge, ScratchingInsideTheShapeNeitherTracesNorCracks) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    game.Do(player.Press(Thumb));
+    game.Do(player.DragTo(Thumb + Vec2{0, 200}, 1200));  // Up into the heart.
+    for (int i = 0; i < 6; ++i) {
+        game.Do(player.DragTo(player.FingerAt() + Vec2{80, 40}, 400));
+        game.Do(player.DragTo(player.FingerAt() - Vec2{80, 40}, 400));
+    }
+    const auto& stage = game.Get<CandyChallengeGameplayManager>().GetPinStage();
+    EXPECT_LT(Tip(game).OffOutlineSeconds(), 0.2f);
+    EXPECT_LT(stage.Counter->Counter->Count(), 0.2f * stage.Counter->PaintValue);
+    EXPECT_TRUE(game.Shows("FullCandy"));
+}
+
+TEST(CandyChallenge, ARedStopCracksTheCandyAndEndsTheLevelWithoutASecondChance) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    game.Do(TraceOutline(player, 330));
+    ASSERT_TRUE(game.RunUntil(
+        [&] { return game.Get<CandyChallengeGameplayManager>().GetCrackStage().BalanceBarController->Enabled; }, 5));
+    EXPECT_FALSE(game.Shows("Marker")) << "The needle is put away";
+
+    // The bar starts at one end, which is red.
+    game.RunUntil([&] { return std::abs(TurnBetween(0, player.Find("BalanceBar/Pendulum").LocalEuler().z)) > 50; });
+    game.Tap(Thumb);
+    game.RunFor(0.4f);
+    EXPECT_TRUE(game.Shows("FailedText/Ribbon"));
+    EXPECT_EQ(game.RunFor(3), Outcome::Lost);
+    EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
+}
+
+/// A bar of `n` segments, coloured by gradients whose keys are numbered by their red channel.
+struct Bar {
+    Application application;
+    std::vector<Ref<BarPieceBehaviour>> pieces;
+    BarPowerColorizer* colorizer = nullptr;
+
+    explicit Bar(int n) {
+        SceneObject& root = World::Current().Root();
+        for (int i = 0; i < n; ++i) {
+            SceneObject& segment = root.AddChild("Segment");
+            pieces.emplace_back(
+                segment.Add<BarPieceBehaviour>({._model = segment.Add<Model>(Art::Ball{}, Material{})}));
+        }
+        std::vector<std::vector<Color>> gradients;
+        for (int g = 0; g < 4; ++g) {
+            gradients.push_back({});
+            for (int k = 0; k < 3; ++k) gradients.back().push_back({float(k) / 10, float(g) / 10, 0, 1});
+        }
+        colorizer = &root.Add<BarPowerColorizer>({._barPieces = pieces, ._gradients = gradients});
+    }
+    std::vector<int> Keys() const {
+        std::vector<int> keys;
+        for (const auto& piece : pieces) keys.push_back(int(piece->GetColor().r * 10 + 0.5f));
+        return keys;
+    }
+    int Shown() const { return int(pieces[0]->GetColor().g * 10 + 0.5f); }
+    void Settle() { application.RunFrames(int(BarPowerColorizer::RecolourSeconds * 60) + 2); }
+};
+
+TEST(CandyChallenge, TheBarIsColouredSymmetricallyAboutItsMiddle) {
+    struct Case {
+        int segments;
+        std::vector<int> keys;
+    };
+    for (const Case& test : {Case{6, {0, 1, 2, 2, 1, 0}}, Case{5, {0, 1, 2, 1, 0}}}) {
+        Bar bar{test.segments};
+        bar.Settle();
+        EXPECT_EQ(bar.Keys(), test.keys);
+        EXPECT_EQ(bar.Shown(), 0);
+        EXPECT_EQ(bar.colorizer->Index(), 1) << "It names the gradient after the one on show";
+    }
+}
+
+TEST(CandyChallenge, GoodStopsMakeTheBarHarderAndPerfectOnesEasier) {
+    Bar bar{5};
+    bar.Settle();
+    const auto shownAfter = [&bar](void (BarPowerColorizer::*stop)()) {
+        (bar.colorizer->*stop)();
+        bar.Settle();
+        return bar.Shown();
+    };
+    EXPECT_EQ(shownAfter(&BarPowerColorizer::Reset), 0) << "Dark green from gradient 0 stays there";
+    EXPECT_EQ(shownAfter(&BarPowerColorizer::Reset), 0);
+    EXPECT_EQ(shownAfter(&BarPowerColorizer::Iterate), 1) << "Yellow and light green step on";
+    EXPECT_EQ(shownAfter(&BarPowerColorizer::IterateMax), 3) << "Orange jumps to the last";
+    EXPECT_EQ(shownAfter(&BarPowerColorizer::Iterate), 3) << "and stays there";
+    EXPECT_EQ(shownAfter(&BarPowerColorizer::Reset), 1) << "The index could not pass the last, so back is two";
+}
 
 }  // namespace
 }  // namespace CandyChallenge
