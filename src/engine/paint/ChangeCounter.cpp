@@ -41,9 +41,10 @@ void ChangeCounter::Recount() {
     _total = 0;
     const int before = _count;
     _count = 0;
+    const ScaledReader within{mask, size};
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            if (mask && SampleScaled(*mask, size, x, y).a < 128) continue;
+            if (within.At(x, y).a < 128) continue;
             _counted[std::size_t(y * size.x + x)] = Inside;
             ++_total;
         }
@@ -54,18 +55,19 @@ void ChangeCounter::Recount() {
 
 void ChangeCounter::Look(const TexelRect& rect) {
     if (!IsEnabled() || _counted.empty()) return;
-    const Texture& painted = *paintable->GetTexture();
     const Texture::Size size = paintable->GetSize();
+    const std::span<const Texel> painted = paintable->GetTexture()->Texels();
     const Texture* against = reference ? reference.get() : _firstState ? _firstState.get() : paintable->GetBase().get();
+    const ScaledReader was{*against, size};
     const int limit = int(threshold * 255 + 0.5f);
     const int before = _count;
     for (int y = rect.y0; y <= rect.y1; ++y) {
         for (int x = rect.x0; x <= rect.x1; ++x) {
             std::uint8_t& state = _counted[std::size_t(y * size.x + x)];
             if (!state) continue;
-            const Texel now = painted.At(x, y), was = SampleScaled(*against, size, x, y);
-            const int moved = std::max(
-                {std::abs(now.r - was.r), std::abs(now.g - was.g), std::abs(now.b - was.b), std::abs(now.a - was.a)});
+            const Texel now = painted[std::size_t(y * size.x + x)], then = was.At(x, y);
+            const int moved = std::max({std::abs(now.r - then.r), std::abs(now.g - then.g), std::abs(now.b - then.b),
+                                        std::abs(now.a - then.a)});
             const std::uint8_t next = moved > limit ? Inside | Changed : Inside;
             _count += (next == (Inside | Changed)) - (state == (Inside | Changed));
             state = next;

@@ -23,12 +23,6 @@ Texel Blend(Texel from, Texel to, float amount) {
 
 }  // namespace
 
-Texel SampleScaled(const Texture& picture, Texture::Size size, int x, int y) {
-    const Texture::Size own = picture.GetSize();
-    if (own == size) return picture.At(x, y);
-    return picture.At(std::min(x * own.x / size.x, own.x - 1), std::min(y * own.y / size.y, own.y - 1));
-}
-
 PaintableTexture::PaintableTexture(PaintableSetup setup)
     : ComponentWith(std::move(setup)), _texture(std::make_shared<Texture>(size)) {
     Clear();
@@ -36,10 +30,12 @@ PaintableTexture::PaintableTexture(PaintableSetup setup)
 
 void PaintableTexture::Clear() {
     const auto texels = _texture->Edit();
-    const Texel blank = Premultiplied(clear);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            texels[std::size_t(y * size.x + x)] = base ? SampleScaled(*base, size, x, y) : blank;
+    if (!base) {
+        std::ranges::fill(texels, Premultiplied(clear));
+    } else {
+        const ScaledReader from{*base, size};
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x) texels[std::size_t(y * size.x + x)] = from.At(x, y);
         }
     }
     Changed({0, 0, size.x - 1, size.y - 1});
@@ -47,9 +43,10 @@ void PaintableTexture::Clear() {
 
 void PaintableTexture::Replace(const Texture& picture, Color tint) {
     const auto texels = _texture->Edit();
+    const ScaledReader from{picture, size};
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {
-            const Color c = SampleScaled(picture, size, x, y).ToColor();
+            const Color c = from.At(x, y).ToColor();
             texels[std::size_t(y * size.x + x)] =
                 Texel::From({c.r * tint.r * tint.a, c.g * tint.g * tint.a, c.b * tint.b * tint.a, c.a * tint.a});
         }
@@ -68,12 +65,13 @@ void PaintableTexture::Dab(Vec2 texel, float radiusTexels, const Brush& brush) {
     const auto texels = _texture->Edit(rect.y0, rect.y1);
     const Texel paint = Premultiplied(brush.color);
     const float fade = std::max(brush.softness * radiusTexels, 1.0f);
+    const ScaledReader within{mask, size};
     for (int y = rect.y0; y <= rect.y1; ++y) {
         for (int x = rect.x0; x <= rect.x1; ++x) {
             const float distance = Distance(Vec2{float(x) + 0.5f, float(y) + 0.5f}, texel);
             const float cover = Clamp01((radiusTexels + 0.5f - distance) / fade) * brush.opacity;
             if (cover <= 0) continue;
-            if (mask && SampleScaled(*mask, size, x, y).a < 128) continue;
+            if (within.At(x, y).a < 128) continue;
             Texel& at = texels[std::size_t(y * size.x + x)];
             at = Blend(at, paint, cover);
         }

@@ -58,7 +58,28 @@ private:
     mutable std::unique_ptr<SurfaceMap> _map;
 };
 
-/// The texel of `picture` that lies over texel (x, y) of a texture of `size`.
-Texel SampleScaled(const Texture& picture, Texture::Size size, int x, int y);
+/// Reads a picture at the texels of a texture of another size, each from the texel that lies over it.
+class ScaledReader {
+public:
+    ScaledReader(const Texture& picture, Texture::Size size)
+        : _texels(picture.Texels()), _own(picture.GetSize()), _size(size) {}
+    /// With no picture, every texel is opaque white.
+    ScaledReader(const TexturePtr& picture, Texture::Size size)
+        : _texels(picture ? picture->Texels() : std::span<const Texel>{}),
+          _own(picture ? picture->GetSize() : size),
+          _size(size) {}
+
+    Texel At(int x, int y) const {
+        if (_texels.empty()) return {255, 255, 255, 255};
+        if (_own == _size) return _texels[std::size_t(y * _own.x + x)];
+        const int u = std::min(x * _own.x / _size.x, _own.x - 1), v = std::min(y * _own.y / _size.y, _own.y - 1);
+        return _texels[std::size_t(v * _own.x + u)];
+    }
+
+private:
+    std::span<const Texel> _texels;
+    Texture::Size _own;
+    Texture::Size _size;
+};
 
 }  // namespace Engine

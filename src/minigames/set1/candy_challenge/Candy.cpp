@@ -123,6 +123,14 @@ Shape OutlineRibbon(const std::vector<Vec2>& outline) {
 
 float AngleOf(Vec2 p) { return WrapAngle(Degrees(std::atan2(p.y, p.x))); }
 
+/// Every few points of the line: enough for a solid's edge, which the painted groove hides.
+std::vector<Vec2> Coarse(const std::vector<Vec2>& outline) {
+    constexpr std::size_t Every = 3;
+    std::vector<Vec2> coarse;
+    for (std::size_t i = 0; i < outline.size(); i += Every) coarse.push_back(outline[i]);
+    return coarse;
+}
+
 /// The part of the candy between two angles, from the outline out to the rim.
 std::vector<Vec2> Wedge(const std::vector<Vec2>& outline, float from, float to) {
     std::vector<Vec2> wedge;
@@ -164,7 +172,8 @@ Candy BuildCandy(SceneObject& parent, const CandyLevel& level, const Pose& pose)
     outline.Add<Collider>({.volume = Volume::Mesh(OutlineRibbon(candy.outline))});
 
     const float sunk = CandyTop - 0.002f;
-    Art::Add(root, "Shape", FlatSlab(candy.outline, sunk, Thickness * 0.96f), painted.Gloss(0.9f));
+    const std::vector<Vec2> edge = Coarse(candy.outline);
+    Art::Add(root, "Shape", FlatSlab(edge, sunk, Thickness * 0.96f), painted.Gloss(0.9f));
 
     SceneObject& pieces = root.AddChild("Pieces");
     const Material wrapped{Toffee, Pattern::Picture(paintable.GetTexture(), Vec2{1}, Pattern::Side::Wrapped)};
@@ -173,7 +182,7 @@ Candy BuildCandy(SceneObject& parent, const CandyLevel& level, const Pose& pose)
     for (int i = 0; i < level.pieces; ++i) {
         const float a = first + step * float(i), middle = a + step / 2, b = a + step;
         const auto half = [&](std::string name, float from, float to) -> SceneObject& {
-            const std::vector<Vec2> wedge = Wedge(candy.outline, from, to);
+            const std::vector<Vec2> wedge = Wedge(edge, from, to);
             Vec2 centre{0};
             for (const Vec2 p : wedge) centre += p / float(wedge.size());
             // Each piece turns and falls about its own middle.

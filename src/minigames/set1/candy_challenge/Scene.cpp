@@ -206,6 +206,11 @@ BalanceBarController& BuildBalanceBar(Camera& camera, CandyChallengeInputManager
     auto& swing = root.Add<BalanceBarBehaviour>({._pivot = pivot, ._bar = bar, ._speedFactor = level.speedFactor});
     auto& colourizer = root.Add<BarPowerColorizer>({._barPieces = pieces, ._gradients = Gradients});
     colourizer.SetIndex(level.easiestColours);
+    // Painted as the first colouring will paint it, so that it never shows blank.
+    const auto& keys = Gradients[std::size_t(level.easiestColours)];
+    for (int i = 0; i < BarSegments; ++i) {
+        pieces[std::size_t(i)]->SetColor(keys[std::size_t(std::min(i, BarSegments - 1 - i))]);
+    }
     auto& controller = root.Add<BalanceBarController>(
         {._inputManager = input, ._arrowIndicator = indicator, .BalanceBarBehaviour = swing});
     root.SetActive(false);
@@ -214,7 +219,7 @@ BalanceBarController& BuildBalanceBar(Camera& camera, CandyChallengeInputManager
 
 Animator& BuildFailedText(Canvas& canvas) {
     SceneObject& text = AddRect(canvas.Object(), "FailedText", {Anchor::Centre, {0, 260}, {720, 170}});
-    Art::AddRibbon(text, "Ribbon", "Cracked!", Coral, Place::Fill());
+    Art::AddRibbon(text, "Ribbon", "Cracked!", Coral, {Anchor::Centre, {}, {720, 170}});
     auto& animator = text.Add<Animator>();
     animator.StartIn("Hidden", Clip{}.On("Ribbon").Active(0))
         .OnTrigger("Fail", Clip{}.On("Ribbon").Active(1).Scale({{0, 0.3f}, {0.18f, 1.15f}, {0.34f, 1}}),
@@ -242,6 +247,31 @@ Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
     animator.StartIn("Tracing", {}).OnTrigger("Second_Stage", rise, {.fade = 0, .final = true});
     return animator;
 }
+
+struct RevealSetup {
+    std::function<bool()> _done;
+    Ref<SceneObject> _shape;
+    Ref<Emitter> _confetti;
+    std::vector<Ref<SceneObject>> _hidden;  ///< What the stage needed and the moment does not.
+};
+
+/// The moment of the win: once the last piece is off, the shape jumps for joy in a burst of paper.
+class Reveal final : public ComponentWith<RevealSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnFrame() override {
+        if (_shown || !_done()) return;
+        _shown = true;
+        _confetti->Play();
+        for (const auto& object : _hidden) object->SetActive(false);
+        Tween::MoveLocalY(*_shape, 0.35f, 0.22f).Ease(Ease::OutQuad).PingPong(1);
+        Tween::TurnLocal(*_shape, Axis::Up, 360, 0.5f).Ease(Ease::InOutCubic);
+    }
+
+    bool _shown = false;
+};
 
 CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& level) {
     SceneObject& object = root.AddChild("Level");
@@ -280,7 +310,7 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
         {.Counter = candy.counter, .PaintValue = level.traced * float(candy.grooveTexels)});
     BalanceBarController& bar = BuildBalanceBar(camera, input, level, colours);
 
-    return object.Add<CandyChallengeGameplayManager>(
+    auto& gameplay = object.Add<CandyChallengeGameplayManager>(
         {.Camera = camera,
          .Canvas = canvas,
          ._pinStage =
@@ -295,6 +325,15 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                          ._candyContainerAnimator = containerAnimator,
                          ._failedTextAnimator = BuildFailedText(canvas),
                          ._owner = object}});
+    const auto allOff = [played = Ref<CandyChallengeGameplayManager>{gameplay}] {
+        const CrackStage& crack = played->GetCrackStage();
+        return !crack._failed && crack._index == int(crack.CandyPieceBehaviours.size());
+    };
+    object.Add<Reveal>({._done = allOff,
+                        ._shape = candy.root->GetChild("Shape"),
+                        ._confetti = Art::AddEffect(object, Art::Effect::Confetti, {{0, 0.1f, 0}, {}, 0.55f}),
+                        ._hidden = {bar.Object(), canvas.Object().GetChild("BreakHint")}});
+    return gameplay;
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
