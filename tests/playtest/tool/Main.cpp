@@ -28,6 +28,7 @@ void AddPlayOptions(CLI::App& command, Request& request) {
 int ErrorCount() { return errors; }
 
 int main(int argc, char** argv) {
+    setenv("ALSOFT_DRIVERS", "null", 0);  // Sounds play on no device.
     Request request;
     bool stuck = false;
     CLI::App cli{"Plays Toybox Trials by touch, with no window.", "playtest"};
