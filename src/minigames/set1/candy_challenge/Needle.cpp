@@ -31,6 +31,14 @@ void CandyPieceBehaviour::OnFail() {
 
 void CandyPieceBehaviour::GetTogether() { OtherPiece->SetParent(Object()); }
 
+void CandyPieces::OnFail() {
+    constexpr float Push = 10;
+    for (Body* body : {&*Inside, &*Outside}) body->kinematic = false;
+    const Vec3 back = -Axis::Forward;
+    Inside->AddForce(back * Push);
+    Outside->AddForce(back * (2 * Push));
+}
+
 void PinBehaviour::OnFirstFrame() { _lastTransformPos = _targetSprite->Object().LocalPosition(); }
 
 void PinBehaviour::OnFrame() {

@@ -40,6 +40,27 @@ public:
     void GetTogether();
 };
 
+/// A piece of candy inside the shape and the one outside it, as rigid bodies.
+struct CandyPieces {
+    Ref<Body> Inside;
+    Ref<Body> Outside;
+
+    /// Lets both fall, the outside one pushed back twice as hard.
+    void OnFail();
+};
+
+struct CandyBehaviourSetup {
+    std::vector<CandyPieces> _candyPieces;
+};
+
+/// A candy that falls apart as loose bodies, for a level that would rather drop its pieces than crack them.
+class CandyBehaviour final : public ComponentWith<CandyBehaviourSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+    std::vector<CandyPieces>& Pieces() { return _candyPieces; }
+};
+
 struct PinBehaviourSetup {
     Painters _painters;
     LayerMask _layerMask;     ///< The shape's outline.

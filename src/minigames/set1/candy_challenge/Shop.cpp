@@ -59,7 +59,20 @@ void BuildShelves(SceneObject& shop) {
     Art::AddBunting(back, {-8, 6.2f, -0.5f}, {8, 6.2f, -0.5f}, 0.9f, 0.6f);
 }
 
+void BuildCupcake(SceneObject& shop, Vec3 place, Color icing) {
+    SceneObject& cake = shop.AddChild("Cupcake", {place, {}, 0.9f});
+    Art::Add(cake, Art::Lathe{{{0, 0}, {0.3f, 0}, {0.4f, 0.4f}, {0, 0.4f}}},
+             Material{Lighter(Blue, 0.4f), Pattern::Wedges(Lighter(Blue, 0.65f), 14)});
+    Art::Add(cake, Art::Dome{0.42f}, Material{icing, Pattern::Swirl(Lighter(icing, 0.4f), 0.12f, 3)}.Gloss(0.8f),
+             {{0, 0.38f, 0}, {}, {1, 0.8f, 1}});
+    Art::Add(cake, Art::Ball{0.09f}, Material{Red}.Gloss(1), {{0, 0.74f, 0}});
+}
+
 void BuildSweets(SceneObject& shop) {
+    BuildJar(shop, {-2.9f, TableHeight, 4.2f}, Coral, 1.0f);
+    BuildJar(shop, {3.0f, TableHeight, 4.4f}, Palette::Sun, 1.1f);
+    BuildCupcake(shop, {-1.7f, TableHeight, -3.0f}, Lighter(Coral, 0.35f));
+    BuildCupcake(shop, {1.8f, TableHeight, -3.3f}, Lighter(Mint, 0.2f));
     Art::AddLollipop(shop, Coral, {{-2.6f, TableHeight, 1.6f}, {0, 20, 0}, 1.1f});
     Art::AddLollipop(shop, Blue, {{2.7f, TableHeight, 2.2f}, {0, -15, 0}, 1.2f});
     BuildJar(shop, {-2.9f, TableHeight, -1.0f}, Plum, 1.2f);
