@@ -217,12 +217,23 @@ BalanceBarController& BuildBalanceBar(Camera& camera, CandyChallengeInputManager
     return controller;
 }
 
-Animator& BuildFailedText(Canvas& canvas) {
+/// The word that says why, with a puff of crumbs from the candy as it cracks.
+Animator& BuildFailedText(Canvas& canvas, SceneObject& level, const SceneObject& tip) {
     SceneObject& text = AddRect(canvas.Object(), "FailedText", {Anchor::Centre, {0, 260}, {720, 170}});
     Art::AddRibbon(text, "Ribbon", "Cracked!", Coral, {Anchor::Centre, {}, {720, 170}});
     auto& animator = text.Add<Animator>();
+    const auto puff = [&level, &tip, done = false](float now) mutable {
+        if (done || now < 0.5f) return;
+        done = true;
+        Art::PlayEffect(level, Art::Effect::Puff, tip.Position(), 0.9f);
+    };
     animator.StartIn("Hidden", Clip{}.On("Ribbon").Active(0))
-        .OnTrigger("Fail", Clip{}.On("Ribbon").Active(1).Scale({{0, 0.3f}, {0.18f, 1.15f}, {0.34f, 1}}),
+        .OnTrigger("Fail",
+                   Clip{}
+                       .Drive({{0, 0}, {0.05f, 1}}, puff)
+                       .On("Ribbon")
+                       .Active(1)
+                       .Scale({{0, 0.3f}, {0.18f, 1.15f}, {0.34f, 1}}),
                    {.fade = 0, .final = true});
     return animator;
 }
@@ -323,7 +334,7 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                          ._fullCandy = candy.fullCandy,
                          ._cameraAnimator = cameraAnimator,
                          ._candyContainerAnimator = containerAnimator,
-                         ._failedTextAnimator = BuildFailedText(canvas),
+                         ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object()),
                          ._owner = object}});
     const auto allOff = [played = Ref<CandyChallengeGameplayManager>{gameplay}] {
         const CrackStage& crack = played->GetCrackStage();
