@@ -60,11 +60,13 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
     SceneObject& pinParent = lift.AddChild("Holder", {{0, 30, 0}});
     SceneObject& needle = pinParent.AddChild("Pin", {.scale = 1 / LiftScale});
     BuildNeedleLook(needle);
+    Art::Animate(needle, Clip{}.Y(Curve::Swing(0, 2.5f, 1.8f)).Roll(Curve::Swing(-2, 2, 2.6f)).Loop());
     SceneObject& target = rig.AddChild("Target", {startLocal});
 
     Image& marker = Art::AddSprite(rig, "Marker", RingPicture(), Vec2{0.2f},
                                    {{startLocal.x, MarkerHeight + 0.004f, startLocal.z}, {90, 0, 0}});
     marker.color = {1, 1, 1, 0.59f};
+    Art::Animate(marker.Object(), Clip{}.Scale(Curve::Swing(0.9f, 1.12f, 1.1f)).Loop());
 
     SceneObject& tip = needle.AddChild("Tip");
     Painters painters{
