@@ -66,8 +66,8 @@ HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
                        .On("Wrist")
                        .Pitch({{0, 0}, {0.12f, -28}, {0.3f, -40}})
                        .Roll({{0, 0}, {0.1f, 12}, {0.3f, -6}})
-                       .Y({{0, 0}, {0.3f, 0.5f}})
-                       .Z({{0, 0}, {0.1f, -0.3f}, {0.3f, -2.2f}}),
+                       .Y({{0, 0}, {0.3f, 0.9f}})
+                       .Z({{0, 0}, {0.1f, -0.3f}, {0.3f, -4.2f}}),
                    {.fade = 0.05f});
 
     std::vector<Ref<SceneObject>> targets;

@@ -86,7 +86,7 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>();
     SceneObject& hint = AddHint(canvas, "Drag to trace the shape");
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
-    SceneObject& stageHint = AddHint(canvas, "Tap when the arrow is on green", "BreakHint");
+    SceneObject& stageHint = AddHint(canvas, "Tap as the middle reaches the arrow", "BreakHint");
     stageHint.SetActive(false);
     Image& warning = BuildWarning(canvas);
 
