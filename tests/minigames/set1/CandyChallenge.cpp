@@ -216,7 +216,7 @@ TEST(CandyChallenge, LiftingTheFingerLiftsTheNeedleAndStopsEveryBrush) {
     game.Step();
     game.RunFor(0.3f);
     EXPECT_FLOAT_EQ(holder(), 30);
-    for (const char* brush : {"Tip/Scratch", "Tip/Dashes", "Tip/Scuff"}) {
+    for (const char* brush : {"Tip/Scratch", "Wake/Dashes", "Tip/Scuff"}) {
         EXPECT_FALSE(player.Find(brush).Get<ProximityPainter>().IsEnabled()) << brush;
     }
 }

@@ -36,6 +36,24 @@ ProximityPainter& AddBrush(SceneObject& tip, std::string name, Candy& candy, Bru
     return painter;
 }
 
+struct TrailSetup {
+    Ref<SceneObject> _leader;
+    float _length = 0.1f;
+};
+
+/// Follows its leader on a short string, so that what it paints lies in the wake of the leader's own brush.
+class Trail final : public ComponentWith<TrailSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnFrame() override {
+        const Vec3 leader = _leader->Position(), here = Object().Position();
+        const float gap = Distance(leader, here);
+        if (gap > _length) Object().SetPosition(leader + (here - leader) * (_length / gap));
+    }
+};
+
 /// A long pin with a round head, standing on its tip.
 void BuildNeedleLook(SceneObject& needle) {
     const Material steel = Material{Lighter(Palette::Sky, 0.6f)}.Gloss(1);
@@ -76,8 +94,12 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
         ._hitNearbyNormal = AddBrush(tip, "Scuff", candy,
                                      {.radius = 0.03f, .color = CandyPaint::Scuff, .opacity = 0.55f, .softness = 0.7f}),
     };
+    // The dashes come a little behind the tip, where the dark scratch is already laid, and stitch its middle.
+    SceneObject& wake = rig.AddChild("Wake", {{startLocal.x, MarkerHeight + TipClearance, startLocal.z}});
+    wake.Add<Trail>({._leader = tip, ._length = 0.085f});
     painters._hitNearbyDash =
-        AddBrush(tip, "Dashes", candy, {.radius = 0.012f, .color = CandyPaint::Dash, .dash = 0.035f, .gap = 0.035f});
+        AddBrush(wake, "Dashes", candy,
+                 {.radius = 0.014f, .color = CandyPaint::Dash, .opacity = 0.9f, .dash = 0.03f, .gap = 0.028f});
     auto& pin = tip.Add<PinBehaviour>({._painters = painters,
                                        ._layerMask = OutlineLayer,
                                        ._outLayerMask = CandyLayer,
