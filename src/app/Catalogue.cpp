@@ -3,6 +3,7 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
+        PrefabOf<CandyChallenge>(),
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<GlassBridge>(),
         PrefabOf<TugOfWar>(),
