@@ -3,9 +3,12 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
+        PrefabOf<CandyChallenge>(),
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<GlassBridge>(),
+        PrefabOf<TugOfWar>(),
         PrefabOf<CandyMatch>(),
+        PrefabOf<XoX>(),
         PrefabOf<BasketShoot>(),
         PrefabOf<ObjectStackTower>(),
     }};
