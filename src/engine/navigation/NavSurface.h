@@ -6,11 +6,12 @@ namespace Engine {
 
 struct NavSurfaceSetup {
     LayerMask layers = LayerMask::All();  ///< The colliders whose tops it walks on.
+    Ref<SceneObject> source;              ///< Where its colliders are; its own object when empty.
 };
 
-/// Walkable ground made from the solid colliders at and below its object (those below a nearer surface belong to
-/// that one). Switching it off takes its part of the mesh away at once, and switching it on brings it back, without a
-/// rebuild; agents standing on it when it goes stop where they are.
+/// Walkable ground made from the solid colliders at and below its source (those below a nearer surface's source
+/// belong to that one). Switching it off takes its part of the mesh away at once, and switching it on brings it back,
+/// without a rebuild; agents standing on it when it goes stop where they are.
 class NavSurface final : public Component, public NavSurfaceSetup {
 public:
     using Setup = NavSurfaceSetup;
