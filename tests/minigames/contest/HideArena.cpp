@@ -26,7 +26,7 @@ std::vector<Seen> StandingTiles(const ::Player& player) {
     for (const SceneObject* tile : player.FindAll("Tile")) {
         const Vec3 at = tile->Position();
         if (at.y < -0.6f) continue;  // Falling, or gone.
-        const SceneObject* warning = tile->Parent()->FindChild("Warning", Search::Active);
+        const SceneObject* warning = tile->Parent()->Parent()->FindChild("Warning", Search::Active);
         tiles.push_back({Flat(at), warning && warning->IsActiveInScene()});
     }
     return tiles;
@@ -46,13 +46,20 @@ bool OnSteadyGround(const std::vector<Seen>& tiles, Vec3 point) {
     });
 }
 
-/// Whether a straight walk stays on steady ground all the way.
+bool OnAnyGround(const std::vector<Seen>& tiles, Vec3 point) {
+    return std::ranges::any_of(tiles, [&](const Seen& tile) {
+        return std::abs(point.x - tile.centre.x) <= TileSide * 0.5f &&
+               std::abs(point.z - tile.centre.z) <= TileSide * 0.5f;
+    });
+}
+
+/// Whether a straight walk stays on standing ground all the way, and ends on steady ground.
 bool WayIsSteady(const std::vector<Seen>& tiles, Vec3 from, Vec3 to) {
     const int steps = int(Distance(from, to) / 0.4f) + 1;
     for (int i = 1; i <= steps; ++i) {
-        if (!OnSteadyGround(tiles, Lerp(from, to, float(i) / float(steps)))) return false;
+        if (!OnAnyGround(tiles, Lerp(from, to, float(i) / float(steps)))) return false;
     }
-    return true;
+    return OnSteadyGround(tiles, to);
 }
 
 /// The best place to walk to in a straight line, by `score`; none when there is nowhere steady in reach.
@@ -139,33 +146,46 @@ const SceneObject& PlayerObject(Playtest& game) { return game.GetPlayer().Find("
 TEST(HideArena, TheFirstTouchDropsThePieceThatWarnedAndStartsTheCount) {
     Playtest game{Game};
     ArenaController& arena = game.Get<ArenaController>();
-    const float before = arena.GroundPieces[0]->GroundObject().Position().y;
     game.RunFor(2);
-    EXPECT_EQ(arena.GroundPieces[0]->GroundObject().Position().y, before);
+    EXPECT_NEAR(arena.GroundPieces[0]->GroundObject().Position().y, 0, 0.01f);
     EXPECT_FALSE(game.Shows("CountdownTimer/Display"));
 
     game.Tap(Thumb);
+    game.RunFor(0.25f);
     game.Tap(Thumb);  // A second touch starts nothing more.
-    game.RunFor(1.05f);
-    EXPECT_LT(arena.GroundPieces[0]->GroundObject().Position().y, before - 3.9f);
+    game.RunFor(0.2f);
+    EXPECT_LT(arena.GroundPieces[0]->GroundObject().Position().y, -0.01f);
+    EXPECT_NEAR(arena.GroundPieces[1]->GroundObject().Position().y, 0, 0.01f);
     EXPECT_EQ(arena.CurrentOrder(), 1);
+    // The display shows no number until the first second is out.
     ASSERT_TRUE(game.Shows("CountdownTimer/Display"));
-    EXPECT_EQ(game.Get<CountdownTimer>().Shown(), arena.CurrentGroundPiece().Duration() - 1);
-    EXPECT_TRUE(game.GetPlayer().See("Level/Floor/Piece1/Ground/Warning"));
+    EXPECT_EQ(game.GetPlayer().Find("CountdownTimer/Display/Dial/Count").Get<Label>().text, "");
+    EXPECT_TRUE(game.Shows("Level/Floor/Piece1/Ground/Warning"));
 }
 
-TEST(HideArena, APieceFallsWhenItsCountEndsAndTheLastOneWins) {
-    Playtest game{Game};
-    ArenaController& arena = game.Get<ArenaController>();
-    game.Tap(Thumb);
-    int counted = 0;
-    for (std::size_t i = 1; i + 1 < arena.GroundPieces.size(); ++i) counted += arena.GroundPieces[i]->Duration();
-    game.RunFor(float(counted) - 0.2f);
-    EXPECT_EQ(arena.CurrentOrder(), int(arena.GroundPieces.size()) - 2);
-    game.RunFor(0.4f);
-    EXPECT_EQ(arena.CurrentOrder(), int(arena.GroundPieces.size()) - 1);
-    // The last piece does not warn, and its count ends the game: it wins unless the player was caught meanwhile.
-    EXPECT_FALSE(game.GetPlayer().See("Level/Floor/Piece4/Ground/Warning"));
+TEST(HideArena, EachPieceFallsWhenItsCountEndsAndTheLastCountWins) {
+    for (const int level : {0, 1}) {
+        Playtest game{Game, level};
+        ArenaController& arena = game.Get<ArenaController>();
+        game.SetBot(Bot::win);
+        const auto fallen = [&](std::size_t i) { return arena.GroundPieces[i]->GroundObject().Position().y < -0.001f; };
+        ASSERT_TRUE(game.RunUntil([&] { return fallen(0); }, 5));
+        const double start = Time::Now();
+        double due = start;
+        game.RunFor(1.05f);
+        EXPECT_EQ(game.Get<CountdownTimer>().Shown(), arena.GroundPieces[1]->Duration() - 1);
+        for (std::size_t i = 1; i + 1 < arena.GroundPieces.size(); ++i) {
+            due += arena.GroundPieces[i]->Duration();
+            ASSERT_TRUE(game.RunUntil([&] { return fallen(i); }, 30)) << "level " << level << " piece " << i;
+            EXPECT_NEAR(Time::Now(), due, 0.1) << "level " << level << " piece " << i;
+        }
+        due += arena.GroundPieces.back()->Duration();
+        ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).IsGameFinished(); }, 30));
+        EXPECT_NEAR(Time::Now(), due, 0.1);
+        EXPECT_FALSE(fallen(arena.GroundPieces.size() - 1));
+        EXPECT_FALSE(game.Shows("CountdownTimer/Display"));
+        EXPECT_EQ(game.RunFor(5), Outcome::Won);
+    }
 }
 
 TEST(HideArena, WalkingIntoAHoleLosesOnceAndTheRunnerDropsIntoThePit) {
@@ -199,40 +219,35 @@ TEST(HideArena, TheRadarSetsOffAWarningAndThenLasersThatBurnWhoeverStandsUnderTh
     EXPECT_TRUE(PlayerObject(game).GetChild("Peg").Get<Animator>().IsIn("Fail"));
 }
 
-TEST(HideArena, RunnersOnAFallingPieceDropAndTheOthersStayOnTheFloor) {
+TEST(HideArena, RunnersKeepApartOnTheStandingFloorAndLeavePlayOnlyByFallingOrBurning) {
     Playtest game{Game, 1};
-    Controller& controller = ControllerOf(game);
-    Arena::AiController& roster = controller.AiController();
-    const std::size_t everyone = roster.RemainAiPlayers().size();
-    game.Tap(Thumb);
-    game.RunFor(12);
-    std::size_t standing = 0;
-    for (const auto& runner : roster.AiPlayers()) {
-        const bool inPlay = std::ranges::count(roster.RemainAiPlayers(), runner) > 0;
-        if (!inPlay) continue;
-        ++standing;
-        // Nobody in play stands in the air or below the floor.
-        EXPECT_NEAR(runner->Object().Position().y, 0, 0.2f);
-        EXPECT_TRUE(Navigation::SamplePosition(runner->Object().Position(), 0.6f).has_value());
+    game.SetBot(Bot::win);
+    Arena::AiController& roster = ControllerOf(game).AiController();
+    float closest = 100;
+    for (int frame = 0; frame < 20 * 60; ++frame) {
+        game.Step();
+        const auto& remaining = roster.RemainAiPlayers();
+        for (std::size_t i = 0; i < remaining.size(); ++i) {
+            const Vec3 at = remaining[i]->Object().Position();
+            // Nobody in play stands in the air, sinks into the floor or walks where there is no floor.
+            ASSERT_NEAR(at.y, 0, 0.25f) << "frame " << frame;
+            ASSERT_TRUE(Navigation::SamplePosition(at, 1).has_value())
+                << "frame " << frame << " at " << at.x << " " << at.z << " mesh " << remaining[i]->Agent().IsOnNavMesh()
+                << " enabled " << remaining[i]->Agent().IsEnabled();
+            for (std::size_t j = i + 1; j < remaining.size(); ++j) {
+                closest = std::min(closest, Distance(at, remaining[j]->Object().Position()));
+            }
+        }
     }
-    EXPECT_LE(standing, everyone);
-    EXPECT_GT(standing, 0u);
+    EXPECT_GT(closest, 0.5f);
+    EXPECT_LT(roster.RemainAiPlayers().size(), roster.AiPlayers().size());
+    for (const auto& runner : roster.AiPlayers()) {
+        if (std::ranges::count(roster.RemainAiPlayers(), runner)) continue;
+        using State = Arena::AnimationController::AnimState;
+        const State state = runner->Object().Get<Arena::AnimationController>().State();
+        EXPECT_TRUE(state == State::Fall || state == State::Fail);
+    }
 }
 
 }  // namespace
-}  // namespace HideArena
-namespace HideArena {
-TEST(HideArena, DebugWin) {
-    Playtest game{Game};
-    game.SetBot(Bot::win);
-    for (int i = 0; i < 220; ++i) {
-        game.RunFor(0.1f);
-        const auto& p = game.GetPlayer().Find("Level/Player");
-        const auto* ring = game.GetPlayer().See("LaserWarning");
-        const auto& j = game.Get<Controller>().Joystick();
-        std::printf("%.1f p %.2f %.2f ring %d %.2f %.2f joy %.2f %.2f down %d\n", i * 0.1f, p.Position().x,
-                    p.Position().z, ring != nullptr, ring ? ring->Position().x : 0, ring ? ring->Position().z : 0,
-                    j.Horizontal(), j.Vertical(), int(game.GetPlayer().IsDown()));
-    }
-}
 }  // namespace HideArena

@@ -119,5 +119,14 @@ void HideArenaAiTrigger::OnTriggerEnter(Collider& other) {
     if (other.Object().Find<Triggers::RadarTrigger>()) controller.OnRadarHitThePlayers();
 }
 
+void HideArenaAiTrigger::OnTriggerStay(Collider& other) {
+    // A runner that was already standing where a fall volume came on falls too.
+    if (!Controller::HasInstance() || !other.Object().Find<Triggers::AiFallTrigger>()) return;
+    Ai::AiController& roster = Controller::Instance().AiController();
+    if (std::ranges::count(roster.RemainAiPlayers(), _aiPlayer) == 0) return;
+    roster.Ai_SetFall(*_aiPlayer);
+    _aiPlayer->Fall();
+}
+
 }  // namespace Ai
 }  // namespace HideArena

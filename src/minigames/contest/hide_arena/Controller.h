@@ -108,6 +108,7 @@ public:
 
 private:
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
 };
 
 }  // namespace Ai

@@ -6,12 +6,22 @@ namespace HideArena {
 namespace {
 
 constexpr float CollidersAfterSeconds = 0.5f;
+constexpr float SinkDepth = 2.5f;
+constexpr float SinkSeconds = 0.7f;
 
 }  // namespace
 
 void GroundPiece::Fall() {
     if (_aiFallTrigger) _aiFallTrigger->SetActive(true);
-    Tween::MoveY(*_groundObject, _groundObject->Position().y - FallDepth, FallSeconds).Ease(Ease::InQuart);
+    Ref<SceneObject> ground = _groundObject;
+    Tween::MoveY(*_groundObject, _groundObject->Position().y - FallDepth, FallSeconds)
+        .Ease(Ease::InQuart)
+        .OnComplete([ground] {
+            // Into the soft balls below, so that the hole reads as a hole.
+            Tween::MoveY(*ground, ground->Position().y - SinkDepth, SinkSeconds)
+                .Ease(Ease::InQuad)
+                .OnComplete([ground] { ground->SetActive(false); });
+        });
     Ref<NavSurface> surface = _aiSurface;
     Tween::After(Object(), SurfaceSeconds, [surface] {
         if (surface) surface->Object().SetActive(false);

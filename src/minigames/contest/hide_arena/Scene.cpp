@@ -275,22 +275,23 @@ Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
 GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, const std::vector<TileSpot>& tiles) {
     SceneObject& piece = floor.AddChild("Piece" + std::to_string(number));
     SceneObject& ground = piece.AddChild("Ground");
+    SceneObject& slabs = ground.AddChild("Slabs");
     SceneObject& warning = ground.AddChild("Warning");
     SceneObject& aiFall = piece.AddChild("AiFall");
-    aiFall.Add<Triggers::AiFallTrigger>();
     std::vector<Ref<SceneObject>> points;
     const Color colour = PieceColours[std::size_t(number) % std::size(PieceColours)];
     const Material top = Matte(colour, Pattern::Checks(Darker(colour, 0.06f), Tile / 2));
     for (const TileSpot& tile : tiles) {
         if (tile.piece != number) continue;
-        SceneObject& slab = ground.AddChild("Tile", {tile.centre - Vec3{0, SlabDepth / 2, 0}});
+        SceneObject& slab = slabs.AddChild("Tile", {tile.centre - Vec3{0, SlabDepth / 2, 0}});
         Art::Add(slab, Art::Box{{Tile - 0.08f, SlabDepth, Tile - 0.08f}, 0.12f}, top);
         slab.Add<Collider>({.volume = Volume::Box({Tile, SlabDepth, Tile})});
         Art::Add(warning, Art::Sheet{{Tile - 0.3f, Tile - 0.3f}},
                  Material{Lighter(Coral, 0.1f), Pattern::Stripes(Cream, 0.5f, Normalized(Vec3{1, 0, 1}))}.NoShadow(),
                  {tile.centre + Vec3{0, 0.03f, 0}});
-        aiFall.AddChild("Volume", {tile.centre + Vec3{0, 0.5f, 0}})
-            .Add<Collider>({.volume = Volume::Box({Tile - 0.9f, 1.2f, Tile - 0.9f}), .trigger = true});
+        SceneObject& volume = aiFall.AddChild("Volume", {tile.centre + Vec3{0, 0.5f, 0}});
+        volume.Add<Collider>({.volume = Volume::Box({Tile - 0.9f, 1.2f, Tile - 0.9f}), .trigger = true});
+        volume.Add<Triggers::AiFallTrigger>();
         points.emplace_back(piece.AddChild("Point", {tile.centre}));
     }
     warning.SetActive(false);
@@ -304,7 +305,7 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
                                  .On("Warning")
                                  .Active(1)
                                  .Opacity(Curve::Swing(0.35f, 1, 0.5f))
-                                 .On("")
+                                 .On("Slabs")
                                  .Y(Curve::Swing(0, -0.06f, 0.16f))
                                  .Loop());
     return piece.Add<GroundPiece>({._duration = level.durations[std::size_t(number)],
