@@ -8,7 +8,7 @@ namespace HideArena {
 namespace {
 
 constexpr auto Game = MiniGameTypes::HideArena;
-const Vec2 Thumb{540, 560};
+const Vec2 Thumb{720, 420};
 constexpr float Reach = 110;  // Pixels from where the thumb came down: a full push that leaves the base in place.
 constexpr float TileSide = 3;
 constexpr float DangerReach = 5;

@@ -20,8 +20,8 @@ constexpr float LaserRadius = 1.2f;
 constexpr float RadarLength = 30;
 constexpr float RadarAngle = 62;     // Degrees to either side of straight ahead.
 constexpr float RunnerSpeed = 3.8f;  // Units a second; the player walks at 7.
-constexpr float CameraHeight = 25;
-const Vec3 CameraOffset{0, 0, -18};
+constexpr float CameraHeight = 21;
+const Vec3 CameraOffset{0, 0, -17};
 const Color PieceColours[] = {
     Lighter(Palette::Sky, 0.25f), Lighter(Mint, 0.25f), Lighter(Palette::Sun, 0.3f), Lighter(Plum, 0.55f), Cream,
     Lighter(Blue, 0.5f),          Lighter(Grass, 0.3f), Lighter(Wood, 0.3f)};
@@ -370,12 +370,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("HideArena");
     BuildYard(root);
     Doll& doll = BuildDoll(root);
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, 0} + CameraOffset, {0, 0, 3.5f}, 46);
+    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, 0} + CameraOffset, {0, 0, 5.5f}, 44);
     camera.Object().SetName("GameCamera");
 
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
-    auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::Top, {0, -Art::HudHeight - 120}, Vec2{190}});
+    auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
     SceneObject& hint = AddHint(canvas, "Drag to move. Keep off red floors and dodge the lasers!");
 
     auto& arena = root.Add<ArenaController>();
