@@ -5,6 +5,7 @@ MiniGamesPrefabList Catalogue() {
     return {{
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<HideArena>(),
+        PrefabOf<IHaveYou>(),
     }};
 }
 

@@ -130,7 +130,7 @@ using Sources = std::map<const SceneObject*, const NavSurface*>;
 SceneObject& SourceOf(const NavSurface& surface) { return surface.source ? *surface.source : surface.Object(); }
 
 bool Ours(const Collider& collider, const NavSurface& surface, const Sources& sources) {
-    if (collider.trigger || collider.MovesItself() || !collider.IsEnabled()) return false;
+    if (collider.trigger || collider.MovesItself() || !collider.IsRunning()) return false;
     if (!surface.layers.Has(collider.Object().GetLayer())) return false;
     const Body* body = collider.GetBody();
     if (body && !body->kinematic) return false;
