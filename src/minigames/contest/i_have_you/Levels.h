@@ -9,8 +9,7 @@ struct Round {
 };
 
 inline constexpr Round Rounds[] = {
-    {.runners = 5, .eliminateSeconds = 5, .runnerSpeed = 3.6f},
-    {.runners = 7, .eliminateSeconds = 4, .runnerSpeed = 4.2f},
+    {.runners = 5, .eliminateSeconds = 5, .runnerSpeed = 3.3f},
 };
 
 }  // namespace IHaveYou
