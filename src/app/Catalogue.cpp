@@ -4,6 +4,7 @@ MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
         PrefabOf<RedLightGreenLight>(),
+        PrefabOf<SimonSays>(),
         PrefabOf<HideArena>(),
         PrefabOf<IHaveYou>(),
     }};

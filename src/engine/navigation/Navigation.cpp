@@ -12,6 +12,11 @@ bool CanReach(Vec3 from, Vec3 to) { return NavMap::Current().CanReach(from, to);
 
 void Build() { NavMap::Current().Prepare(); }
 
+void Rebuild() {
+    NavMap::Current().MarkChanged();
+    NavMap::Current().Prepare();
+}
+
 void Configure(const NavMeshSettings& settings) { NavMap::Current().Configure(settings); }
 
 double LastBuildMilliseconds() { return NavMap::Current().BuildMilliseconds(); }

@@ -28,6 +28,8 @@ std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 bool CanReach(Vec3 from, Vec3 to);
 /// Builds now if anything changed.
 void Build();
+/// Builds again now, for ground whose colliders have moved: a floor that rose, a wall that went.
+void Rebuild();
 void Configure(const NavMeshSettings& settings);
 /// How long the last build took, in milliseconds of real time; for measurement only.
 double LastBuildMilliseconds();
