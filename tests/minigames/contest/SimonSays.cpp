@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/navigation/NavAgent.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "playtest/Playtest.h"
 
@@ -70,6 +71,65 @@ Routine Lose(::Player& player) {
 }
 
 const Listed<Bots> bots{{Game, Win, Lose}};
+
+Controller& ControllerOf(Playtest& game) { return game.Get<Controller>(); }
+
+TEST(SimonSays, TheFirstRowRisesAfterTheFirstTouchAndOnlyItsWrongCellsOpen) {
+    Playtest game{Game};
+    GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
+    game.RunFor(1);
+    EXPECT_EQ(ground.CurrentGroundOrder(), -1);
+    EXPECT_TRUE(game.Shows("Hint"));
+    game.Tap(Thumb);
+    game.Tap(Thumb);  // A second touch starts nothing more.
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.Shows("Hint"));
+    EXPECT_EQ(ground.CurrentGroundOrder(), 0);
+    const GroundOrderSet& row = ground.Rows()[0];
+    EXPECT_EQ(ControllerOf(game).DollController().CurrentSecond(), int(row.duration));
+    game.RunFor(GroundController::SettleSeconds + row.duration + 0.2f);
+    for (const auto& cell : row.groundOrder->Cells()) {
+        const bool open = !cell->Object().GetChild("Solid").IsActive();
+        EXPECT_EQ(open, cell->Color() != row.groundOrder->TrueColor());
+        EXPECT_NEAR(cell->Object().LocalPosition().y, GroundCell::RisenY, 1e-3f);
+    }
+}
+
+TEST(SimonSays, TheBoardCountsDownFromTheWholeSecondsOfTheRow) {
+    Playtest game{Game};
+    DollController& board = ControllerOf(game).DollController();
+    board.Indicator_Set(CellColor::Blue, 2);
+    EXPECT_EQ(board.CurrentSecond(), 2);
+    game.RunFor(1.95f);
+    EXPECT_EQ(board.CurrentSecond(), 2);
+    game.RunFor(0.1f);
+    EXPECT_EQ(board.CurrentSecond(), 1);
+    game.RunFor(1);
+    EXPECT_EQ(board.CurrentSecond(), 0);
+    game.RunFor(2);
+    EXPECT_EQ(board.CurrentSecond(), 0);  // It stops at 0.
+}
+
+TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCell) {
+    Playtest game{Game};
+    game.SetBot(Bot::win);
+    Ai::Roster& roster = ControllerOf(game).CurrentLevel().AIController();
+    GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
+    ASSERT_TRUE(game.RunUntil([&] { return ground.CurrentGroundOrder() == 0; }, 3));
+    game.RunFor(GroundController::SettleSeconds + 0.1f);
+    const NavAgent& leader = roster.RemainAiPlayers().front()->Agent();
+    const auto& cells = ground.Rows()[0].groundOrder->Cells();
+    const auto safe = std::ranges::find_if(
+        cells, [&](const auto& c) { return c->Color() == ground.Rows()[0].groundOrder->TrueColor(); });
+    EXPECT_NEAR(leader.Destination().x, (*safe)->Object().Position().x, 0.3f);
+
+    game.SetBot(Bot::none);
+    ControllerOf(game).CurrentLevel().Player().Object().SetPosition({0, -6, 0});
+    game.RunFor(0.1f);
+    EXPECT_TRUE(ControllerOf(game).GameFinished);
+    EXPECT_EQ(game.RunFor(3), Outcome::Open);  // The second chance, not a win.
+    EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
 
 }  // namespace
 }  // namespace SimonSays

@@ -214,18 +214,21 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
 
 DollController& BuildDoll(SceneObject& root, float z) {
     SceneObject& stand = root.AddChild("DollStand", {{0, 0, z}});
-    Art::AddPodium(stand, 2.2f, 0.8f, {{0, -0.6f, 0}});
-    Art::AddKeeper(stand, "Doll", {{-3.2f, 0.2f, 0}, {0, 200, 0}, 1.8f});
-    SceneObject& board = stand.AddChild("Board", {{1.8f, 3, 0}});
-    Art::Add(board, Art::Cylinder{0.12f, 3.4f}, Matte(Wood), {{0, -1.7f, 0.2f}});
-    Art::Add(board, Art::Box{{4.6f, 3.2f, 0.4f}, 0.3f}, Matte(Ink), {{0, 0.2f, 0.05f}});
-    Model& face = Art::Add(board, Art::Box{{4.2f, 2.8f, 0.42f}, 0.25f}, Material{Cream}.Matte(), {{0, 0.2f, 0}});
-    WorldCanvas& sign = AddWorldCanvas(board, "Sign", {{0, 0.2f, -0.3f}, {0, 0, 0}, 1}, {300, 200});
-    Label& seconds = Art::AddTitle(sign.Object(), "Seconds", "", 170);
+    Art::AddPodium(stand, 1.6f, 0.8f, {{-4.2f, -0.6f, 1}});
+    Art::AddKeeper(stand, "Doll", {{-4.2f, 0.2f, 1}, {0, 200, 0}, 1.8f});
+    SceneObject& board = stand.AddChild("Board", {{0, 3, 0}});
+    for (const float side : {-1.0f, 1.0f})
+        Art::Add(board, Art::Cylinder{0.14f, 4}, Matte(Wood), {{side * 2.6f, -2, 0.2f}});
+    Art::Add(board, Art::Box{{6.4f, 4, 0.4f}, 0.3f}, Matte(Ink), {{0, 0.2f, 0.05f}});
+    Model& face = Art::Add(board, Art::Box{{6, 3.6f, 0.42f}, 0.25f}, Material{Cream}.Matte(), {{0, 0.2f, 0}});
+    // The seconds sit on a cream disc, so that they read on every colour and mark.
+    Art::Add(board, Art::Cylinder{1.1f, 0.1f, 0.03f}, Material{Cream}.Matte(), {{0, 0.2f, -0.25f}, {90, 0, 0}});
+    WorldCanvas& sign = AddWorldCanvas(board, "Sign", {{0, 0.2f, -0.32f}, {0, 0, 0}, 1}, {220, 200});
+    Label& seconds = Art::AddText(sign.Object(), "Seconds", "", 170);
     Animator& animator = stand.Add<Animator>();
     animator.StartIn("Down", Clip{})
-        .OnTrigger("Rise", Clip{}.On("Board").Y({{0, 3}, {0.35f, 4.6f}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
-        .OnTrigger("Lower", Clip{}.On("Board").Y({{0, 4.6f}, {0.4f, 3}}));
+        .OnTrigger("Rise", Clip{}.On("Board").Y({{0, 2.5f}, {0.35f, 4}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
+        .OnTrigger("Lower", Clip{}.On("Board").Y({{0, 4}, {0.4f, 2.5f}}));
     return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
 }
 
@@ -247,12 +250,12 @@ void BuildYard(SceneObject& root, float far) {
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("SimonSays");
-    const float far = RowZ(Courses[0].rowCount - 1) + Cell / 2 + FinishDepth + 3;
+    const float far = RowZ(Courses[0].rowCount - 1) + Cell / 2 + FinishDepth + 2;
     BuildYard(root, far);
     DollController& doll = BuildDoll(root, far);
     SceneObject& startWall = root.AddChild("StartWall");
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 5}, 50);
+    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, 52);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
