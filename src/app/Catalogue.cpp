@@ -5,6 +5,7 @@ MiniGamesPrefabList Catalogue() {
     return {{
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<SimonSays>(),
+        PrefabOf<DollMaze>(),
         PrefabOf<HideArena>(),
         PrefabOf<IHaveYou>(),
     }};
