@@ -188,11 +188,6 @@ void NavMap::Join(NavAgent& agent) { _agents.Join(agent); }
 void NavMap::Join(NavObstacle& obstacle) { _obstacles.Join(obstacle); }
 void NavMap::Join(NavLink& link) { _links.Join(link); }
 
-void NavMap::Configure(const NavMeshSettings& settings) {
-    _settings = settings;
-    _changed = true;
-}
-
 void NavMap::Prepare() {
     CheckObstacles();
     if (_changed) Rebuild();
@@ -217,6 +212,14 @@ void NavMap::Rebuild() {
     });
     _library->Clear();
 
+    _settings = {};
+    bool chosen = false;
+    _surfaces.ForEach([&](NavSurface& surface) {
+        if (surface._joined && surface.mesh && !chosen) {
+            _settings = *surface.mesh;
+            chosen = true;
+        }
+    });
     Soup soup;
     const float slopeCosine = std::cos(Radians(_settings.maxSlope));
     int nextArea = 1;

@@ -17,8 +17,6 @@ void Rebuild() {
     NavMap::Current().Prepare();
 }
 
-void Configure(const NavMeshSettings& settings) { NavMap::Current().Configure(settings); }
-
 double LastBuildMilliseconds() { return NavMap::Current().BuildMilliseconds(); }
 
 std::vector<std::vector<Vec3>> Polygons(bool activeOnly) { return NavMap::Current().Polygons(activeOnly); }

@@ -149,7 +149,8 @@ Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
 Level& BuildLevel(SceneObject& parent, const Course& course) {
     SceneObject& level = parent.AddChild("Level");
     SceneObject& ground = level.AddChild("Course");
-    ground.Add<NavSurface>();
+    // The course is built again as each row rises: coarse cells keep that quick, and the floor cells are large.
+    ground.Add<NavSurface>({.mesh = NavMeshSettings{.cellSize = 0.3f, .cellHeight = 0.2f}});
     const float end = RowZ(course.rowCount - 1) + Cell / 2;
 
     SceneObject& start = ground.AddChild("StartSection");
