@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Catalogue.h"
+#include "platform/Settings.h"
 
 /// What one launch of the game is made of.
 struct LaunchOptions {
@@ -13,7 +14,10 @@ struct LaunchOptions {
     MiniGamesPrefabList games = Catalogue();
     std::optional<StandAlone> standAlone;
     bool verbose = false;
+    /// Tokens, ad units, addresses; "remote_config.source" names the remote configuration's file or address.
+    Platform::Settings settings;
 };
 
-/// Defines the scenes in the running application, and asks for the first.
+/// Defines the scenes in the running application, and asks for the first: the boot scene, unless one game
+/// is played on its own.
 void Launch(const LaunchOptions& options);

@@ -18,6 +18,29 @@ std::filesystem::path DefaultDataFolder() {
     return (data && *data == '/' ? data : std::filesystem::path{home ? home : "."} / ".local/share") / "toybox-trials";
 }
 
+std::filesystem::path DefaultSettingsFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    const char* home = std::getenv("HOME");
+    return (config && *config == '/' ? config : std::filesystem::path{home ? home : "."} / ".config") /
+           "toybox-trials" / "settings.json";
+}
+
+/// The settings file given, else the one in the configuration folder when there is one, else the defaults.
+Platform::Settings ReadSettings(const std::string& given) {
+    if (!given.empty()) return Platform::Settings::FromFile(given);
+    const auto file = DefaultSettingsFile();
+    std::error_code missing;
+    return std::filesystem::exists(file, missing) ? Platform::Settings::FromFile(file) : Platform::Settings{};
+}
+
+/// A file, or an http or https address; no other kind of address.
+void CheckRemoteSource(const std::string& source) {
+    const auto scheme = source.find("://");
+    if (scheme == std::string::npos || source.starts_with("http://") || source.starts_with("https://")) return;
+    throw std::invalid_argument(fmt::format("--remote-config takes a file or an http or https address, not \"{}\"",
+                                            source.substr(0, scheme + 3)));
+}
+
 MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& games) {
     std::string known;
     for (const MiniGamePrefab& game : games.MiniGamePrefabs) {
@@ -51,12 +74,17 @@ int main(int argc, char** argv) {
                            .version = TOYBOX_VERSION};
     LaunchOptions options;
     std::string game;
+    std::string settingsFile;
+    std::string remoteConfig;
     int level = 0;
 
     CLI::App cli{"Toybox Trials: short fairground games, one after another.", "toybox-trials"};
     cli.add_option("--data-dir", setup.dataFolder, "Where progress and the log are kept")->type_name("DIR");
     auto* gameOption = cli.add_option("--game", game, "Play one game on its own")->type_name("NAME");
     cli.add_option("--level", level, "That game's level, from 0")->check(CLI::Range(0, 1000000))->needs(gameOption);
+    cli.add_option("--settings", settingsFile, "The settings file (default: settings.json in the configuration folder)")
+        ->type_name("FILE");
+    cli.add_option("--remote-config", remoteConfig, "Where the remote configuration comes from")->type_name("FILE|URL");
     cli.add_option("--deep-link", setup.launchAddress, "The link that the game is opened with")->type_name("URL");
     cli.add_flag("--verbose", options.verbose, "Show the whole log, and the debug texts");
     cli.set_version_flag("--version", "toybox-trials " TOYBOX_VERSION);
@@ -64,6 +92,11 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
         if (*gameOption) options.standAlone = {GameNamed(game, options.games), level};
+        options.settings = ReadSettings(settingsFile);
+        CheckRemoteSource(remoteConfig);
+        if (!remoteConfig.empty()) options.settings.Set("remote_config.source", remoteConfig);
+    } catch (const Platform::SettingsError& error) {
+        return Complain(error.what(), UsageExit);
     } catch (const CLI::Success& request) {
         return cli.exit(request);
     } catch (const CLI::ParseError& error) {

@@ -1,5 +1,6 @@
 #include "app/MainScene.h"
 
+#include "art/Sounds.h"
 #include "art/Widgets.h"
 #include "framework/GameManager.h"
 #include "framework/managers/AssetsManager.h"
@@ -8,6 +9,7 @@
 #include "framework/managers/MiniGameSystemManager.h"
 #include "framework/minigame/Manipulator.h"
 #include "framework/tutorial/TutorialManager.h"
+#include "framework/utilities/ResolutionOptimizer.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/RewardedKeysManager.h"
 #include "ui/Layout.h"
@@ -29,10 +31,39 @@ void BuildMiniGameHost(SceneObject& parent) {
          ._backgroundImage = Art::AddImage(canvas.Object(), "Snapshot", {}, Place::Fill())});
 }
 
+/// In the order of `SoundTypes`.
+SoundManagerSoundsList Sounds() {
+    using namespace Art::Sounds;
+    return {{Pop(1),
+             Pop(0.7f),
+             Rasp(0.2f),
+             Rasp(0.5f),
+             Rasp(0.9f),
+             Swoop(300, 900, 0.4f),
+             Swoop(900, 250, 0.5f),
+             Crackle(),
+             Ting(),
+             Fanfare(),
+             Whoops(),
+             Crunch(1),
+             Fanfare(),
+             Letdown(),
+             Swoop(1200, 400, 0.15f),
+             Clatter(),
+             Crunch(0.7f),
+             Whirr(),
+             Crunch(1.3f),
+             Squish(),
+             Swoop(120, 80, 0.6f),
+             Whoops()}};
+}
+
 }  // namespace
 
 void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     Lighting::Current() = {.sun = Art::AddSun(root)};
+    // Before the game manager, so that they hear the first level start.
+    Utilities::AddDisplayOptimizers(root, options.verbose);
     SceneObject& game = root.AddChild("GameManager");
     game.AddChild("AssetsManager").Add<Managers::AssetsManager>();
     game.AddChild("GameDataManager").Add<Managers::GameDataManager>();
@@ -40,11 +71,13 @@ void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     game.AddChild("TutorialManager").Add<Managers::TutorialManager>();
     game.AddChild("BadgeSystemManager").Add<BadgeSystemManager>();
     game.AddChild("RewardedKeysManager").Add<RewardedKeysManager>();
+    game.AddChild("SoundManager").Add<SoundManager>();
     UI::BuildUI(game);
     BuildMiniGameHost(game);
     // Last, so that the managers have had their creation calls when it starts them.
-    game.Add<GameManager>(
-        {.MiniGamesPrefabList = options.games, .LevelManagerLevelList = LevelTableFor(options.games)});
+    game.Add<GameManager>({.MiniGamesPrefabList = options.games,
+                           .LevelManagerLevelList = LevelTableFor(options.games),
+                           .Sounds = Sounds()});
 }
 
 void BuildStandAloneScene(SceneObject& root, const LaunchOptions& options) {

@@ -3,6 +3,7 @@
 // What the layers above the engine use nearly everywhere, with its names in scope. It is precompiled.
 
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"

@@ -34,6 +34,7 @@ Managers::TutorialManager& GameManager::TutorialManager() { return Find<Managers
 Managers::UIManager& GameManager::UIManager() { return Find<Managers::UIManager>(); }
 ::BadgeSystemManager& GameManager::BadgeSystemManager() { return Find<::BadgeSystemManager>(); }
 ::RewardedKeysManager& GameManager::RewardedKeysManager() { return Find<::RewardedKeysManager>(); }
+::SoundManager& GameManager::SoundManager() { return Find<::SoundManager>(); }
 
 void GameManager::OnCreate() {
     Managers::VibrationManager::Initialize();
@@ -48,6 +49,8 @@ void GameManager::InitializeManagers() {
     // Before any manager subscribes, so that these run first.
     Managers::LevelManager::LevelSessionCompleted.Add(this, &GameManager::OnLevelSessionCompleted);
 
+    // Silent all the same while the configuration says so.
+    SoundManager().Initialize(Sounds);
     BadgeSystemManager().Initialize();
     AssetsManager().Initialize();
     GameDataManager().Initialize();

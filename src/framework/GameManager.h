@@ -3,6 +3,8 @@
 #include "framework/LevelData.h"
 #include "framework/minigame/MiniGamePrefab.h"
 
+#include "framework/managers/SoundManager.h"
+
 class BadgeSystemManager;
 class RewardedKeysManager;
 
@@ -19,6 +21,7 @@ struct LevelResult;
 struct GameManagerSetup {
     ::MiniGamesPrefabList MiniGamesPrefabList;
     GameMechBehaviours::Level::LevelDataList LevelManagerLevelList;
+    SoundManagerSoundsList Sounds;
 };
 
 /// The root of the main scene. It starts the managers below it in a fixed order, and is the way to reach them.
@@ -37,6 +40,7 @@ public:
     static Managers::UIManager& UIManager();
     static ::BadgeSystemManager& BadgeSystemManager();
     static ::RewardedKeysManager& RewardedKeysManager();
+    static ::SoundManager& SoundManager();
 
     void OnNextLevelClicked();
 

@@ -5,7 +5,7 @@
 namespace {
 
 /// The error lines that the service layer writes when nothing is wrong.
-const std::vector<std::string_view> OrdinaryLines = {};
+const std::vector<std::string_view> OrdinaryLines = {"NO USABLE TOUCH FOUND FOR TOUCH INDEX"};
 
 std::vector<ExpectedError*> expected;
 

@@ -1,6 +1,9 @@
 #include "playtest/Playtest.h"
 
 #include <bit>
+#include <thread>
+
+#include "engine/web/Web.h"
 
 #include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
@@ -39,6 +42,10 @@ void Playtest::SetBot(Bot bot) {
 }
 
 void Playtest::Step() {
+    // While start-up waits on a web request, frames keep the wall clock's pace, as a window's would.
+    const bool paced = World::Current().SceneName() != "Main" && Web::InFlight() > 0;
+    const auto now = std::chrono::steady_clock::now();
+    _pacedDue = std::max(_pacedDue, now - std::chrono::milliseconds{100}) + std::chrono::microseconds{16667};
     FrameStarting();
     _application.RunFrame();
     FrameEnded();
@@ -48,6 +55,7 @@ void Playtest::Step() {
         if (_botIsDue && !_interruption && _player.Playing()) StartBot();
     }
     if (!_interruption) _play.RunFrame();
+    if (paced) std::this_thread::sleep_until(_pacedDue);
 }
 
 void Playtest::StartBot() {

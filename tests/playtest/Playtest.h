@@ -77,6 +77,7 @@ private:
     Task _dealing;
     const Interruption* _interruption = nullptr;
     bool _botIsDue = false;
+    std::chrono::steady_clock::time_point _pacedDue;  ///< When the next frame is due, while start-up waits on the web.
     int _attempts = 0;
     std::vector<Outcome> _outcomes;
 };

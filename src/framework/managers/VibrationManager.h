@@ -32,3 +32,22 @@ public:
 };
 
 }  // namespace Managers
+
+namespace Utilities {
+
+/// The target of events that are wired to play a haptic.
+class VibrationTriggerWithEvent final : public Component {
+public:
+    void TriggerVibration(HapticTypes type) { Managers::VibrationManager::Vibrate(type); }
+    void TriggerTransientHapticUp(float intensity) { Managers::VibrationManager::TransientVibration(intensity, 1.0f); }
+    void TriggerTransientHapticDown(float intensity) {
+        Managers::VibrationManager::TransientVibration(intensity, 0.3f);
+    }
+    void TriggerContinuousHaptic(float sharpness) { Managers::VibrationManager::ContinuousHaptic(0.3f, sharpness, 0); }
+    void UpdateContinuousHaptic(float sharpness) {
+        Managers::VibrationManager::UpdateContinuousHaptic(0.3f, sharpness);
+    }
+    void StopContinuousHaptic() { Managers::VibrationManager::StopContinuousHaptic(); }
+};
+
+}  // namespace Utilities

@@ -28,6 +28,7 @@ void AddPlayOptions(CLI::App& command, Request& request) {
 int ErrorCount() { return errors; }
 
 int main(int argc, char** argv) {
+    setenv("ALSOFT_DRIVERS", "null", 0);  // Sounds play on no device.
     Request request;
     bool stuck = false;
     CLI::App cli{"Plays Toybox Trials by touch, with no window.", "playtest"};
@@ -46,6 +47,14 @@ int main(int argc, char** argv) {
     AddPlayOptions(tour, request);
     tour.add_option("--levels", request.levels)->check(CLI::NonNegativeNumber);
     tour.add_option("--data-dir", request.options.dataFolder);
+    tour.add_option_function<std::string>("--settings", [&](const std::string& file) {
+        auto source = request.options.launch.settings.GetString("remote_config.source");
+        request.options.launch.settings = Platform::Settings::FromFile(file);
+        if (!source.empty()) request.options.launch.settings.Set("remote_config.source", source);
+    });
+    tour.add_option_function<std::string>("--remote-config", [&](const std::string& source) {
+        request.options.launch.settings.Set("remote_config.source", source);
+    });
     AddGame(add("bench", "Times and counts, per game", Bench), request, false);
     add("sheet", "One picture of all the games", Sheet).add_option("file", request.output)->required();
     add("screens", "A picture of every screen", Screens).add_option("folder", request.output)->required();

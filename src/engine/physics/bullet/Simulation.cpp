@@ -80,6 +80,7 @@ void Simulation::WakeAround(btRigidBody& rigid) {
 
 void Simulation::Step(float seconds) {
     TakeScene();
+    joints.ForEach([](Joint& joint) { joint.Settle(); });
     const int substeps = SubstepsFor(seconds);
     for (int i = 1; i <= substeps; ++i) {
         for (Body* body : _moving) {

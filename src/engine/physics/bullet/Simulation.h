@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics/Body.h"
+#include "engine/physics/Joint.h"
 #include "engine/physics/bullet/ColliderShape.h"
 #include "engine/physics/bullet/ContactBook.h"
 #include "engine/scene/Roster.h"
@@ -36,6 +37,7 @@ public:
 
     Roster<Collider> colliders;
     Roster<Body> bodies;
+    Roster<Joint> joints;
     bool bodiesChanged = false;  ///< One was added or ended since the last step.
 
 private:

@@ -1,0 +1,46 @@
+#include "minigames/common/CameraFollower.h"
+
+void CameraFollower::ChangeFollowMethod(FollowType type) {
+    switch (type) {
+        case FollowType::Slerp: _followTypeMethod = &CameraFollower::Slerp; break;
+        case FollowType::Lerp: _followTypeMethod = &CameraFollower::Lerp; break;
+        default: _followTypeMethod = &CameraFollower::Rigid; break;
+    }
+}
+
+// The goal keeps the camera's own value on the axes it does not follow, so that every method eases only the others.
+Vec3 CameraFollower::Rigid() const {
+    const Vec3 goal = TargetToFollow->Position() + FollowOffset;
+    const Vec3 now = Object().Position();
+    return {_axes.x ? goal.x : now.x, _axes.y ? goal.y : now.y, _axes.z ? goal.z : now.z};
+}
+
+Vec3 CameraFollower::Lerp() const {
+    const Vec3 camera = Object().Position();
+    return camera + (Rigid() - camera) * std::clamp(Time::Delta() * FollowSpeed, 0.0f, 1.0f);
+}
+
+Vec3 CameraFollower::Slerp() const { return Engine::Slerp(Object().Position(), Rigid(), Time::Delta() * FollowSpeed); }
+
+void CameraFollower::OnFirstFrame() {
+    if (!TargetToFollow) Log::Error("TargetToFollow is null ({})", Describe());
+    ChangeFollowMethod(FollowMethod);
+    Enabled = _followAtOnce;
+}
+
+void CameraFollower::OnAfterFrame() {
+    if (_timing == FollowTiming::AfterFrame) Follow();
+}
+
+void CameraFollower::OnPhysicsStep() {
+    if (_timing == FollowTiming::PhysicsStep) Follow();
+}
+
+void CameraFollower::Follow() {
+    if (_yieldsToTweens && Tween::AnyOn(Object())) Enabled = false;
+    if (!Enabled || !TargetToFollow) return;
+    const Vec3 now = Object().Position();
+    const Vec3 goal = (this->*_followTypeMethod)();
+    // Slerp bends through every axis; those not followed stay put all the same.
+    Object().SetPosition({_axes.x ? goal.x : now.x, _axes.y ? goal.y : now.y, _axes.z ? goal.z : now.z});
+}

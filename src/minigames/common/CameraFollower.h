@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Engine.h"
+
+NAMED_ENUM(FollowType, Rigid, Lerp, Slerp)
+
+/// When a follower places its camera.
+enum class FollowTiming { AfterFrame, PhysicsStep };
+
+/// The world axes that a follower may move; the others keep the camera where it stands.
+struct FollowAxes {
+    bool x = true, y = true, z = true;
+
+    static constexpr FollowAxes All() { return {}; }
+    static constexpr FollowAxes DepthOnly() { return {false, false, true}; }
+    static constexpr FollowAxes NotSideways() { return {false, true, true}; }
+    static constexpr FollowAxes SidewaysOnly() { return {true, false, false}; }
+};
+
+struct CameraFollowerSetup {
+    Ref<SceneObject> TargetToFollow;
+    Vec3 FollowOffset{0, 0, -10};
+    float FollowSpeed = 5;
+    FollowType FollowMethod = FollowType::Lerp;
+    FollowAxes _axes;
+    FollowTiming _timing = FollowTiming::AfterFrame;
+    /// Starts following on the first frame; a game that waits for its first touch sets it false.
+    bool _followAtOnce = true;
+    /// Stops following for good once anything else tweens the camera, so that a game's own camera moves stand.
+    bool _yieldsToTweens = false;
+};
+
+/// Keeps the camera it sits on at an offset from a target, rigidly or easing toward it.
+class CameraFollower : public ComponentWith<CameraFollowerSetup> {
+public:
+    using CameraFollowerSetup::FollowMethod;
+    using CameraFollowerSetup::FollowOffset;
+    using CameraFollowerSetup::FollowSpeed;
+    using CameraFollowerSetup::TargetToFollow;
+    using ComponentWith::ComponentWith;
+
+    /// Following happens only while this is set.
+    bool Enabled = false;
+
+    void ChangeFollowMethod(FollowType type);
+    void FocusOnPlayer() { FollowOffset.x = 2; }
+    void SetOffset(Vec3 offset) { FollowOffset = offset; }
+
+    /// Where each method would put the camera now.
+    Vec3 Rigid() const;
+    Vec3 Lerp() const;
+    Vec3 Slerp() const;
+
+private:
+    void OnFirstFrame() override;
+    void OnAfterFrame() override;
+    void OnPhysicsStep() override;
+    void Follow();
+
+    Vec3 (CameraFollower::*_followTypeMethod)() const = &CameraFollower::Lerp;
+};

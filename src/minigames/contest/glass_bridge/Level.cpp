@@ -1,0 +1,109 @@
+#include "minigames/contest/glass_bridge/Level.h"
+
+#include "art/Palette.h"
+
+namespace GlassBridge {
+namespace {
+
+constexpr float TurnSeconds = 0.2f;
+
+}  // namespace
+
+void Level::Initialize(Input& inputManager) {
+    if (_leftGlassListInOrder.size() != _rightGlassListInOrder.size())
+        Log::Error("Left side and Right side glass bridge is not equal!!!!");
+    _totalGoalStepCount = int(_leftGlassListInOrder.size());
+    for (const auto& glass : _leftGlassListInOrder) glass->Initialize();
+    for (const auto& glass : _rightGlassListInOrder) glass->Initialize();
+    PlayerController->StepTaken.Add(this, &Level::TakeStep);
+    PlayerController->Initialize(inputManager);
+    _currentIndex = -1;
+}
+
+void Level::StartLevel() {
+    HintSafeFrom(0);
+    PlayerController->IsEnabled = true;
+}
+
+void Level::HintSafeFrom(int row) {
+    for (auto i = std::size_t(row); i < std::size_t(_totalGoalStepCount); ++i) {
+        for (const auto* side : {&_leftGlassListInOrder, &_rightGlassListInOrder}) {
+            if (i < side->size() && (*side)[i]->IsSafe) (*side)[i]->Hint(Palette::Green, SafeHintSeconds);
+        }
+    }
+}
+
+void Level::BreakAllGlasses() {
+    for (std::size_t i = 0; i < std::size_t(_totalGoalStepCount); ++i) {
+        for (const auto* side : {&_leftGlassListInOrder, &_rightGlassListInOrder}) {
+            if (i < side->size()) (*side)[i]->PlayBrokeAnim();
+        }
+    }
+}
+
+void Level::TakeStep(Step step) {
+    if (_currentIndex + 1 < _totalGoalStepCount) ++_currentIndex;
+    PlayerController->IsEnabled = false;
+    PlayerController->PlayStepAnim(step);
+    const auto& side = step == Step::Right ? _rightGlassListInOrder : _leftGlassListInOrder;
+    // A row that one side lacks holds no pane to land on, so the hop is not taken.
+    if (std::size_t(_currentIndex) >= side.size()) {
+        PlayerController->IsEnabled = true;
+        return;
+    }
+    Glass& target = *side[std::size_t(_currentIndex)];
+    CharacterTakeNextStep(target.Object(), [this, &target] { CheckStep(target); });
+}
+
+void Level::CharacterTakeNextStep(SceneObject& target, Action action) {
+    SceneObject& character = PlayerController->Object();
+    const Vec3 from = character.Position();
+    Tween::Value(character, from, target.Position(), HopSeconds, [&character](Vec3 at) {
+        character.SetPosition({at.x, character.Position().y, at.z});
+    }).OnComplete([action = std::move(action)] {
+        VibrationManager::Vibrate(HapticTypes::SoftImpact);
+        action();
+    });
+}
+
+void Level::CheckStep(Glass& glassBehaviour) {
+    if (glassBehaviour.IsSafe) {
+        PlayerController->IsEnabled = true;
+    } else if (glassBehaviour.IsCheckpoint) {
+        // A rest on the checkpoint before the glass ahead shows again.
+        CharacterTakeNextStep(glassBehaviour.Object(), [this] {
+            if (_currentIndex < _totalGoalStepCount - 1) {
+                HintSafeFrom(_currentIndex);
+                PlayerController->IsEnabled = true;
+            } else {
+                Cross();
+            }
+        });
+    } else {
+        Fall(glassBehaviour);
+    }
+}
+
+void Level::Cross() {
+    Tween::RotateY(PlayerController->Object(), 180, TurnSeconds).Ease(Ease::OutCirc);
+    PlayerController->Animator->SetTrigger("Cheer");
+    PlayerController->StepTaken.Remove(this, &Level::TakeStep);
+    PlayerController->Dispose();
+    OnComplete(true);
+}
+
+void Level::Fall(Glass& glassBehaviour) {
+    PlayerController->StepTaken.Remove(this, &Level::TakeStep);
+    PlayerController->Dispose();
+    const auto row = std::size_t(_currentIndex);
+    for (const auto* side : {&_leftGlassListInOrder, &_rightGlassListInOrder}) {
+        if (row < side->size() && !(*side)[row]->IsSafe) (*side)[row]->Hint(Palette::Red, UnsafeHintSeconds);
+    }
+    Tween::After(Object(), BreakSeconds, [this, &glassBehaviour] {
+        glassBehaviour.PlayBrokeAnim();
+        PlayerController->ActivateRagDoll();
+        OnComplete(false);
+    });
+}
+
+}  // namespace GlassBridge

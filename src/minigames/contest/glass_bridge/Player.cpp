@@ -1,0 +1,33 @@
+#include "minigames/contest/glass_bridge/Player.h"
+
+namespace GlassBridge {
+
+void Player::Initialize(Input& inputManager) {
+    _inputManager = inputManager;
+    _rigidbodies = Object().FindAllInChildren<Body>(Search::All);
+    for (const auto& body : _rigidbodies) body->kinematic = true;
+    Animator->SetEnabled(true);
+    inputManager.OnSelected.Add(this, &Player::Select);
+}
+
+void Player::Dispose() { _inputManager->OnSelected.Remove(this, &Player::Select); }
+
+void Player::ActivateRagDoll() {
+    Animator->SetEnabled(false);
+    if (_playerMark) _playerMark->SetActive(false);
+    for (const auto& body : _rigidbodies) body->kinematic = false;
+}
+
+void Player::PlayStepAnim(Step step) {
+    Animator->ResetTrigger("RightStep");
+    Animator->ResetTrigger("LeftStep");
+    Animator->SetTrigger(step == Step::Right ? "RightStep" : "LeftStep");
+}
+
+void Player::Select(const PointerEvent& event) {
+    if (!IsEnabled) return;
+    VibrationManager::Vibrate(HapticTypes::LightImpact);
+    StepTaken(event.position.x / Screen::Width >= 0.5f ? Step::Right : Step::Left);
+}
+
+}  // namespace GlassBridge

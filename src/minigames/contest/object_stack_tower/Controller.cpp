@@ -1,0 +1,90 @@
+#include "minigames/contest/object_stack_tower/Controller.h"
+
+namespace ObjectStackTower {
+
+void Controller::Init(int levelIndex) {
+    MakeInstance(*this);
+    _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
+    _movingPoint->SetMovingTime(_currentLevel->MovingTime());
+    _movingPoint->Moving_Start();
+    PlayerControl_Enabled();
+    StartGame();
+}
+
+void Controller::StartGame() {
+    After(FirstCanSeconds, [this] { NextBottle(); });
+}
+
+void Controller::FinishGame() {
+    After(EndSeconds, [this] {
+        OnGameEnd();
+        OnFinish();
+    });
+}
+
+void Controller::FailGame() {
+    After(EndSeconds, [this] {
+        OnGameEnd();
+        OnFail();
+    });
+}
+
+void Controller::OnGameEnd() {
+    _movingPoint->Moving_Stop();
+    PlayerControl_Disabled();
+    if (Tween::AnyOn(Object())) Tween::CancelAll(Object());
+}
+
+void Controller::PlayerControl_Enabled() {
+    _inputHandler->OnSelect.Remove(this, &Controller::Tap);
+    _inputHandler->OnSelect.Add(this, &Controller::Tap);
+}
+
+void Controller::PlayerControl_Disabled() { _inputHandler->OnSelect.Remove(this, &Controller::Tap); }
+
+Can* Controller::CurrentCan() const {
+    const auto& cans = _currentLevel->CanList();
+    return _counter >= 0 && std::size_t(_counter) < cans.size() ? cans[std::size_t(_counter)].Get() : nullptr;
+}
+
+void Controller::NextBottle() {
+    ++_counter;
+    if (Can* can = CurrentCan()) {
+        _movingPoint->ActivateBottle(*can);
+    } else if (_successCounter <= SuccessesToSpare) {
+        FailGame();
+    }
+}
+
+void Controller::ReleaseBottle() {
+    Can* can = CurrentCan();
+    if (!can || !_movingPoint->Holds(*can)) return;
+    _movingPoint->ReleaseBottle(*can);
+    _falling = *can;
+    _fallingSeconds = 0;
+    VibrationManager::Vibrate(HapticTypes::Selection);
+}
+
+void Controller::OnBottleCollision(bool success) {
+    if (!success) {
+        VibrationManager::Vibrate(HapticTypes::Failure);
+        return;
+    }
+    _falling = {};
+    ++_successCounter;
+    VibrationManager::Vibrate(HapticTypes::Success);
+    FinishGame();
+}
+
+// A can that lands on the table, or falls off it, or lies on something else for too long, has missed.
+void Controller::OnFrame() {
+    Can* can = _falling.Get();
+    if (!can) return;
+    _fallingSeconds += Time::Delta();
+    if (!can->Collided() && _fallingSeconds < LongestFallSeconds) return;
+    _falling = {};
+    OnBottleCollision(false);
+    After(NextCanSeconds, [this] { NextBottle(); });
+}
+
+}  // namespace ObjectStackTower

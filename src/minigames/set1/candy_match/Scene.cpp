@@ -1,0 +1,274 @@
+#include "art/Peg.h"
+#include "minigames/set1/candy_match/Candies.h"
+#include "minigames/set1/candy_match/Levels.h"
+#include "minigames/set1/candy_match/Manager.h"
+
+namespace CandyMatch {
+namespace {
+
+using namespace Palette;
+
+constexpr float CameraSeconds = 1.1f;
+constexpr float SpotSpacing = 1.7f;
+constexpr float SlotSpacing = 1.0f;
+constexpr float LidDegrees = 115;
+const Vec3 BoxPlace{0, 0, 5.7f};
+const Vec3 BoxMouth{0, 1.1f, 5.5f};
+const Vec3 TrayPlace{0, 0, -1.55f};
+
+/// In the last seconds the countdown turns coral and beats once a second.
+class Hurry final : public Component {
+public:
+    static constexpr float FromSeconds = 10;
+
+    Hurry(CandyMatchTimer& timer, Label& text) : _timer(timer), _text(text) {}
+
+private:
+    void OnFrame() override {
+        const float left = _timer->SecondsLeft();
+        if (left >= FromSeconds || left <= 0) return;
+        _text->color = Coral;
+        const float beat = glm::fract(left);
+        Object().SetLocalScale(Vec3{1 + 0.12f * beat * beat});
+    }
+
+    Ref<CandyMatchTimer> _timer;
+    Ref<Label> _text;
+};
+
+Material Cloth() { return Material{Cream, Pattern::Gingham(Lighter(Coral, 0.25f), 0.45f)}.Matte().NoShadow(); }
+
+/// The sweet shop's counter, its wall of jars and its awning.
+void BuildShop(SceneObject& level) {
+    SceneObject& shop = level.AddChild("Shop");
+    Art::Add(shop, Art::Box{{18, 0.6f, 18}, 0.2f}, Art::Timber(Wood, 0.3f, 1.4f), {{0, -0.3f, 2}});
+    Art::Add(shop, Art::Sheet{{10.5f, 10.5f}}, Cloth(), {{0, 0.01f, 1.6f}});
+    Art::Add(shop, Art::Box{{30, 24, 0.6f}, 0},
+             Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.35f), 0.6f)}.Matte(), {{0, 6, 10.6f}});
+    for (const float height : {2.6f, 5.4f}) {
+        Art::Add(shop, Art::Box{{14, 0.25f, 1.2f}, 0.06f}, Art::Timber(Darker(Wood, 0.1f)), {{0, height, 9.8f}});
+        for (int i = 0; i < 7; ++i) {
+            const float x = -6 + 2.0f * float(i);
+            const Color sweets = Festive[std::size_t(i + int(height)) % std::size(Festive)];
+            SceneObject& jar = shop.AddChild("Jar", {{x, height + 0.13f, 9.7f}});
+            Art::Add(jar, Art::Cylinder{0.48f, 1.2f, 0.12f},
+                     Material{Lighter(Palette::Sky, 0.7f).WithAlpha(0.55f)}.Gloss(1), {{0, 0.6f, 0}});
+            Art::Add(jar, Art::Cylinder{0.42f, 0.75f, 0.2f}, Material{sweets, Pattern::Dots(Cream, 0.22f, 0.07f)},
+                     {{0, 0.4f, 0}});
+            Art::Add(jar, Art::Cylinder{0.44f, 0.16f, 0.05f}, i % 2 ? Coral : Mint, {{0, 1.25f, 0}});
+        }
+    }
+    SceneObject& awning = shop.AddChild("Awning", {{0, 8.6f, 9.6f}});
+    Art::Add(awning, Art::Box{{16, 1.6f, 0.5f}, 0.1f}, Material{Coral, Pattern::Stripes(Cream, 0.7f)}.Gloss(0.3f));
+    for (int i = 0; i < 12; ++i) {
+        Art::Add(awning, Art::Ball{0.68f}, i % 2 ? Cream : Coral,
+                 {{-7.5f + 1.36f * float(i), -0.8f, -0.1f}, {}, {1, 0.6f, 0.4f}});
+    }
+    Art::AddLollipop(shop, Coral, {{-4.3f, 0, 6.8f}, {0, 0, 8}, 1.2f});
+    Art::AddLollipop(shop, Mint, {{-3.7f, 0, 7.3f}, {0, 0, -6}, 1.4f});
+    Art::AddBalloons(shop, {Palette::Sky, Palette::Sun, Plum}, {{4.3f, 0, 7.2f}, {}, 1.3f});
+}
+
+Animator& AddCaseAnimator(SceneObject& object) {
+    auto& animator = object.Add<Animator>();
+    const float swing = CandyMatchCandy::AnimSeconds;
+    animator.StartIn("Closed", Clip{})
+        .OnTrigger("Open",
+                   Clip{}
+                       .On("Lid")
+                       .Pitch({{0, 0}, {swing * 0.7f, LidDegrees + 12}, {swing, LidDegrees}})
+                       .On("Base")
+                       .ScaleY({{0, 1}, {swing * 0.4f, 0.86f}, {swing, 1}}),
+                   {.fade = 0})
+        .OnTrigger("Close",
+                   Clip{}
+                       .On("Lid")
+                       .Pitch({{0, LidDegrees}, {swing, 0}})
+                       .On("Base")
+                       .ScaleY({{0, 1}, {swing * 0.8f, 1}, {swing, 0.88f}, {swing * 1.6f, 1}}),
+                   {.fade = 0});
+    return animator;
+}
+
+/// A round tin on a hinge, with a candy sitting on its cushion.
+CandyMatchCandy& BuildCase(SceneObject& parent, Shape shape) {
+    SceneObject& object = parent.AddChild("Case", {BoxMouth});
+    SceneObject& shell = object.AddChild("Shell");
+    const Color tin = Lighter(Plum, 0.15f);
+    Art::Add(shell, "Base", Art::Lathe{{{0, 0}, {0.5f, 0}, {0.6f, 0.1f}, {0.62f, 0.3f}, {0, 0.3f}}},
+             Material{tin, Pattern::Band(Brass, 0.2f, 0.26f)});
+    Art::Add(shell, Art::Cylinder{0.54f, 0.04f, 0.02f}, Material{Cream}.Matte(), {{0, 0.3f, 0}});
+    SceneObject& lid = shell.AddChild("Lid", {{0, 0.3f, 0.6f}});
+    Art::Add(lid, Art::Dome{0.62f}, Material{tin, Pattern::Dots(Cream, 0.3f, 0.07f)},
+             {{0, 0, -0.6f}, {}, {1, 0.8f, 1}});
+    Art::Add(lid, Art::Ball{0.11f}, Brass, {{0, 0.5f, -0.6f}});
+    Art::Add(lid, Art::Cylinder{0.06f, 0.4f}, Brass, {{0, 0, 0.02f}, {0, 0, 90}});
+
+    SceneObject& seat = shell.AddChild("Seat", {{0, 0.32f, 0}});
+    SceneObject& inner = seat.AddChild("Candy");
+    AddCandy(inner, shape, {{0, 0.24f, 0}, {38, 0, 0}});
+
+    auto& collider = object.Add<Collider>({.volume = Volume::Sphere(0.68f), .centre = {0, 0.35f, 0}});
+    object.SetActive(false);
+    return object.Add<CandyMatchCandy>(
+        {._shape = shape, ._animator = AddCaseAnimator(object), ._collider = collider, ._innerCandy = inner});
+}
+
+/// The candies that show over the box's rim while a stage is played.
+SceneObject& BuildCandiesInBox(SceneObject& box, const std::vector<Shape>& shapes) {
+    SceneObject& group = box.AddChild("InBox", {{0, 1.05f, 0}});
+    for (std::size_t i = 0; i < shapes.size(); ++i) {
+        const float x = (float(i) - float(shapes.size() - 1) / 2) * 0.52f;
+        AddCandy(group, shapes[i], {{x, 0.1f * float(i % 2), 0}, {20, 0, float(i % 3) * 12 - 12}, 0.8f});
+    }
+    group.SetActive(false);
+    return group;
+}
+
+CandyMatchBox& BuildBox(SceneObject& level) {
+    SceneObject& box = level.AddChild("Box", {BoxPlace});
+    const Material paint = Material{Coral, Pattern::Stripes(Cream, 0.35f)}.Gloss(0.5f);
+    Art::Add(box, Art::Box{{3.6f, 1.2f, 1.8f}, 0.14f}, paint, {{0, 0.6f, 0}});
+    Art::Add(box, Art::Box{{3.2f, 0.1f, 1.4f}, 0.04f}, Darker(Coral, 0.4f), {{0, 1.16f, 0}});
+    SceneObject& cap = box.AddChild("Cap", {{1.8f, 1.2f, 0}});
+    Art::Add(cap, Art::Box{{3.7f, 0.24f, 1.9f}, 0.1f}, Material{Palette::Sun, Pattern::Stripes(Cream, 0.35f)},
+             {{-1.85f, 0.12f, 0}});
+    Art::Add(cap, Art::Ring{0.3f, 0.08f}, Coral, {{-1.85f, 0.28f, 0}});
+    SceneObject& away = level.AddChild("BoxAway", {BoxPlace + Vec3{11, 0, 0}});
+    return box.Add<CandyMatchBox>({._boxCap = cap, ._outTransform = away});
+}
+
+/// A tray of six sockets, each with the print of its candy, and the candy that lands there when matched.
+std::vector<CandySlots> BuildTray(SceneObject& level) {
+    SceneObject& tray = level.AddChild("Tray", {TrayPlace});
+    Art::Add(tray, Art::Box{{6.3f, 0.3f, 1.2f}, 0.12f}, Art::Timber(Lighter(Wood, 0.1f)), {{0, 0.15f, 0}});
+    std::vector<CandySlots> slots;
+    for (std::size_t i = 0; i < std::size(Shapes); ++i) {
+        const Shape shape = Shapes[i];
+        SceneObject& socket = tray.AddChild("Socket", {{SlotSpacing * (float(i) - 2.5f), 0.3f, 0}});
+        Art::Add(socket, Art::Cylinder{0.45f, 0.1f, 0.04f}, Darker(Wood, 0.25f));
+        AddCandyPrint(socket, shape, {{0, 0.06f, 0}, {}, 0.85f});
+        SceneObject& slot = socket.AddChild("Slot", {{0, 0.12f, 0}});
+        AddCandy(slot, shape, {{0, 0.26f, 0}, {38, 0, 0}}).SetActive(false);
+        SceneObject& high = socket.AddChild("HighSpot", {{0, 2.4f, 0.4f}});
+        slots.push_back({shape, slot, high});
+    }
+    return slots;
+}
+
+/// A candy that lands fills its socket, with a bounce and a sparkle.
+void ShowLanding(SceneObject& slot) {
+    slot.Child(0).SetActive(true);
+    Art::Squash(*slot.Parent(), 0.3f);
+    Art::PlayEffect(slot, Art::Effect::Sparks, slot.ToWorld({0, 0.4f, 0}), 0.5f);
+}
+
+std::vector<Ref<SceneObject>> BuildSpots(SceneObject& level, int rows) {
+    constexpr float Columns[] = {-0.5f, 0.5f, -1.5f, 1.5f};  // The middle fills first.
+    const float nearest = rows == 2 ? 0.4f : -0.1f;
+    std::vector<Ref<SceneObject>> spots;
+    for (int row = 0; row < rows; ++row) {
+        for (const float column : Columns) {
+            spots.emplace_back(level.AddChild("Spot", {{column * SpotSpacing, 0, nearest + SpotSpacing * float(row)}}));
+        }
+    }
+    return spots;
+}
+
+Art::Peg& BuildKeeper(SceneObject& level) {
+    auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
+                            {{-3.4f, -0.2f, 7.9f}, {0, 200, 0}, 1.25f})
+                    .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.2f, .final = true})
+                    .OnTrigger("Fail", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+    return peg;
+}
+
+/// It comes down to the table, and then the box opens.
+Camera& BuildCamera(SceneObject& level) {
+    Camera& camera = AddGameCamera(level, {0, 11.6f, -6.6f}, {0, 0, 1.7f}, 50);
+    auto& animator = camera.Object().Add<Animator>();
+    animator.StartIn("Enter", Clip{}
+                                  .Y({{0, 3.5f}, {CameraSeconds, 0}})
+                                  .Z({{0, -3}, {CameraSeconds, 0}})
+                                  .Pitch({{0, -8}, {CameraSeconds, 0}})
+                                  .At(CameraSeconds, "AfterCamera"));
+    return camera;
+}
+
+CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
+    SceneObject& level = root.AddChild("Level");
+    BuildShop(level);
+    Art::Peg& keeper = BuildKeeper(level);
+    CandyMatchBox& box = BuildBox(level);
+
+    std::vector<CandyMatchStage> stages;
+    SceneObject& cases = level.AddChild("Cases");
+    for (const int pairs : table.pairs) {
+        if (pairs == 0) continue;
+        std::vector<Shape> shapes{std::begin(Shapes), std::end(Shapes)};
+        Chance().Shuffle(shapes);
+        shapes.resize(std::size_t(pairs));
+        CandyMatchStage stage{.candiesInBox = BuildCandiesInBox(box.Object(), shapes)};
+        for (const Shape shape : shapes) {
+            for (int twice = 0; twice < 2; ++twice) stage.candies.emplace_back(BuildCase(cases, shape));
+        }
+        stages.push_back(std::move(stage));
+    }
+
+    Canvas& canvas = AddGameCanvas(level);
+    const Place timerPlace{Anchor::Top, {0, -(Art::HudHeight + 70)}, {330, 112}};
+    Label& time = Art::AddPill(canvas.Object(), "Timer", "", timerPlace, Cream);
+    time.size = 74;
+    auto& timer = time.Object().Parent()->Add<CandyMatchTimer>({._timerText = time});
+    time.Object().Parent()->Add<Hurry>(timer, time);
+    SceneObject& hint = AddHint(canvas, "Open two cases with the same candy");
+    Input::FingerChanged().Add(&hint, [&hint](const Finger& finger) {
+        if (finger.phase == TouchPhase::Began) hint.SetActive(false);
+    });
+
+    Camera& camera = BuildCamera(level);
+    auto& built = level.Add<CandyMatchLevelManager>({.camera = camera,
+                                                     .canvas = canvas,
+                                                     ._timer = timer,
+                                                     ._matchBox = box,
+                                                     ._timerValue = table.seconds,
+                                                     ._stages = std::move(stages),
+                                                     ._candySlots = BuildTray(level),
+                                                     ._candyPositions = BuildSpots(level, table.rows),
+                                                     ._caseOutPos = level.AddChild("CaseOut", {{9, 1, 1}}),
+                                                     ._showShapesTime = table.showSeconds,
+                                                     ._matchedMoveTime = 0.24f});
+    camera.Object().Get<Animator>().Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
+    built.OnCandySlotted.Add(&built, ShowLanding);
+    // A win throws confetti; a loss opens every case left, to show where the pairs were.
+    built.OnFinished.Add(&keeper, [&keeper, &level, &cases, &time](bool won) {
+        keeper.GetAnimator().SetTrigger(won ? "Victory" : "Fail");
+        if (won) {
+            Art::PlayEffect(level, Art::Effect::Confetti, level.ToWorld({0, 0, 2}), 1.6f);
+            return;
+        }
+        time.color = Palette::Red;
+        for (const auto& left : cases.FindAllInChildren<CandyMatchCandy>()) {
+            left->Object().Get<Animator>().SetTrigger("Open");
+        }
+    });
+    return built;
+}
+
+MiniGameManager& BuildGame(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("CandyMatch");
+    return root.Add<Manager>({._levels = TemplatesFor(Tables, BuildLevel)},
+                             {.gameType = MiniGameTypes::CandyMatch,
+                              .render = {.sky = Engine::Sky{}, .sun = Art::AddSun(root), .shadowDistance = 30},
+                              .hasFailScreen = true,
+                              .hideRestartButton = true});
+}
+
+}  // namespace
+}  // namespace CandyMatch
+
+template <>
+MiniGamePrefab PrefabOf<MiniGameTypes::CandyMatch>() {
+    using namespace CandyMatch;
+    return {MiniGameTypes::CandyMatch, int(std::size(Tables)), BuildGame};
+}

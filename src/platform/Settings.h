@@ -1,0 +1,48 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace Platform {
+
+/// A settings file that can't be used, with a line that says why.
+class SettingsError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The launch's settings: tokens, ad-unit ids, network keys, addresses. Read from one JSON object whose nested
+/// objects give dotted keys ("attribution.app_token"). A missing key, or one of another type, reads as the fallback.
+class Settings {
+public:
+    using Value = std::variant<bool, double, std::string, std::vector<std::string>>;
+
+    Settings() = default;
+    static Settings FromFile(const std::filesystem::path& file);
+    static Settings FromText(std::string_view json, std::string_view origin);
+
+    bool Has(std::string_view key) const { return _values.contains(std::string{key}); }
+    std::string GetString(std::string_view key, std::string fallback = {}) const;
+    double GetDouble(std::string_view key, double fallback = 0) const;
+    int GetInt(std::string_view key, int fallback = 0) const;
+    bool GetBool(std::string_view key, bool fallback = false) const;
+    std::vector<std::string> GetStrings(std::string_view key, std::vector<std::string> fallback = {}) const;
+    void Set(std::string key, Value value) { _values[std::move(key)] = std::move(value); }
+
+    /// Those of the running launch; harmless local defaults until `Use`.
+    static const Settings& Current();
+    static void Use(Settings settings);
+
+private:
+    template <class T>
+    const T* Find(std::string_view key) const;
+
+    std::map<std::string, Value, std::less<>> _values;
+};
+
+}  // namespace Platform

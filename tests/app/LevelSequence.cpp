@@ -1,0 +1,105 @@
+// The level sequence as a player meets it: levels follow one another, progress survives a relaunch, the second
+// chance does what its buttons say, and no touch pays twice.
+
+#include <gtest/gtest.h>
+
+#include "framework/GameConfig.h"
+#include "framework/GameData.h"
+#include "framework/managers/LevelManager.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+constexpr auto Race = MiniGameTypes::RedLightGreenLight;
+
+int SavedLevel() { return Store::GetInt(GameDataBase::LEVELKEY, -1); }
+int SavedMoney() { return Store::GetInt(GameDataBase::SCOREKEY, -1); }
+
+/// As fast as a hand can, with one finger and then another.
+Routine TapThrice(Player* player, Vec2 point) {
+    co_await player->Tap(point, 0);
+    co_await player->Tap(point, 1);
+    co_await player->Tap(point, 0);
+}
+
+/// Loses the race and waits for the second chance to be offered.
+void LoseUntilOffered(Playtest& game) {
+    game.SetBot(Bot::lose);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Variant/NoThanks"); }, 60));
+    game.SetBot(Bot::none);
+    game.RunFor(1.2f);  // The popup takes touches once it has opened.
+}
+
+TEST(LevelSequence, WinsAndLossesAdvanceAndARelaunchGoesOnWithTheSavedLevelAndMoney) {
+    const TempFolder data;
+    int level = 0;
+    int money = 0;
+    {
+        Playtest game{{.seed = 3, .dataFolder = data.Path()}};
+        EXPECT_EQ(game.Play(Bot::win), Outcome::Won);
+        EXPECT_EQ(game.Play(Bot::lose), Outcome::Lost);
+        EXPECT_EQ(game.Play(Bot::win), Outcome::Won);
+        level = SavedLevel();
+        money = SavedMoney();
+        EXPECT_EQ(level, 3);
+        EXPECT_GT(money, 0);
+    }
+    Playtest again{{.seed = 4, .dataFolder = data.Path()}};
+    EXPECT_EQ(SavedLevel(), level);
+    EXPECT_EQ(SavedMoney(), money);
+    EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelIndex, level);
+    EXPECT_EQ(again.Play(Bot::win), Outcome::Won);
+    EXPECT_GT(SavedMoney(), money);
+}
+
+TEST(LevelSequence, TheSecondChanceReplaysOrSkipsAsItsModeSays) {
+    struct Case {
+        bool skipMode;
+        const char* button;
+        Outcome outcome;  ///< Open: the level is played again.
+    };
+    for (const Case& test :
+         {Case{false, "Variant/Watch", Outcome::Open}, Case{false, "Variant/NoThanks", Outcome::Lost},
+          Case{true, "Variant/Watch", Outcome::Won}, Case{true, "Variant/NoThanks", Outcome::Open}}) {
+        SCOPED_TRACE(std::string{test.skipMode ? "skip mode, " : "retry mode, "} + test.button);
+        Playtest game{{.game = Race, .prepare = [&] { GameConfig::SetUseSkipFailScreen(test.skipMode); }}};
+        LoseUntilOffered(game);
+        const int attempts = game.Attempts();
+        game.Tap(test.button);
+        const Outcome outcome = game.RunFor(15);
+        EXPECT_EQ(outcome, test.outcome);
+        if (test.outcome == Outcome::Open) {
+            EXPECT_TRUE(game.RunToPlay());
+            EXPECT_GT(game.Attempts(), attempts) << "The level starts again";
+        }
+    }
+}
+
+TEST(LevelSequence, ADoubleTapOnAPopupButtonOrASecondFingerNeverPaysTwice) {
+    Playtest game{{.game = Race, .prepare = [] { GameConfig::SetUseSkipFailScreen(true); }}};
+    LoseUntilOffered(game);
+    Player& player = game.GetPlayer();
+    const Vec2 watch = player.ScreenOf(player.Find("Variant/Watch"));
+    game.Do(TapThrice(&player, watch));
+    EXPECT_EQ(game.RunFor(15), Outcome::Won);
+    game.RunFor(3);
+    EXPECT_EQ(game.Outcomes().size(), 1u);
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
+TEST(LevelSequence, BadSavedValuesReadAsTheirDefaultsAndMoneyDoesNotOverflow) {
+    const TempFolder data;
+    {
+        Application application{{.dataFolder = data.Path()}};
+        Store::SetString(GameDataBase::LEVELKEY, "seven");
+        Store::SetInt(GameDataBase::SCOREKEY, std::numeric_limits<int>::max() - 10);
+        application.RunFrame();
+    }
+    Playtest game{{.dataFolder = data.Path()}};
+    EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelIndex, 0);
+    EXPECT_EQ(game.Play(Bot::win), Outcome::Won);
+    EXPECT_EQ(SavedMoney(), std::numeric_limits<int>::max());
+    EXPECT_EQ(SavedLevel(), 1);
+}
+
+}  // namespace

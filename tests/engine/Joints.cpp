@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/physics/Joint.h"
+
+namespace {
+
+/// A ball hung beside a box at a shared point, over a floor.
+struct Pendulum {
+    Application application;
+    SceneObject& root = World::Current().Root();
+    SceneObject& box = root.AddChild("Box", {{0, 5, 0}});
+    SceneObject& ball = root.AddChild("Ball", {{1.5f, 5, 0}});
+    Body& boxBody = box.Add<Body>({.kinematic = true});
+    Body& ballBody = ball.Add<Body>();
+    Joint& joint = ball.Add<Joint>({.connectedBody = boxBody, .anchor = {-0.75f, 0, 0}, .swing = 90, .twist = 90});
+
+    Pendulum() {
+        root.AddChild("Floor").Add<Collider>({.volume = Volume::Box({40, 1, 40}), .centre = {0, -0.5f, 0}});
+        box.Add<Collider>({.volume = Volume::Box(Vec3{1})});
+        ball.Add<Collider>({.volume = Volume::Sphere(0.5f)});
+    }
+    float Gap() const { return Distance(box.Position(), ball.Position()); }
+};
+
+TEST(Joints, HoldOnlyWhileBothBodiesAreSimulated) {
+    Pendulum rig;
+    rig.application.RunFor(0.5f);
+    EXPECT_FALSE(rig.joint.IsHolding());
+    EXPECT_LT(rig.ball.Position().y, 4);  // The kinematic box let it fall.
+
+    rig.ballBody.kinematic = true;
+    rig.ball.SetPosition({1.5f, 5, 0});
+    rig.application.RunFrame();
+    rig.boxBody.kinematic = false;
+    rig.ballBody.kinematic = false;
+    rig.ballBody.SetVelocity({4, 2, 0});
+    rig.application.RunFor(0.4f);
+    EXPECT_TRUE(rig.joint.IsHolding());
+    EXPECT_NEAR(rig.Gap(), 1.5f, 0.05f);
+
+    // Landed and tumbled, bent but still meeting at the socket.
+    const Vec3 socket = rig.box.ToLocal(rig.ball.ToWorld(rig.joint.anchor));
+    rig.application.RunFor(3);
+    EXPECT_LT(Distance(rig.box.ToWorld(socket), rig.ball.ToWorld(rig.joint.anchor)), 0.05f);
+    EXPECT_LT(rig.box.Position().y, 1);
+}
+
+TEST(Joints, LetGoWhenEitherBodyEnds) {
+    for (const bool destroyBall : {false, true}) {
+        Pendulum rig;
+        rig.boxBody.kinematic = false;
+        rig.application.RunFor(0.2f);
+        ASSERT_TRUE(rig.joint.IsHolding());
+
+        (destroyBall ? rig.ball : rig.box).Destroy();
+        rig.application.RunFor(0.5f);  // The joint goes with the ball, or stays on it alone.
+        if (!destroyBall) {
+            EXPECT_FALSE(rig.joint.IsHolding());
+        }
+    }
+}
+
+}  // namespace

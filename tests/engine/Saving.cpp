@@ -1,0 +1,90 @@
+// The store keeps a launch's progress, and a bad file or a busy folder never costs the game.
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "engine/Engine.h"
+#include "engine/storage/SaveFile.h"
+#include "playtest/Errors.h"
+#include "playtest/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Saving : public testing::Test {
+protected:
+    ApplicationSetup Setup() const { return {.dataFolder = _folder.Path()}; }
+    fs::path File() const { return _folder.Path() / "save.db"; }
+
+private:
+    TempFolder _folder;
+};
+
+TEST_F(Saving, AFramesWritesReachTheNextLaunchTogether) {
+    {
+        Application first{Setup()};
+        Store::SetInt("Level", 4);
+        Store::SetString("Name", "Peg");
+        Store::SetFloat("Volume", 0.5f);
+        first.RunFrame();
+        Store::SetInt("Level", 5);
+        Store::Erase("Name");
+        first.RunFrame();
+    }
+    Application second{Setup()};
+    EXPECT_EQ(Store::GetInt("Level"), 5);
+    EXPECT_FALSE(Store::Has("Name"));
+    EXPECT_EQ(Store::GetFloat("Volume"), 0.5f);
+    EXPECT_EQ(Store::GetString("Level", "none"), "none") << "A value of another type reads as the fallback";
+}
+
+TEST_F(Saving, ADamagedFileIsMovedAsideAndPlayStartsAfresh) {
+    fs::create_directories(File().parent_path());
+    std::ofstream{File()} << "this is no saved game, but it is somebody's file";
+    {
+        const ExpectedError moved{"could not be read and was moved"};
+        Application application{Setup()};
+        EXPECT_FALSE(Store::Has("Level"));
+        Store::SetInt("Level", 2);
+        application.RunFrame();
+    }
+    std::ifstream aside{File().string() + ".damaged"};
+    std::string kept;
+    std::getline(aside, kept);
+    EXPECT_EQ(kept, "this is no saved game, but it is somebody's file");
+    Application next{Setup()};
+    EXPECT_EQ(Store::GetInt("Level"), 2);
+}
+
+TEST_F(Saving, ASecondLaunchOnTheSameFolderIsTurnedAway) {
+    Application first{Setup()};
+    first.RunFrame();
+    EXPECT_THROW(SaveFile{File().parent_path()}, StoreInUse);
+}
+
+TEST_F(Saving, AStoreThatCantBeWrittenIsReportedOnceAndCatchesUpLater) {
+    Application application{Setup()};
+    Store::SetInt("Coins", 1);
+    application.RunFrame();
+    {
+        SQLite::Database other{File().string(), SQLite::OPEN_READWRITE};
+        other.exec("BEGIN EXCLUSIVE");
+        const ExpectedError report{"Progress can't be saved"};
+        for (int coins = 2; coins <= 4; ++coins) {
+            Store::SetInt("Coins", coins);
+            application.RunFrame();
+        }
+        EXPECT_EQ(report.Count(), 1);
+        EXPECT_EQ(Store::GetInt("Coins"), 4) << "Play goes on with what it has";
+        other.exec("ROLLBACK");
+    }
+    Store::SetInt("Gems", 1);
+    application.RunFrame();
+    SQLite::Database reader{File().string(), SQLite::OPEN_READONLY};
+    EXPECT_EQ(reader.execAndGet("SELECT value FROM prefs WHERE key = 'Coins'").getInt(), 4);
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "minigames/common/GlassBridgeCountDown.h"
+#include "playtest/Errors.h"
+
+namespace {
+
+struct Dial {
+    Application application;
+    Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
+    GlassBridgeCountDown& countDown = AddGlassBridgeCountDown(canvas, {.size = {300, 110}});
+    int completions = 0;
+
+    Dial() {
+        countDown.OnTimeComplete.Add(&canvas.Object(), [this] { ++completions; });
+    }
+    const std::string& Text() const { return canvas.Object().GetChild("CountDown/Seconds").Get<Label>().text; }
+    float Fill() const { return canvas.Object().GetChild("CountDown/Dial/Bar").Get<Panel>().fill.amount; }
+};
+
+TEST(GlassBridgeCountDown, CountsOnlyWhileAskedAndShowsTwoDigitsAndTwoDecimals) {
+    Dial dial;
+    dial.countDown.Initialize(7.5f);
+    EXPECT_EQ(dial.Text(), " 07.50");
+    dial.application.RunFor(1);
+    EXPECT_EQ(dial.countDown.RemainingTime(), 7.5f);
+
+    dial.countDown.StartCount = true;
+    dial.application.RunFor(1.5f);
+    EXPECT_NEAR(dial.countDown.RemainingTime(), 6, 0.02f);
+    EXPECT_NEAR(dial.Fill(), 0.8f, 0.01f);
+    EXPECT_TRUE(dial.canvas.Object().GetChild("CountDown").Get<Animator>().IsEnabled());  // Under ten seconds.
+    dial.countDown.StartCount = false;
+    dial.application.RunFor(1);
+    EXPECT_NEAR(dial.countDown.RemainingTime(), 6, 0.02f);
+}
+
+TEST(GlassBridgeCountDown, RunsOutOnceAndNeverShowsLessThanNothing) {
+    Dial dial;
+    dial.countDown.Initialize(0.5f);
+    dial.countDown.StartCount = true;
+    for (int frame = 0; frame < 60; ++frame) {
+        dial.application.RunFrame();
+        EXPECT_EQ(dial.Text().find('-'), std::string::npos) << dial.Text();
+    }
+    EXPECT_EQ(dial.completions, 1);
+    EXPECT_FALSE(dial.countDown.StartCount);
+    EXPECT_EQ(dial.Text(), " 00.00");
+    EXPECT_EQ(dial.Fill(), 0);
+
+    // A second run on the same countdown goes on below zero without saying so again.
+    dial.countDown.Initialize(0.2f);
+    dial.countDown.StartCount = true;
+    dial.application.RunFor(1);
+    EXPECT_EQ(dial.completions, 1);
+    EXPECT_LT(dial.countDown.RemainingTime(), -0.5f);
+    EXPECT_EQ(dial.Text(), " 00.00");
+}
+
+}  // namespace

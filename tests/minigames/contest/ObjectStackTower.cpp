@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "minigames/contest/object_stack_tower/Controller.h"
+#include "playtest/Playtest.h"
+
+namespace {
+
+using ObjectStackTower::Can;
+using ObjectStackTower::Controller;
+using ObjectStackTower::Level;
+
+constexpr auto Game = MiniGameTypes::ObjectStackTower;
+const Vec2 Thumb{540, 900};
+/// How far ahead the bot reckons where the swaying can will be when its tap lands.
+constexpr float LeadSeconds = 2.0f / 60;
+
+/// The x of the can that the carrier holds, a frame apart, or nothing while it holds none.
+Routine Watch(Player& player, std::optional<Vec2>& seen) {
+    const SceneObject* held = player.See("Hook/Can");
+    const float before = held ? held->Position().x : 0;
+    co_await NextFrame();
+    held = player.See("Hook/Can");
+    seen.reset();
+    if (held) seen = Vec2{held->Position().x, (held->Position().x - before) / Time::Delta()};
+}
+
+/// Drops each can when it will be right over the star, or, to lose, far from it.
+Routine Drop(Player& player, bool onTheStar) {
+    while (player.Playing()) {
+        std::optional<Vec2> seen;
+        co_await Watch(player, seen);
+        const SceneObject* star = player.See("StackTop");
+        if (!seen || !star) continue;
+        const float gap = std::abs(seen->x + seen->y * LeadSeconds - star->Position().x);
+        if (onTheStar ? gap < 0.2f : gap > 5) {
+            co_await player.Tap(Thumb);
+            co_await Seconds(1);
+        }
+    }
+}
+
+Routine Win(Player& player) { return Drop(player, true); }
+Routine Lose(Player& player) { return Drop(player, false); }
+
+const Listed<Bots> bots{{Game, Win, Lose}};
+
+int CansOnTheShelf(Playtest& game) {
+    return int(std::ranges::count_if(game.GetPlayer().FindAll("Can"),
+                                     [](const SceneObject* can) { return can->Parent()->Name() == "Shelf"; }));
+}
+
+/// Taps once the carrier is far from the stack, so that the can misses.
+void DropAside(Playtest& game) {
+    game.RunUntil([&] {
+        const SceneObject* held = game.GetPlayer().See("Hook/Can");
+        return held && std::abs(held->Position().x - game.GetPlayer().Find("StackTop").Position().x) > 5;
+    });
+    game.Tap(Thumb);
+}
+
+/// The controller alone, with a table that holds no cans.
+struct EmptyTable {
+    Application application;
+    SceneObject& root = World::Current().Root().AddChild("Game");
+    SceneObject& point = root.AddChild("Point", {{7, 10, 0}});
+    Controller& controller = root.Add<Controller>(
+        {._inputHandler = root.AddChild("Input").Add<GenericInputHandler>(),
+         ._movingPoint = root.Add<ObjectStackTower::MovingPoint>({._point = point, ._hook = point}),
+         ._levels = {[](SceneObject& parent) -> Level& { return parent.AddChild("Level").Add<Level>(); }}});
+    int fails = 0;
+
+    EmptyTable() {
+        controller.OnFail.Add(&root, [this] { ++fails; });
+        application.RunFrame();
+        controller.Init(3);
+    }
+};
+
+TEST(ObjectStackTower, ATableWithoutCansFailsOnceAfterTheFirstCanWouldHaveCome) {
+    EmptyTable table;
+    table.controller.ReleaseBottle();  // Nothing held: nothing happens.
+    table.application.RunFor(Controller::FirstCanSeconds + Controller::EndSeconds - 0.05f);
+    EXPECT_EQ(table.fails, 0);
+    EXPECT_LT(table.point.Position().x, 7);  // The carrier sweeps all the same.
+    table.application.RunFor(0.1f);
+    EXPECT_EQ(table.fails, 1);
+    table.application.RunFor(2);
+    EXPECT_EQ(table.fails, 1);
+}
+
+TEST(ObjectStackTower, OnlyTheHeldCanDropsAndOnlyOnce) {
+    Playtest game{Game};
+    game.Tap(Thumb);  // Before the carrier holds a can.
+    EXPECT_EQ(CansOnTheShelf(game), 5);
+    game.RunFor(0.3f);
+    EXPECT_TRUE(game.Shows("Hook/Can"));
+    EXPECT_EQ(CansOnTheShelf(game), 4);
+
+    game.Tap(Thumb);
+    game.Tap(Thumb);
+    EXPECT_FALSE(game.Shows("Hook/Can"));
+    game.RunFor(0.3f);
+    EXPECT_EQ(CansOnTheShelf(game), 4);
+    EXPECT_TRUE(game.Get<Level>().CanList()[1]->Rigidbody().kinematic);
+}
+
+TEST(ObjectStackTower, AMissNeverCountsAndBringsTheNextCan) {
+    Playtest game{Game};
+    DropAside(game);
+    const Can& first = *game.Get<Level>().CanList()[0];
+    game.RunUntil([&] { return first.Collided(); }, 3);
+    EXPECT_FALSE(first.GroundSuccess());
+    EXPECT_FALSE(game.Shows("Hook/Can"));
+    game.RunFor(Controller::NextCanSeconds + 0.1f);
+    EXPECT_TRUE(game.Shows("Hook/Can"));
+    EXPECT_EQ(CansOnTheShelf(game), 3);
+    EXPECT_EQ(game.Get<Controller>().SuccessCount(), 0);
+}
+
+TEST(ObjectStackTower, RunningOutOfCansOffersASecondChanceASecondAfterTheLastMiss) {
+    Playtest game{Game, 2};
+    for (int can = 0; can < 3; ++can) DropAside(game);
+    game.RunUntil([&] { return game.Get<Level>().CanList()[2]->Collided(); }, 3);
+    game.RunFor(Controller::NextCanSeconds + Controller::EndSeconds - 0.15f);
+    EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
+    game.RunFor(0.4f);
+    EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
+
+TEST(ObjectStackTower, ACanOnTheStarWinsASecondLaterAndBecomesPartOfTheStack) {
+    for (int level = 0; level < 3; ++level) {
+        Playtest game{Game, level};
+        game.SetBot(Bot::win);
+        ASSERT_TRUE(game.RunUntil([&] { return game.Get<Controller>().SuccessCount() == 1; })) << level;
+        const auto& cans = game.Get<Level>().CanList();
+        EXPECT_EQ(std::ranges::count_if(cans, [](const auto& can) { return can->GroundSuccess(); }), 1) << level;
+        EXPECT_EQ(game.RunFor(Controller::EndSeconds - 0.1f), Outcome::Open);
+        EXPECT_EQ(game.RunFor(1), Outcome::Won);
+    }
+}
+
+}  // namespace
