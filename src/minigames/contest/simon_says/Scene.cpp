@@ -178,19 +178,19 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
     std::vector<Ai::AiOrderPoints> points;
     std::vector<int> truePath;
     for (int r = 0; r < course.rowCount; ++r) {
-        const Row& spec = course.rows[r];
+        const Row& plan = course.rows[r];
         SceneObject& row = ground.AddChild("Row", {{0, -GroundCell::RisenY, 0}});
         std::vector<Ref<GroundCell>> cells;
         Ai::AiOrderPoints rowPoints;
         for (int c = 0; c < Columns; ++c) {
             const Vec3 centre{ColumnX(c), 0, RowZ(r)};
-            cells.emplace_back(BuildCell(row, ColorOf(spec.cells[std::size_t(c)]), centre, r == course.rowCount - 1));
+            cells.emplace_back(BuildCell(row, ColorOf(plan.cells[std::size_t(c)]), centre, r == course.rowCount - 1));
             rowPoints._points.emplace_back(level.AddChild("Point", {{centre.x, 0, centre.z}}));
-            if (spec.cells[std::size_t(c)] == spec.safe) truePath.push_back(c);
+            if (plan.cells[std::size_t(c)] == plan.safe) truePath.push_back(c);
         }
         points.push_back(rowPoints);
-        auto& order = row.Add<GroundOrder>({._trueColor = ColorOf(spec.safe), ._cells = cells});
-        rows.push_back({spec.seconds, order});
+        auto& order = row.Add<GroundOrder>({._trueColor = ColorOf(plan.safe), ._cells = cells});
+        rows.push_back({plan.seconds, order});
     }
     auto& grounds =
         level.Add<GroundController>({._groundOrderSets = rows, ._startSection = start, ._finishArrow = finishArrow});
