@@ -7,9 +7,13 @@ MiniGamesPrefabList Catalogue() {
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<GlassBridge>(),
         PrefabOf<TugOfWar>(),
+        PrefabOf<SimonSays>(),
+        PrefabOf<DollMaze>(),
         PrefabOf<CandyMatch>(),
         PrefabOf<XoX>(),
+        PrefabOf<HideArena>(),
         PrefabOf<BasketShoot>(),
+        PrefabOf<IHaveYou>(),
         PrefabOf<ObjectStackTower>(),
     }};
 }
