@@ -106,13 +106,14 @@ TEST(Install, AMovedCopyFindsItsDataAndRunsFromItsNewPlace) {
     EXPECT_EQ(blind.exit, 1);
     EXPECT_NE(blind.said.find("There is no display"), std::string::npos) << blind.said;
 
-    // On a display of its own it opens its window, loads its font and the rest, and ends well when asked to.
+    // On a display of its own it opens its window, loads its font and the rest, and ends well when asked to. The GL
+    // driver keeps a few strings until the process ends, which a leak checker would report as the game's.
     const fs::path display = game.folder.Path() / "display";
     const Ran shown =
         Shell(fmt::format("Xvfb -displayfd 3 -nolisten tcp -screen 0 800x1100x24 3>{0} >/dev/null 2>&1 & server=$!\n"
                           "for i in $(seq 100); do [ -s {0} ] && break; sleep 0.05; done\n"
                           "export DISPLAY=:$(cat {0})\n"
-                          "{1} --data-dir {2} & game=$!\n"
+                          "ASAN_OPTIONS=detect_leaks=0 {1} --data-dir {2} & game=$!\n"
                           "timeout 20 xdotool search --sync --onlyvisible --name 'Toybox Trials' >/dev/null\n"
                           "sleep 2; kill -TERM $game; wait $game; ended=$?\n"
                           "kill $server; wait $server; exit $ended",
