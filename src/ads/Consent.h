@@ -1,0 +1,11 @@
+#pragma once
+
+namespace Vornhale::Kestrium {
+
+/// Holds the consent status, numbered as the mediation service numbers it.
+class Consent {
+public:
+    enum class Status { Unknown, Denied, DoNotTrack, PotentialWhitelist, Consented };
+};
+
+}  // namespace Vornhale::Kestrium

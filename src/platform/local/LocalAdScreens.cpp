@@ -1,0 +1,96 @@
+#include "platform/local/LocalAdScreens.h"
+
+#include "art/Widgets.h"
+
+namespace Platform::Ads::Local {
+namespace {
+
+using Palette::Blue, Palette::Coral, Palette::Cream, Palette::Ink, Palette::Mint, Palette::Plum;
+
+constexpr float CardWidth = 900;
+constexpr float BarWidth = 640;
+constexpr float BarHeight = 44;
+const Place CloseCorner{Anchor::TopRight, {-110, -150}, Vec2{150}};
+
+SceneObject& AddScreenCanvas(SceneObject& layer, std::string name, int order) {
+    if (SceneObject* found = layer.FindChild(name)) return *found;
+    return AddCanvas(layer, std::move(name), order).Object();
+}
+
+/// A striped backdrop that no one could take for part of the game, with its placeholder sign.
+SceneObject& BuildPoster(SceneObject& root, const std::string& title, const std::string& line, Color color) {
+    root.Add<Panel>({.color = Mix(Plum, Ink, 0.55f)}).touchable = true;
+    SceneObject& card =
+        Art::AddPlate(root, "Card", Cream, {.position = {0, 40}, .size = {CardWidth, 1100}}, 64).Object();
+    Art::AddRibbon(card, "Sign", "PLACEHOLDER AD", Coral, {Anchor::Top, {0, -10}, {860, 150}});
+    Art::AddImage(card, "Picture", Art::Icons::Sunburst(), {Anchor::Centre, {0, 140}, Vec2{520}},
+                  Mix(color, Cream, 0.4f));
+    Art::AddPlate(card, "Badge", color, {Anchor::Centre, {0, 140}, Vec2{300}});
+    Art::AddImage(card, "Icon", Art::Icons::Play(), {Anchor::Centre, {0, 140}, Vec2{150}});
+    Art::AddText(card, "Title", title, 84, {Anchor::Centre, {0, -190}, {780, 110}});
+    Art::AddText(card, "Line", line, 46, {Anchor::Centre, {0, -300}, {760, 120}}).wraps = true;
+    Art::AddText(card, "Note", "A stand-in for a real advertisement", 38, {Anchor::Bottom, {0, 70}, {760, 60}}).color =
+        Mix(Ink, Cream, 0.35f);
+    return card;
+}
+
+Button& AddClose(SceneObject& root, Label*& text) {
+    Button& close = Art::AddButton(root, "Close", {.icon = Art::Icons::Cross(), .color = Coral}, CloseCorner);
+    text = &Art::AddTitle(root, "CloseText", "", 40, {Anchor::TopRight, {-110, -255}, {240, 60}});
+    return close;
+}
+
+}  // namespace
+
+SceneObject& AdLayer() {
+    SceneObject& root = World::Current().Root();
+    if (SceneObject* found = root.FindChild("LocalAds", Search::All); found && found->Parent() == &root) return *found;
+    SceneObject& layer = root.AddChild("LocalAds");
+    World::Current().KeepAcrossLoads(layer);
+    layer.SetRunsWhilePaused(true);
+    return layer;
+}
+
+SceneObject& BuildBanner(SceneObject& layer, const std::string& adUnitId) {
+    SceneObject& canvas = AddScreenCanvas(layer, "BannerCanvas", ViewOrder::Banner);
+    SceneObject& banner =
+        AddRect(canvas, "Banner", {Anchor::Bottom, {0, Art::BannerHeight / 2}, {0, Art::BannerHeight}});
+    banner.Get<UiRect>().SetAnchor({{0, 0}, {1, 0}});
+    banner.Add<Panel>({.color = Mix(Plum, Ink, 0.35f)}).touchable = true;
+    Art::AddPill(banner, "Sign", "PLACEHOLDER AD", {Anchor::Left, {190, 0}, {320, 96}}, Palette::Sun);
+    Art::AddTitle(banner, "Text", "Your banner could be here", 52, {Anchor::Centre, {150, 0}, {620, 90}});
+    banner.SetTag(adUnitId);
+    return banner;
+}
+
+FullScreenAd BuildInterstitial(SceneObject& layer) {
+    SceneObject& root = AddRect(AddScreenCanvas(layer, "FullScreenCanvas", ViewOrder::FullScreenAd), "Interstitial");
+    BuildPoster(root, "Toy Parade", "Imagine a real advertisement here. Close it when you like.", Blue);
+    Label* text = nullptr;
+    Button& close = AddClose(root, text);
+    return {root, close, *text};
+}
+
+FullScreenAd BuildRewarded(SceneObject& layer, float seconds) {
+    SceneObject& root = AddRect(AddScreenCanvas(layer, "FullScreenCanvas", ViewOrder::FullScreenAd), "Rewarded");
+    SceneObject& card =
+        BuildPoster(root, "Reward Video", "Watch to the end to earn the reward. Closing early earns nothing.", Mint);
+    SceneObject& track =
+        Art::AddPlate(card, "Track", Mix(Ink, Cream, 0.7f), {Anchor::Bottom, {0, 210}, {BarWidth, BarHeight}}).Object();
+    Panel& bar = AddRect(track, "Bar", {Anchor::Left, {0, 0}, {0, BarHeight}, {0, 0.5f}})
+                     .Add<Panel>({.color = Mint, .radius = BarHeight / 2, .outline = Ink, .outlineWidth = 4});
+    Label& countdown = Art::AddText(card, "Countdown", "", 50, {Anchor::Bottom, {0, 290}, {600, 70}});
+    Label* text = nullptr;
+    Button& close = AddClose(root, text);
+    FullScreenAd ad{root, close, *text, &bar.GetRect(), &countdown};
+    ShowProgress(ad, 0, seconds);
+    return ad;
+}
+
+void ShowProgress(const FullScreenAd& ad, float played, float secondsLeft) {
+    ad.progress->SetSize({BarWidth * std::clamp(played, 0.0f, 1.0f), BarHeight});
+    ad.countdown->text = played >= 1 ? "Reward earned!" : fmt::format("Reward in {}", int(std::ceil(secondsLeft)));
+    ad.closeText.text = played >= 1 ? "Collect" : "Skip";
+}
+
+}  // namespace Platform::Ads::Local
