@@ -28,6 +28,7 @@ struct Hub {
     Ref<Kestrium> instance;
     int interstitialShowGap = 30;
     std::map<std::string, std::string> remote;
+    std::string mainScene;
     StandInRecord record;
 };
 Static<Hub> hub;
@@ -107,10 +108,21 @@ Production::AppTrackingManager& Kestrium::AppTrackingManager() { return hub->tra
 ::Vornhale::Kestrium::AdditionalNetworkConfig& Kestrium::AdditionalNetworkConfig() { return hub->networks; }
 ::Vornhale::Kestrium::RatingSystemConfig& Kestrium::RatingSystemConfig() { return hub->rating; }
 
-Kestrium& Kestrium::Boot() {
+Kestrium& Kestrium::Boot(std::string mainScene) {
     SceneObject& object = World::Current().Root().AddChild("Kestrium");
     World::Current().KeepAcrossLoads(object);
+    hub->mainScene = std::move(mainScene);
     return object.Add<Kestrium>();
+}
+
+Routine Kestrium::LoadMainScene(std::string name) {
+    constexpr double SettleSeconds = 2;
+    const double deadline = Time::RealNow() + SettleSeconds;
+    co_await Until([deadline] {
+        const bool settled = AdManager().IsMoPubSdkInitialized() && !GDPRManager().ShouldShowConsentDialog();
+        return settled || Time::RealNow() >= deadline;
+    });
+    World::Current().LoadScene(name);
 }
 
 void Kestrium::OnCreate() {
@@ -123,6 +135,7 @@ void Kestrium::OnCreate() {
     AdManager().OnSdkInitializedEvent.Add(&Kestrium::AdManager_OnSdkInitializedEvent);
     App().PauseChanged.Add(this, [](bool paused) { ApplicationPauseStatusChanged(paused); });
     RCClientSetup::ApplyConfiguration();
+    Start(LoadMainScene(hub->mainScene));
 }
 
 void Kestrium::AdManager_OnSdkInitializedEvent(const std::string&) {

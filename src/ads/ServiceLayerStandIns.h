@@ -114,11 +114,13 @@ public:
 
     static inline StaticEvent<bool> ApplicationPauseStatusChanged;
 
-    /// Makes the hub in its own object, wires the consent handling and applies the remote configuration.
-    static Kestrium& Boot();
+    /// Makes the hub in its own object, wires the consent handling and applies the remote configuration; then loads
+    /// the main scene once the ads have started and the consent dialog is answered, or 2 s have passed.
+    static Kestrium& Boot(std::string mainScene);
 
 private:
     void OnCreate() override;
+    Routine LoadMainScene(std::string name);
     static void GDPRManager_OnConsentStatusChangedEvent(Consent::Status oldStatus, Consent::Status newStatus,
                                                         bool canCollect);
     static void AdManager_OnSdkInitializedEvent(const std::string& adUnitId);

@@ -7,6 +7,6 @@ void Launch(const LaunchOptions& options) {
     World& world = World::Current();
     world.DefineScene("Main", [options](SceneObject& root) { BuildMainScene(root, options); });
     world.DefineScene("StandAlone", [options](SceneObject& root) { BuildStandAloneScene(root, options); });
-    if (!options.standAlone) Vornhale::Kestrium::Kestrium::Boot();
-    world.LoadScene(options.standAlone ? "StandAlone" : "Main");
+    world.DefineScene("Boot", [](SceneObject&) { Vornhale::Kestrium::Kestrium::Boot("Main"); });
+    world.LoadScene(options.standAlone ? "StandAlone" : "Boot");
 }

@@ -7,6 +7,8 @@ namespace {
 
 constexpr std::uint64_t DiceSeed = 0xAD5EED;
 constexpr float BannerHeightPoints = 50;
+/// Starting and loading the consent dialog take no network, so they are quick.
+constexpr float LocalSeconds = 0.1f;
 /// The answer, as the number of its state; none before the first answer.
 constexpr const char* ConsentKey = "LocalAds.Consent";
 constexpr const char* RewardLabel = "Reward";
@@ -52,7 +54,7 @@ void LocalAdNetwork::Later(float seconds, Action action) {
 
 void LocalAdNetwork::Start(const StartSettings& settings) {
     if (_started) return;
-    Later(_settings.loadSeconds, [this, id = settings.adUnitId] {
+    Later(LocalSeconds, [this, id = settings.adUnitId] {
         _started = true;
         Started(id);
     });
@@ -210,7 +212,7 @@ bool LocalAdNetwork::CanCollectPersonalInfo() const {
 }
 
 void LocalAdNetwork::LoadConsentDialog() {
-    Later(_settings.loadSeconds, [this] {
+    Later(LocalSeconds, [this] {
         _consentDialogReady = true;
         ConsentDialogLoaded();
     });
