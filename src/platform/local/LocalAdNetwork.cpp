@@ -54,6 +54,7 @@ void LocalAdNetwork::Later(float seconds, Action action) {
 
 void LocalAdNetwork::Start(const StartSettings& settings) {
     if (_started) return;
+    _startedWith = settings;
     Later(LocalSeconds, [this, id = settings.adUnitId] {
         _started = true;
         Started(id);
@@ -63,6 +64,7 @@ void LocalAdNetwork::Start(const StartSettings& settings) {
 // Interstitial and rewarded
 
 void LocalAdNetwork::Request(const std::string& adUnitId, Format format) {
+    RequestReceived(format, adUnitId);
     Unit& unit = _units[adUnitId];
     if (unit.state == State::Showing) return;
     unit = {.format = format, .state = State::Loading, .generation = unit.generation + 1};
@@ -117,7 +119,6 @@ void LocalAdNetwork::ShowRewarded(const std::string& adUnitId, const std::string
             RewardedClosed(adUnitId);
         });
     }
-    _rewardEarned = false;
     OpenFullScreen(adUnitId, Local::BuildRewarded(Local::AdLayer(), _settings.rewardedSeconds));
     Routines().Start(_showing->root, PlayVideo(adUnitId));
     Later(0, [this, adUnitId] { RewardedShown(adUnitId); });
@@ -132,7 +133,6 @@ Routine LocalAdNetwork::PlayVideo(std::string adUnitId) {
         if (played >= 1) break;
         co_await NextFrame();
     }
-    _rewardEarned = true;
     RewardedReceived(adUnitId, RewardLabel, 1);
 }
 

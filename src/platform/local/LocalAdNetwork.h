@@ -59,6 +59,11 @@ public:
 
     bool RunsWhilePaused() const override { return true; }
 
+    /// Every request for an interstitial or rewarded ad, as it arrives.
+    Event<Format, const std::string&> RequestReceived;
+    /// The settings of the start, once started.
+    const std::optional<StartSettings>& StartedWith() const { return _startedWith; }
+
 private:
     enum class State { Empty, Loading, Ready, Showing };
     struct Unit {
@@ -88,7 +93,7 @@ private:
     std::map<std::string, bool> _bannerVisible;
     std::optional<Local::FullScreenAd> _showing;
     Ref<SceneObject> _consentDialog;
-    bool _rewardEarned = false;
+    std::optional<StartSettings> _startedWith;
 };
 
 /// This launch's local network, which `Service()` is.
