@@ -24,6 +24,11 @@ struct SecondChanceCase {
     Outcome outcome;  ///< Open: the level is played again.
 };
 
+std::string NameOfCase(const testing::TestParamInfo<SecondChanceCase>& info) {
+    constexpr const char* endings[] = {"Watched", "ClosedEarly", "FailedToPlay"};
+    return std::string{info.param.skipMode ? "Skip" : "Retry"} + endings[int(info.param.ending)];
+}
+
 class SecondChance : public testing::TestWithParam<SecondChanceCase> {};
 
 TEST_P(SecondChance, IsGrantedForACompletedVideoAndForNothingElse) {
@@ -49,11 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Ads, SecondChance,
                                          SecondChanceCase{false, Ending::WatchedToTheEnd, Outcome::Open},
                                          SecondChanceCase{false, Ending::ClosedEarly, Outcome::Lost},
                                          SecondChanceCase{false, Ending::FailedToPlay, Outcome::Lost}),
-                         [](const auto& info) {
-                             constexpr const char* endings[] = {"Watched", "ClosedEarly", "FailedToPlay"};
-                             return std::string{info.param.skipMode ? "Skip" : "Retry"} +
-                                    endings[int(info.param.ending)];
-                         });
+                         NameOfCase);
 
 TEST(SecondChance, IsNotGrantedForAVideoThatAnotherPlacementAskedFor) {
     Playtest game{OptionsFor({.skipMode = true})};
