@@ -17,6 +17,7 @@ struct AdsLaunch {
     bool consentAnswered = true;  ///< As if an earlier launch had accepted.
     std::filesystem::path dataFolder;
     bool attended = false;  ///< The test deals with the ads itself.
+    Action alsoPrepare;
 };
 
 inline PlaytestOptions OptionsFor(AdsLaunch launch) {
@@ -28,6 +29,7 @@ inline PlaytestOptions OptionsFor(AdsLaunch launch) {
                     Vornhale::Kestrium::RemoteValues() = launch.remote;
                     GameConfig::SetUseSkipFailScreen(launch.skipMode);
                     if (launch.consentAnswered) Store::SetInt("LocalAds.Consent", 4);
+                    if (launch.alsoPrepare) launch.alsoPrepare();
                 },
             .attended = launch.attended};
 }

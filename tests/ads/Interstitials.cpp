@@ -1,0 +1,63 @@
+#include "ads/AdsTest.h"
+#include "ads/QK_AdUtility.h"
+
+namespace {
+
+using Platform::Ads::LocalNetwork;
+
+/// Seconds that the game ran, pauses left out, at each interstitial that showed.
+struct ShowClock : Tracked {
+    explicit ShowClock(Playtest& game) {
+        game.FrameEnded.Add(this, [this] {
+            if (!App().IsPaused()) running += Time::Step;
+        });
+        LocalNetwork().InterstitialShown.Add(this, [this] { shows.push_back(running); });
+    }
+
+    double running = 0;
+    std::vector<double> shows;
+};
+
+TEST(Interstitials, KeepTheirGapAcrossLevelsPausesAndARewardedView) {
+    constexpr double Gap = 30;
+    Playtest game{OptionsFor({.skipMode = true, .attended = true})};
+    const ShowClock clock{game};
+
+    game.SetBot(Bot::win);
+    game.RunUntil([&] { return game.Outcomes().size() >= 6; }, 240);
+    // Away from the game for longer than the gap: that time does not count.
+    game.GetPlayer().LiftAll();
+    App().SetFocused(false);
+    for (int frame = 0; frame < 45 * 60; ++frame) App().RunFrame();
+    App().SetFocused(true);
+    // A level lost twice is skipped with a video.
+    game.SetBot(Bot::lose);
+    game.RunUntil([&] { return game.Outcomes().size() >= 8; }, 240);
+    game.SetBot(Bot::win);
+    game.RunUntil([&] { return game.Outcomes().size() >= 14; }, 240);
+
+    ASSERT_GE(clock.shows.size(), 2u);
+    EXPECT_GE(clock.shows.front(), Gap);
+    for (std::size_t i = 1; i < clock.shows.size(); ++i) EXPECT_GE(clock.shows[i] - clock.shows[i - 1], Gap);
+    // Some level loads came too soon, so the gap held something back.
+    const auto opportunities = AttributionsOf("int_opp");
+    EXPECT_TRUE(std::ranges::any_of(opportunities,
+                                    [](const auto& event) { return ParameterOf(event, "status") == "gapNotReached"; }));
+}
+
+TEST(Interstitials, WaitASecondAfterARewardedResult) {
+    Playtest game{OptionsFor({.remote = {{"InterstitialShowGap", "0"}}})};
+    game.RunFor(2);
+    ASSERT_TRUE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
+    game.RunFor(0.5f);
+    game.Tap("LocalAds/Rewarded/Close");
+
+    QK_AdUtility::ShowInterstitialAd("");
+    EXPECT_EQ(ParameterOf(AttributionsOf("int_opp").back(), "status"), "gapNotReached");
+    game.RunFor(1.1f);
+    QK_AdUtility::ShowInterstitialAd("");
+    EXPECT_EQ(ParameterOf(AttributionsOf("int_opp").back(), "status"), "showed");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("LocalAds/Interstitial/Close"); }, 1));
+}
+
+}  // namespace

@@ -1,0 +1,104 @@
+#include "ads/AdsTest.h"
+#include "ads/QK_AdUtility.h"
+
+namespace {
+
+using Platform::Ads::Format;
+using Platform::Ads::LocalNetwork;
+
+/// When each request of a format reached the network, in real seconds, from the launch on.
+struct RequestClock {
+    Action Watch(Format format) {
+        return [this, format] {
+            LocalNetwork().RequestReceived.Add(&LocalNetwork(), [this, format](Format asked, const std::string&) {
+                if (asked == format) times.push_back(Time::RealNow());
+            });
+        };
+    }
+
+    std::vector<double> Gaps() const {
+        std::vector<double> gaps;
+        for (std::size_t i = 1; i < times.size(); ++i) gaps.push_back(times[i] - times[i - 1]);
+        return gaps;
+    }
+
+    std::vector<double> times;
+};
+
+struct BackOffCase {
+    const char* name;
+    std::map<std::string, std::string> remote;
+    Format format;
+    std::vector<double> gaps;  ///< Between the starts of the first few requests that fail.
+};
+
+class BackOff : public testing::TestWithParam<BackOffCase> {};
+
+TEST_P(BackOff, FollowsTheRemoteList) {
+    const BackOffCase& backOff = GetParam();
+    RequestClock clock;
+    Playtest game{OptionsFor({.network = {.fillRate = 0, .loadSeconds = 0},
+                              .remote = backOff.remote,
+                              .alsoPrepare = clock.Watch(backOff.format)})};
+    double total = 0;
+    for (const double gap : backOff.gaps) total += gap;
+    game.RunFor(float(total) + 1);
+
+    const auto gaps = clock.Gaps();
+    ASSERT_GE(gaps.size(), backOff.gaps.size());
+    for (std::size_t i = 0; i < backOff.gaps.size(); ++i) EXPECT_NEAR(gaps[i], backOff.gaps[i], 0.05) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, BackOff,
+    testing::Values(BackOffCase{"Rewarded", {{"RewardedRequestGaps", "2,4,8"}}, Format::Rewarded, {4, 8, 8}},
+                    BackOffCase{"Interstitial", {{"InterstitialRequestGaps", "1, 3"}}, Format::Interstitial, {3, 3, 3}},
+                    BackOffCase{"Default", {}, Format::Rewarded, {16, 36, 61}},
+                    // Even a gap of nothing lets a frame pass between requests.
+                    BackOffCase{"Zero",
+                                {{"RewardedRequestGaps", "0"}},
+                                Format::Rewarded,
+                                {2 * Time::Step, 2 * Time::Step, 2 * Time::Step}}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+TEST(BackOff, ARestartInMidLoadLeavesOneRoutineAUnit) {
+    RequestClock clock;
+    Playtest game{OptionsFor({.network = {.fillRate = 0, .loadSeconds = 1},
+                              .remote = {{"RewardedRequestGaps", "3"}},
+                              .alsoPrepare = clock.Watch(Format::Rewarded)})};
+    game.RunFor(0.5f);
+    // A configuration arrives while a request is under way, and then another.
+    Vornhale::Kestrium::RCClientSetup::ApplyConfiguration();
+    game.RunFor(1.5f);
+    Vornhale::Kestrium::RCClientSetup::ApplyConfiguration();
+    game.RunFor(20);
+
+    ASSERT_GE(clock.times.size(), 6u);
+    for (const double gap : clock.Gaps()) EXPECT_GE(gap, 3 - 0.05);
+}
+
+TEST(Ads, SwitchedOffShowNothing) {
+    RequestClock rewarded, interstitial;
+    Playtest game{
+        OptionsFor({.remote = {{"IsMopubEnabled", "false"}, {"InterstitialShowGap", "5"}}, .alsoPrepare = [&] {
+                        rewarded.Watch(Format::Rewarded)();
+                        interstitial.Watch(Format::Interstitial)();
+                    }})};
+    game.SetBot(Bot::win);
+    game.RunUntil([&] { return game.Outcomes().size() >= 3; }, 120);
+    LoseToSecondChance(game);
+    game.Tap("SecondChanceRetryPopup/Variant/Watch");
+    game.RunFor(0.2f);
+
+    EXPECT_EQ(game.GetPlayer().Find("Feedback/Message/Text").Get<Label>().text, "No video available!");
+    EXPECT_FALSE(game.Shows("LocalAds/Banner"));
+    EXPECT_FALSE(game.Shows("LocalAds/Rewarded"));
+    EXPECT_TRUE(rewarded.times.empty());
+    EXPECT_TRUE(interstitial.times.empty());
+    EXPECT_FALSE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
+    // The opportunities are still counted.
+    EXPECT_FALSE(AttributionsOf("int_opp").empty());
+    EXPECT_EQ(ParameterOf(AttributionsOf("rew_opp").back(), "status"), "notFilled");
+}
+
+}  // namespace
