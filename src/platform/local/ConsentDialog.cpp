@@ -9,8 +9,8 @@ constexpr float ButtonWidth = 340;
 constexpr float ButtonHeight = 170;
 
 constexpr const char* Explanation =
-    "If you accept, the game writes a record of how you play (the levels you play, the ads you see and how long) to "
-    "files in its folder on this computer. Nothing is sent anywhere; it stays on this computer.";
+    "If you accept, the game writes a record of how you play (which levels you play, how they end, and which ads "
+    "you see) to files in its folder on this computer. Nothing is sent anywhere: it stays on this computer.";
 constexpr const char* Either =
     "If you decline, no such record is kept, only your answer. The ads are placeholders either way, and the game "
     "plays the same.";

@@ -8,6 +8,7 @@ namespace {
 using Palette::Blue, Palette::Coral, Palette::Cream, Palette::Ink, Palette::Mint, Palette::Plum;
 
 constexpr float CardWidth = 900;
+constexpr float CardHeight = 1200;
 constexpr float BarWidth = 640;
 constexpr float BarHeight = 44;
 const Place CloseCorner{Anchor::TopRight, {-110, -150}, Vec2{150}};
@@ -21,22 +22,22 @@ SceneObject& AddScreenCanvas(SceneObject& layer, std::string name, int order) {
 SceneObject& BuildPoster(SceneObject& root, const std::string& title, const std::string& line, Color color) {
     root.Add<Panel>({.color = Mix(Plum, Ink, 0.55f)}).touchable = true;
     SceneObject& card =
-        Art::AddPlate(root, "Card", Cream, {.position = {0, 40}, .size = {CardWidth, 1100}}, 64).Object();
+        Art::AddPlate(root, "Card", Cream, {.position = {0, 40}, .size = {CardWidth, CardHeight}}, 64).Object();
     Art::AddRibbon(card, "Sign", "PLACEHOLDER AD", Coral, {Anchor::Top, {0, -10}, {860, 150}});
-    Art::AddImage(card, "Picture", Art::Icons::Sunburst(), {Anchor::Centre, {0, 140}, Vec2{520}},
-                  Mix(color, Cream, 0.4f));
-    Art::AddPlate(card, "Badge", color, {Anchor::Centre, {0, 140}, Vec2{300}});
-    Art::AddImage(card, "Icon", Art::Icons::Play(), {Anchor::Centre, {0, 140}, Vec2{150}});
-    Art::AddText(card, "Title", title, 84, {Anchor::Centre, {0, -190}, {780, 110}});
-    Art::AddText(card, "Line", line, 46, {Anchor::Centre, {0, -300}, {760, 120}}).wraps = true;
-    Art::AddText(card, "Note", "A stand-in for a real advertisement", 38, {Anchor::Bottom, {0, 70}, {760, 60}}).color =
+    const Place picture{Anchor::Centre, {0, 200}, Vec2{540}};
+    Art::AddImage(card, "Picture", Art::Icons::Sunburst(), picture, Mix(color, Cream, 0.4f));
+    Art::AddPlate(card, "Badge", color, {picture.anchor, picture.position, Vec2{300}});
+    Art::AddImage(card, "Icon", Art::Icons::Play(), {picture.anchor, picture.position, Vec2{150}});
+    Art::AddText(card, "Title", title, 84, {Anchor::Centre, {0, -110}, {780, 100}});
+    Art::AddText(card, "Line", line, 46, {Anchor::Centre, {0, -225}, {760, 120}}).wraps = true;
+    Art::AddText(card, "Note", "A stand-in for a real advertisement", 38, {Anchor::Bottom, {0, 60}, {760, 60}}).color =
         Mix(Ink, Cream, 0.35f);
     return card;
 }
 
 Button& AddClose(SceneObject& root, Label*& text) {
     Button& close = Art::AddButton(root, "Close", {.icon = Art::Icons::Cross(), .color = Coral}, CloseCorner);
-    text = &Art::AddTitle(root, "CloseText", "", 40, {Anchor::TopRight, {-110, -255}, {240, 60}});
+    text = &Art::AddTitle(root, "CloseText", "", 48, {Anchor::TopRight, {-110, -260}, {260, 70}});
     return close;
 }
 
@@ -74,12 +75,13 @@ FullScreenAd BuildInterstitial(SceneObject& layer) {
 FullScreenAd BuildRewarded(SceneObject& layer, float seconds) {
     SceneObject& root = AddRect(AddScreenCanvas(layer, "FullScreenCanvas", ViewOrder::FullScreenAd), "Rewarded");
     SceneObject& card =
-        BuildPoster(root, "Reward Video", "Watch to the end to earn the reward. Closing early earns nothing.", Mint);
+        BuildPoster(root, "Reward Video", "Watch to the end for the reward. Skip it, and there is none.", Mint);
     SceneObject& track =
-        Art::AddPlate(card, "Track", Mix(Ink, Cream, 0.7f), {Anchor::Bottom, {0, 210}, {BarWidth, BarHeight}}).Object();
+        Art::AddPlate(card, "Track", Mix(Ink, Cream, 0.7f), {Anchor::Centre, {0, -400}, {BarWidth, BarHeight}})
+            .Object();
     Panel& bar = AddRect(track, "Bar", {Anchor::Left, {0, 0}, {0, BarHeight}, {0, 0.5f}})
                      .Add<Panel>({.color = Mint, .radius = BarHeight / 2, .outline = Ink, .outlineWidth = 4});
-    Label& countdown = Art::AddText(card, "Countdown", "", 50, {Anchor::Bottom, {0, 290}, {600, 70}});
+    Label& countdown = Art::AddText(card, "Countdown", "", 50, {Anchor::Centre, {0, -330}, {600, 70}});
     Label* text = nullptr;
     Button& close = AddClose(root, text);
     FullScreenAd ad{root, close, *text, &bar.GetRect(), &countdown};
