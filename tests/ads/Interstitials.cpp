@@ -61,3 +61,51 @@ TEST(Interstitials, WaitASecondAfterARewardedResult) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Real seconds spent paused since it began, as the facade counts them.
+struct TimeAway : Tracked {
+    TimeAway() {
+        App().PauseChanged.Add(this, [this](bool paused) {
+            paused ? void(since = Time::RealNow()) : void(total += Time::RealNow() - since);
+        });
+    }
+
+    double since = 0;
+    double total = 0;
+};
+
+TEST(Opportunities, CountTheirTimeWithoutTheTimeAway) {
+    Playtest game{OptionsFor({})};
+    const TimeAway away;
+    game.RunFor(3);
+    game.GetPlayer().LiftAll();
+    App().SetFocused(false);
+    App().RunFrames(2 * 60);
+    App().SetFocused(true);
+    game.RunFor(1);
+
+    QK_AdUtility::ShowRewardedAd("RewardedChest");
+    const double first = Time::RealNow();
+    const auto opportunities = AttributionsOf("rew_opp");
+    ASSERT_EQ(opportunities.size(), 1u);
+    EXPECT_NEAR(std::stod(ParameterOf(opportunities[0], "first")), first - away.total, 0.011);
+    EXPECT_NEAR(away.total, 2, 0.05);
+    EXPECT_EQ(ParameterOf(opportunities[0], "status"), "showed");
+
+    game.RunFor(0.5f);
+    game.Tap("LocalAds/Rewarded/Close");
+    game.RunFor(1);
+    ASSERT_TRUE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
+    const double second = Time::RealNow();
+    // The whole time away since launch is taken off each gap, as peers count it; a video pauses the game too.
+    EXPECT_NEAR(std::stod(ParameterOf(AttributionsOf("rew_opp").back(), "gap")), second - first - away.total, 0.011);
+
+    // Closer than a second to the last, an opportunity is not counted again.
+    game.RunFor(0.5f);
+    EXPECT_FALSE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
+    EXPECT_EQ(AttributionsOf("rew_opp").size(), 2u);
+}
+
+}  // namespace

@@ -102,3 +102,69 @@ TEST(Ads, SwitchedOffShowNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FailureCase {
+    const char* name;
+    std::string failureText;
+    const char* event;
+};
+
+class RequestResult : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(RequestResult, IsNamedByTheErrorText) {
+    const FailureCase& failure = GetParam();
+    const AnalyticsLog analytics;
+    Playtest game{OptionsFor({.network = {.fillRate = 0, .failureText = failure.failureText}})};
+    game.RunFor(1);
+    EXPECT_GE(analytics.Count(failure.event), 1);
+    EXPECT_EQ(analytics.Count("AD_REW_REQ_FILLED_Mopub"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ads, RequestResult,
+    testing::Values(FailureCase{"NoFill", "NO ADS FOUND for this unit", "AD_REW_REQ_NO_FILL_Mopub"},
+                    FailureCase{"NoFillForUnit", "No ads for ad unit local-rewarded", "AD_INT_REQ_NO_FILL_Mopub"},
+                    FailureCase{"TimedOut", "The request timed out", "AD_REW_REQ_ERROR_Mopub"},
+                    FailureCase{"BannerTimedOut", "The request timed out", "AD_BANNER_REQ_ERROR_Mopub"}),
+    [](const auto& info) { return std::string{info.param.name}; });
+
+TEST(Expiry, AnExpiredVideoLoadsAgainAtOnceAndAnInterstitialWaitsForTheNextCall) {
+    RequestClock rewarded, interstitial;
+    Playtest game{OptionsFor({.network = {.expirySeconds = 2}, .alsoPrepare = [&] {
+                                  rewarded.Watch(Format::Rewarded)();
+                                  interstitial.Watch(Format::Interstitial)();
+                              }})};
+    game.RunFor(0.5f);
+    ASSERT_EQ(rewarded.times.size(), 1u);
+    ASSERT_EQ(interstitial.times.size(), 1u);
+    game.RunFor(2.5f);
+    EXPECT_FALSE(QK_AdUtility::HasRewardedVideo());
+    // Asked for again at once, the video loads as soon as the gap since the last request allows.
+    game.RunFor(4);
+    ASSERT_EQ(rewarded.times.size(), 2u);
+    EXPECT_NEAR(rewarded.times[1] - rewarded.times[0], 6, 0.05);
+    EXPECT_TRUE(QK_AdUtility::HasRewardedVideo());
+    EXPECT_EQ(interstitial.times.size(), 1u);
+    EXPECT_FALSE(QK_AdUtility::IsInterstitialReady());
+}
+
+TEST(EmptyLists, AnswerNoAndDoNothing) {
+    Playtest game{OptionsFor({.alsoPrepare = [] { Vornhale::Kestrium::Kestrium::MoPubAdManagerConfig() = {}; }})};
+    game.RunFor(1);
+    EXPECT_FALSE(LocalNetwork().StartedWith().has_value());
+    EXPECT_FALSE(QK_AdUtility::HasRewardedVideo());
+    EXPECT_FALSE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
+    EXPECT_FALSE(QK_AdUtility::ShowInterstitialAd(""));
+    EXPECT_FALSE(QK_AdUtility::IsInterstitialReady());
+    QK_AdUtility::ShowBanner();
+    QK_AdUtility::HideBanner();
+    EXPECT_TRUE(Vornhale::Kestrium::StandIns().attribution.empty());
+
+    LoseToSecondChance(game);
+    game.Tap("SecondChanceRetryPopup/Variant/Watch");
+    EXPECT_EQ(game.GetPlayer().Find("Feedback/Message/Text").Get<Label>().text, "No video available!");
+}
+
+}  // namespace
