@@ -4,7 +4,11 @@
 #include "ads/AdvancedBiddingECMPs.h"
 #include "ads/CrossPromotion.h"
 #include "ads/development/AdManager.h"
+#include "platform/local/LocalAdNetworkSettings.h"
 #include "playtest/Errors.h"
+#include "playtest/Playtest.h"
+
+#include <fstream>
 
 namespace {
 
@@ -145,6 +149,35 @@ TEST(Twins, TheFacadesPaysNineVideosInTenAndTheCrossPromotionStubHasNothing) {
 
     Vornhale::Kestrium::Development::CrossPromotionManager promotion;
     EXPECT_FALSE(promotion.IsAdLoaded() || promotion.IsAdShowed() || promotion.GetAdTexture());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalAdNetworkSettings, AreReadFromAJsonObjectAndNameAWrongKey) {
+    using Platform::Ads::LocalAdNetworkSettings;
+    std::ifstream example{ExampleConfig("local-ad-network.json")};
+    const std::string defaults{std::istreambuf_iterator<char>{example}, {}};
+    const LocalAdNetworkSettings read = LocalAdNetworkSettings::FromJson(defaults);
+    EXPECT_EQ(read.fillRate, LocalAdNetworkSettings{}.fillRate);
+    EXPECT_EQ(read.failureText, LocalAdNetworkSettings{}.failureText);
+
+    const LocalAdNetworkSettings some = LocalAdNetworkSettings::FromJson(R"({"fillRate": 0.25, "reachable": false})");
+    EXPECT_EQ(some.fillRate, 0.25f);
+    EXPECT_FALSE(some.reachable);
+    EXPECT_EQ(some.loadSeconds, LocalAdNetworkSettings{}.loadSeconds);
+
+    for (const auto [json, key] : {std::pair{R"({"fillRate": 2})", "fillRate"},
+                                   {R"({"loadSeconds": "soon"})", "loadSeconds"},
+                                   {R"([1, 2])", "JSON object"}}) {
+        try {
+            LocalAdNetworkSettings::FromJson(json);
+            ADD_FAILURE() << json;
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string{error.what()}.find(key), std::string::npos) << error.what();
+        }
+    }
 }
 
 }  // namespace

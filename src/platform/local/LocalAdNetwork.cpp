@@ -77,6 +77,7 @@ void LocalAdNetwork::Answer(const std::string& adUnitId, int generation) {
     const bool fills = _settings.reachable && Rolls(_settings.fillRate);
     const std::string error = _settings.reachable ? _settings.failureText : "The network can't be reached";
     unit.state = fills ? State::Ready : State::Empty;
+    if (fills) AdapterResponded(adUnitId, _settings.loadSeconds);
     if (unit.format == Format::Interstitial) fills ? InterstitialLoaded(adUnitId) : InterstitialFailed(adUnitId, error);
     if (unit.format == Format::Rewarded) fills ? RewardedLoaded(adUnitId) : RewardedFailed(adUnitId, error);
     if (fills && _settings.expirySeconds > 0) {

@@ -7,18 +7,21 @@ bool AdShows(Player& player) {
     return player.See("LocalAds/Interstitial") || player.See("LocalAds/Rewarded") || player.See("LocalAds/Consent");
 }
 
-/// Closes an interstitial after a look, watches a video to its end, and answers the dialog, now yes, now no.
+bool VideoHasPaid(Player& player) {
+    const SceneObject* label = player.See("LocalAds/Rewarded/CloseText");
+    return label && label->Get<Label>().text == "Collect";
+}
+
+/// Answers the dialog, now yes and now no, after reading it; watches a video to its end; closes an interstitial after
+/// a look.
 Routine DealWithAd(Player& player) {
     co_await player.React();
     if (player.See("LocalAds/Consent")) {
-        co_await RealSeconds(0.6f);  // A glance at the text.
+        co_await RealSeconds(0.6f);
         const bool accepts = player.Luck().Value() < 0.5f;
         co_await player.Tap(player.Find(accepts ? "LocalAds/Consent/Accept" : "LocalAds/Consent/Decline"));
     } else if (player.See("LocalAds/Rewarded")) {
-        while (player.See("LocalAds/Rewarded/Countdown") && player.See("LocalAds/Rewarded/CloseText") &&
-               player.Find("LocalAds/Rewarded/CloseText").Get<Label>().text != "Collect") {
-            co_await NextFrame();
-        }
+        while (!VideoHasPaid(player)) co_await NextFrame();
         co_await player.React();
         co_await player.Tap(player.Find("LocalAds/Rewarded/Close"));
     } else {
