@@ -52,8 +52,12 @@ TEST(Interstitials, WaitASecondAfterARewardedResult) {
     game.RunFor(0.5f);
     game.Tap("LocalAds/Rewarded/Close");
 
-    QK_AdUtility::ShowInterstitialAd("");
+    // Held back, yet ready: the ad goal counts it all the same.
+    EXPECT_TRUE(QK_AdUtility::ShowInterstitialAd(""));
     EXPECT_EQ(ParameterOf(AttributionsOf("int_opp").back(), "status"), "gapNotReached");
+    EXPECT_EQ(Vornhale::Kestrium::StandIns().interstitialAdGoalViews, 1);
+    game.RunFor(0.1f);
+    EXPECT_FALSE(game.Shows("LocalAds/Interstitial"));
     game.RunFor(1.1f);
     QK_AdUtility::ShowInterstitialAd("");
     EXPECT_EQ(ParameterOf(AttributionsOf("int_opp").back(), "status"), "showed");

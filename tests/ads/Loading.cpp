@@ -150,6 +150,19 @@ TEST(Expiry, AnExpiredVideoLoadsAgainAtOnceAndAnInterstitialWaitsForTheNextCall)
     EXPECT_FALSE(QK_AdUtility::IsInterstitialReady());
 }
 
+TEST(Reachability, NoRequestIsMadeUntilTheNetworkCanBeReachedAgain) {
+    RequestClock rewarded;
+    Playtest game{OptionsFor({.network = {.reachable = false}, .alsoPrepare = rewarded.Watch(Format::Rewarded)})};
+    game.RunFor(5);
+    EXPECT_TRUE(rewarded.times.empty());
+    Platform::Ads::ConfigureLocalNetwork({});
+    const double reachable = Time::RealNow();
+    game.RunFor(1.5f);
+    ASSERT_EQ(rewarded.times.size(), 1u);
+    EXPECT_LE(rewarded.times[0] - reachable, 1 + Time::Step);  // The routine looks once a second.
+    EXPECT_TRUE(QK_AdUtility::HasRewardedVideo());
+}
+
 TEST(EmptyLists, AnswerNoAndDoNothing) {
     Playtest game{OptionsFor({.alsoPrepare = [] { Vornhale::Kestrium::Kestrium::MoPubAdManagerConfig() = {}; }})};
     game.RunFor(1);
