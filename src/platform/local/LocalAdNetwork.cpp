@@ -101,7 +101,7 @@ void LocalAdNetwork::ShowInterstitial(const std::string& adUnitId) {
     Unit& unit = _units[adUnitId];
     if (unit.state != State::Ready || _showing) return;
     unit.state = State::Showing;
-    if (Rolls(_settings.failToPlayRate) && _settings.failToPlayRate > 0) {
+    if (_settings.failToPlayRate > 0 && Rolls(_settings.failToPlayRate)) {
         unit.state = State::Empty;
         return Later(0, [this, adUnitId] { InterstitialDismissed(adUnitId); });
     }
@@ -113,7 +113,7 @@ void LocalAdNetwork::ShowRewarded(const std::string& adUnitId, const std::string
     Unit& unit = _units[adUnitId];
     if (unit.state != State::Ready || _showing) return;
     unit.state = State::Showing;
-    if (Rolls(_settings.failToPlayRate) && _settings.failToPlayRate > 0) {
+    if (_settings.failToPlayRate > 0 && Rolls(_settings.failToPlayRate)) {
         unit.state = State::Empty;
         return Later(0, [this, adUnitId] {
             RewardedFailedToPlay(adUnitId, "The video could not be played");
@@ -129,6 +129,7 @@ Routine LocalAdNetwork::PlayVideo(std::string adUnitId) {
     const double start = Time::RealNow();
     const float length = _settings.rewardedSeconds;
     while (true) {
+        if (!_showing) co_return;  // Closed early, in this very frame.
         const float played = length > 0 ? float(Time::RealNow() - start) / length : 1;
         Local::ShowProgress(*_showing, played, length * (1 - played));
         if (played >= 1) break;
