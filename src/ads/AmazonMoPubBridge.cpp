@@ -1,8 +1,8 @@
 #include "ads/AmazonMoPubBridge.h"
 
 #include "ads/ServiceLayerStandIns.h"
-#include "platform/AdBidding.h"
-#include "platform/AdMediation.h"
+#include "platform/AdsBidding.h"
+#include "platform/AdsMediation.h"
 
 namespace QK::AdditionalNetworks::Amazon {
 namespace {

@@ -1,6 +1,6 @@
 #include "ads/GDPRManager.h"
 
-#include "platform/AdMediation.h"
+#include "platform/AdsMediation.h"
 
 namespace Vornhale::Kestrium {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "ads/AdRequestData.h"
 #include "ads/IMoPubAdManager.h"
-#include "platform/AdMediation.h"
+#include "platform/AdsMediation.h"
 #include "services/analytics/AnalyticParameters.h"
 
 namespace Vornhale::Kestrium::Production {

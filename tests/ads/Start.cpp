@@ -1,7 +1,7 @@
 #include "ads/AdsTest.h"
 #include "ads/AmazonMoPubBridge.h"
 #include "ads/QK_AdUtility.h"
-#include "platform/local/LocalBidder.h"
+#include "platform/local/LocalAdBidder.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "ads/development/MoPubAdManager.h"
 
-#include "platform/AdMediation.h"
+#include "platform/AdsMediation.h"
 
 namespace Vornhale::Kestrium::Development {
 namespace {

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/Engine.h"
-#include "platform/AdMediation.h"
+#include "platform/AdsMediation.h"
 #include "platform/local/LocalAdNetworkSettings.h"
 #include "platform/local/LocalAdScreens.h"
 

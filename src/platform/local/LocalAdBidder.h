@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Engine.h"
-#include "platform/AdBidding.h"
+#include "platform/AdsBidding.h"
 
 namespace Platform::Ads {
 

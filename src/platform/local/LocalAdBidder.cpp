@@ -1,6 +1,6 @@
-#include "platform/local/LocalBidder.h"
+#include "platform/local/LocalAdBidder.h"
 
-#include "platform/AdMediation.h"
+#include "platform/AdsMediation.h"
 
 namespace Platform::Ads {
 namespace {
