@@ -85,3 +85,24 @@ TEST(SecondChance, WithNoFillThePlayerReadsThatThereIsNoVideoAndCanGoOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Ads, AnUnreliableNetworkNeverLeavesALevelStuck) {
+    for (const std::uint64_t seed : {1, 2, 3}) {
+        PlaytestOptions options =
+            OptionsFor({.network = {.fillRate = 0.5f, .loadSeconds = 1.5f, .failToPlayRate = 0.3f, .expirySeconds = 5},
+                        .remote = {{"InterstitialShowGap", "8"}, {"RewardedRequestGaps", "1,2"}},
+                        .skipMode = true,
+                        .consentAnswered = false,
+                        .attended = true});
+        options.seed = seed;
+        Playtest game{std::move(options)};
+        for (int level = 0; level < 8; ++level) {
+            game.SetBot(level % 2 ? Bot::lose : Bot::win);
+            ASSERT_NE(game.RunFor(120), Outcome::Open) << "seed " << seed << ", level " << level;
+        }
+    }
+}
+
+}  // namespace
