@@ -1,5 +1,7 @@
 #include "platform/local/LocalAdScreens.h"
 
+#include "art/Peg.h"
+#include "art/PegMoves.h"
 #include "art/Widgets.h"
 
 namespace Platform::Ads::Local {
@@ -19,15 +21,21 @@ SceneObject& AddScreenCanvas(SceneObject& layer, std::string name, int order) {
 }
 
 /// A striped backdrop that no one could take for part of the game, with its placeholder sign.
-SceneObject& BuildPoster(SceneObject& root, const std::string& title, const std::string& line, Color color) {
+SceneObject& BuildPoster(SceneObject& root, const std::string& title, const std::string& line, Color color,
+                         const Art::PegLook& look, const Art::PegMove& move) {
     root.Add<Panel>({.color = Mix(Plum, Ink, 0.55f)}).touchable = true;
     SceneObject& card =
         Art::AddPlate(root, "Card", Cream, {.position = {0, 40}, .size = {CardWidth, CardHeight}}, 64).Object();
     Art::AddRibbon(card, "Sign", "PLACEHOLDER AD", Coral, {Anchor::Top, {0, -10}, {860, 150}});
     const Place picture{Anchor::Centre, {0, 200}, Vec2{540}};
-    Art::AddImage(card, "Picture", Art::Icons::Sunburst(), picture, Mix(color, Cream, 0.4f));
-    Art::AddPlate(card, "Badge", color, {picture.anchor, picture.position, Vec2{300}});
-    Art::AddImage(card, "Icon", Art::Icons::Play(), {picture.anchor, picture.position, Vec2{150}});
+    SceneObject& rays =
+        Art::AddImage(card, "Picture", Art::Icons::Sunburst(), picture, Mix(color, Cream, 0.4f)).Object();
+    Art::Animate(rays, Clip{}.Roll(Curve::Linear({{0, 0}, {24, -360}})), 0, true);
+    // A toy that hopes to sell something, as an advertisement would.
+    const Place stage{picture.anchor, picture.position + Vec2{0, -20}, Vec2{440}};
+    auto& peg = Art::AddPeg(Art::AddPortrait(card, root, stage, 3), "Salesman", look, {{0, 0.18f, 0}, {0, 192, 0}});
+    peg.OnTrigger("Pose", move).GetAnimator().SetTrigger("Pose");
+    peg.GetAnimator().SetRealTime(true);
     Art::AddText(card, "Title", title, 84, {Anchor::Centre, {0, -110}, {780, 100}});
     Art::AddText(card, "Line", line, 46, {Anchor::Centre, {0, -225}, {760, 120}}).wraps = true;
     Art::AddText(card, "Note", "A stand-in for a real advertisement", 38, {Anchor::Bottom, {0, 60}, {760, 60}}).color =
@@ -66,7 +74,8 @@ SceneObject& BuildBanner(SceneObject& layer, const std::string& adUnitId) {
 
 FullScreenAd BuildInterstitial(SceneObject& layer) {
     SceneObject& root = AddRect(AddScreenCanvas(layer, "FullScreenCanvas", ViewOrder::FullScreenAd), "Interstitial");
-    BuildPoster(root, "Toy Parade", "Imagine a real advertisement here. Close it when you like.", Blue);
+    BuildPoster(root, "Toy Parade", "Imagine a real advertisement here. Close it when you like.", Blue,
+                Art::PegLook::Player(), Art::PegMoves::Wave());
     Label* text = nullptr;
     Button& close = AddClose(root, text);
     return {root, close, *text};
@@ -75,7 +84,8 @@ FullScreenAd BuildInterstitial(SceneObject& layer) {
 FullScreenAd BuildRewarded(SceneObject& layer, float seconds) {
     SceneObject& root = AddRect(AddScreenCanvas(layer, "FullScreenCanvas", ViewOrder::FullScreenAd), "Rewarded");
     SceneObject& card =
-        BuildPoster(root, "Reward Video", "Watch to the end for the reward. Skip it, and there is none.", Mint);
+        BuildPoster(root, "Reward Video", "Watch to the end for the reward. Skip it, and there is none.", Mint,
+                    Art::PegLook::Rival(3), Art::PegMoves::Cheer());
     SceneObject& track =
         Art::AddPlate(card, "Track", Mix(Ink, Cream, 0.7f), {Anchor::Centre, {0, -400}, {BarWidth, BarHeight}})
             .Object();
