@@ -61,7 +61,19 @@ TEST(Interstitials, WaitASecondAfterARewardedResult) {
     game.RunFor(1.1f);
     QK_AdUtility::ShowInterstitialAd("");
     EXPECT_EQ(ParameterOf(AttributionsOf("int_opp").back(), "status"), "showed");
-    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("LocalAds/Interstitial/Close"); }, 1));
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("LocalAds/Interstitial/Close"); }, 1));
+
+    // It pauses the game and takes every touch, until it is closed, at once if the player likes.
+    EXPECT_TRUE(App().IsPaused());
+    const double gameTime = Time::Now();
+    game.Tap(Vec2{540, 500});
+    game.RunFor(1);
+    EXPECT_EQ(Time::Now(), gameTime);
+    EXPECT_TRUE(game.Shows("LocalAds/Interstitial"));
+    game.Tap("LocalAds/Interstitial/Close");
+    game.RunFor(0.1f);
+    EXPECT_FALSE(App().IsPaused());
+    EXPECT_FALSE(game.Shows("LocalAds/Interstitial"));
 }
 
 }  // namespace
@@ -110,6 +122,8 @@ TEST(Opportunities, CountTheirTimeWithoutTheTimeAway) {
     game.RunFor(0.5f);
     EXPECT_FALSE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
     EXPECT_EQ(AttributionsOf("rew_opp").size(), 2u);
+    // Each asks the game's progress to remember the level of the last opportunity.
+    EXPECT_EQ(Vornhale::Kestrium::StandIns().lastOpportunityMarks, 3);
 }
 
 }  // namespace
