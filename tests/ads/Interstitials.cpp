@@ -102,6 +102,7 @@ TEST(Opportunities, CountTheirTimeWithoutTheTimeAway) {
     App().SetFocused(true);
     game.RunFor(1);
 
+    const int marks = Vornhale::Kestrium::StandIns().lastOpportunityMarks;
     QK_AdUtility::ShowRewardedAd("RewardedChest");
     const double first = Time::RealNow();
     const auto opportunities = AttributionsOf("rew_opp");
@@ -123,7 +124,7 @@ TEST(Opportunities, CountTheirTimeWithoutTheTimeAway) {
     EXPECT_FALSE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
     EXPECT_EQ(AttributionsOf("rew_opp").size(), 2u);
     // Each asks the game's progress to remember the level of the last opportunity.
-    EXPECT_EQ(Vornhale::Kestrium::StandIns().lastOpportunityMarks, 3);
+    EXPECT_EQ(Vornhale::Kestrium::StandIns().lastOpportunityMarks, marks + 3);
 }
 
 }  // namespace
