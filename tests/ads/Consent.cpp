@@ -53,3 +53,27 @@ TEST(ConsentDialog, TheBotsAnswerItAsAPlayerWould) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ConsentManager, ARevokeIsStoredBeforeTheServiceHearsOfIt) {
+    Playtest game{OptionsFor({})};
+    game.RunFor(0.5f);
+    auto& consent = Vornhale::Kestrium::Kestrium::GDPRManager();
+    ASSERT_TRUE(consent.CanCollectPersonalInfo());
+    const std::size_t told = StandIns().analyticsConsent.size();
+
+    consent.RevokeConsent();
+    EXPECT_FALSE(Vornhale::Kestrium::IGDPRManager::QK_GDPR_CONSENT());
+    EXPECT_FALSE(consent.CanCollectPersonalInfo());
+    // The hub finds the flag already down, so attribution hears nothing; analytics is switched off.
+    EXPECT_TRUE(StandIns().attributionConsent.empty());
+    ASSERT_EQ(StandIns().analyticsConsent.size(), told + 1);
+    EXPECT_FALSE(StandIns().analyticsConsent.back());
+
+    consent.GrantConsent();
+    EXPECT_TRUE(Vornhale::Kestrium::IGDPRManager::QK_GDPR_CONSENT());
+    EXPECT_TRUE(StandIns().analyticsConsent.back());
+}
+
+}  // namespace
