@@ -1,3 +1,4 @@
+#include "ads/AdManager.h"
 #include "ads/AdsTest.h"
 #include "ads/QK_AdUtility.h"
 
@@ -60,6 +61,20 @@ INSTANTIATE_TEST_SUITE_P(
                                 Format::Rewarded,
                                 {2 * Time::Step, 2 * Time::Step, 2 * Time::Step}}),
     [](const auto& info) { return std::string{info.param.name}; });
+
+TEST(BackOff, AnEmptyListMeansTheDefaultOne) {
+    RequestClock clock;
+    Playtest game{
+        OptionsFor({.network = {.fillRate = 0, .loadSeconds = 0}, .alsoPrepare = clock.Watch(Format::Rewarded)})};
+    auto& ads = Vornhale::Kestrium::Kestrium::AdManager();
+    ads.SetRewardedVideoParameters({});
+    ads.Restart();
+    game.RunFor(6 + 16 + 36 + 1);
+    const auto gaps = clock.Gaps();
+    ASSERT_GE(gaps.size(), 3u);
+    EXPECT_NEAR(gaps[gaps.size() - 2], 16, 0.05);
+    EXPECT_NEAR(gaps.back(), 36, 0.05);
+}
 
 TEST(BackOff, ARestartInMidLoadLeavesOneRoutineAUnit) {
     RequestClock clock;
