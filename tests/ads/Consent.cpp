@@ -44,6 +44,7 @@ class ConsentDialog : public testing::TestWithParam<AnswerCase> {};
 TEST_P(ConsentDialog, AsksOnTheFirstLaunchOnlyAndItsAnswerReachesTheServicesOnEveryLaunch) {
     const AnswerCase& answer = GetParam();
     const TempFolder folder;
+    std::size_t attributed = 0;
     {
         Playtest game{OptionsFor({.consentAnswered = false, .dataFolder = folder.Path()})};
         // The first level waits for the answer.
@@ -57,8 +58,8 @@ TEST_P(ConsentDialog, AsksOnTheFirstLaunchOnlyAndItsAnswerReachesTheServicesOnEv
         EXPECT_EQ(IGDPRManager::QK_GDPR_CONSENT(), answer.stored);
         EXPECT_EQ(ConsentSentToAttribution(), answer.toAttribution);
         EXPECT_EQ(Collects(game, "ProbeFirstLaunch"), answer.stored);
+        attributed = ConsentSentToAttribution().size();
     }
-    const std::size_t attributed = ConsentSentToAttribution().size();
     Playtest again{OptionsFor({.consentAnswered = false, .dataFolder = folder.Path()})};
     const Collected atStart = Collected::Now();
     EXPECT_TRUE(again.RunToPlay(5));

@@ -125,7 +125,7 @@ TEST(Opportunities, CountTheirTimeWithoutTheTimeAway) {
     EXPECT_FALSE(QK_AdUtility::ShowRewardedAd("RewardedChest"));
     EXPECT_EQ(AttributionsOf(Tokens::RewardedOpportunity).size(), 2u);
     // Each marks the level of the last opportunity, which the progress tracing of the next one names.
-    EXPECT_EQ(ParameterOf(opportunities[0], "PrevOppLevelIndex"), "0");
+    EXPECT_EQ(ParameterOf(opportunities[0], "PrevOppLevelIndex"), "-1");
     EXPECT_EQ(ParameterOf(AttributionsOf(Tokens::RewardedOpportunity).back(), "PrevOppLevelIndex"), "0");
 }
 

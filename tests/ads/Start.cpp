@@ -97,3 +97,44 @@ TEST(HeaderBidding, PassesTheConsentOnAsTheBidderNamesIt) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocalNetwork, TakesItsSettingsFromTheSettingsFileAndReportsEachImpressionsCountry) {
+    PlaytestOptions options{.game = MiniGameTypes::RedLightGreenLight,
+                            .prepare = [] { Store::SetInt("LocalAds.Consent", 4); },
+                            .attended = false};
+    options.launch.settings.Set("ads.local_network.country", std::string{"FR"});
+    options.launch.settings.Set("ads.local_network.rewardedSeconds", 1.0);
+    Playtest game{options};
+    struct Countries : Tracked {
+        std::vector<std::string> seen;
+    } countries;
+    Platform::AdImpressionTracked.Add(&countries,
+                                      [&countries](const std::string& country) { countries.seen.push_back(country); });
+    EXPECT_EQ(Platform::Ads::LocalNetwork().Settings().rewardedSeconds, 1);
+
+    ASSERT_TRUE(game.RunUntil([] { return QK_AdUtility::HasRewardedVideo(); }, 3));
+    const std::size_t before = countries.seen.size();  // The banner's.
+    QK_AdUtility::ShowRewardedAd("RewardedChest");
+    game.RunFor(0.2f);
+    ASSERT_EQ(countries.seen.size(), before + 1);
+    EXPECT_TRUE(std::ranges::all_of(countries.seen, [](const std::string& country) { return country == "FR"; }));
+}
+
+TEST(LocalNetwork, AWrongSettingIsNamed) {
+    for (const auto& [key, value] : std::vector<std::pair<std::string, Platform::Settings::Value>>{
+             {"fillRate", 2.0}, {"reachable", std::string{"yes"}}, {"country", std::string{}}}) {
+        Platform::Settings settings;
+        settings.Set("ads.local_network." + key, value);
+        try {
+            Platform::Ads::LocalAdNetworkSettings::FromSettings(settings);
+            ADD_FAILURE() << key << " was taken";
+        } catch (const std::invalid_argument& error) {
+            EXPECT_NE(std::string_view{error.what()}.find('"' + key + '"'), std::string_view::npos) << error.what();
+        }
+    }
+    EXPECT_EQ(Platform::Ads::LocalAdNetworkSettings::FromSettings({}).fillRate, 1) << "no keys keep the defaults";
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
 #include "platform/local/LocalAdNetwork.h"
 
+#include "platform/Sdks.h"
+#include "platform/Settings.h"
 #include "platform/local/ConsentDialog.h"
 
 namespace Platform::Ads {
@@ -46,7 +48,13 @@ LocalAdNetwork& LocalNetwork() { return *network; }
 bool IsReachable() { return network->Settings().reachable; }
 void ConfigureLocalNetwork(const LocalAdNetworkSettings& settings) { network->Configure(settings); }
 
-LocalAdNetwork::LocalAdNetwork() : _dice(DiceSeed) {}
+LocalAdNetwork::LocalAdNetwork() : _dice(DiceSeed) {
+    try {
+        _settings = LocalAdNetworkSettings::FromSettings(Settings::Current());
+    } catch (const std::invalid_argument& error) {
+        Log::Error("{}; the ad network keeps its defaults", error.what());
+    }
+}
 
 void LocalAdNetwork::Later(float seconds, Action action) {
     Routines().Start(*this, AfterRealSeconds(seconds, std::move(action)));
@@ -143,7 +151,7 @@ void LocalAdNetwork::OpenFullScreen(const std::string& adUnitId, Local::FullScre
     App().Hold(ad.root);
     ad.close.Clicked.Add(&ad.root, [this, adUnitId] { CloseFullScreen(adUnitId); });
     const Format format = _units[adUnitId].format;
-    Later(0, [this, adUnitId, format] { ImpressionTracked(adUnitId, ImpressionOf(format)); });
+    Later(0, [this, adUnitId, format] { TrackImpression(adUnitId, format); });
 }
 
 void LocalAdNetwork::CloseFullScreen(const std::string& adUnitId) {
@@ -157,6 +165,12 @@ void LocalAdNetwork::CloseFullScreen(const std::string& adUnitId) {
     unit.state = State::Empty;
     ++unit.generation;
     unit.format == Format::Interstitial ? InterstitialDismissed(adUnitId) : RewardedClosed(adUnitId);
+}
+
+void LocalAdNetwork::TrackImpression(const std::string& adUnitId, Format format) {
+    const Impression impression = ImpressionOf(format);
+    ImpressionTracked(adUnitId, impression);
+    AdImpressionTracked(impression.country);  // For the country check of the service layer.
 }
 
 Impression LocalAdNetwork::ImpressionOf(Format format) const {
@@ -182,7 +196,7 @@ void LocalAdNetwork::CreateBanner(const std::string& adUnitId, BannerPlace, int,
         if (!_banners[adUnitId]) _banners[adUnitId] = Local::BuildBanner(Local::AdLayer(), adUnitId);
         _banners[adUnitId]->SetActive(_bannerVisible[adUnitId]);
         BannerLoaded(adUnitId, BannerHeightPoints);
-        ImpressionTracked(adUnitId, ImpressionOf(Format::Banner));
+        TrackImpression(adUnitId, Format::Banner);
     });
 }
 

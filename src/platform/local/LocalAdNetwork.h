@@ -77,6 +77,7 @@ private:
     void Expire(const std::string& adUnitId, int generation);
     void Later(float seconds, Action action);
     bool Rolls(float chance) { return chance >= 1 || _dice.Value() < chance; }
+    void TrackImpression(const std::string& adUnitId, Format format);
     Impression ImpressionOf(Format format) const;
 
     void OpenFullScreen(const std::string& adUnitId, Local::FullScreenAd ad);

@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/Settings.h"
+
 namespace Platform::Ads {
 namespace {
 
@@ -41,6 +43,17 @@ LocalAdNetworkSettings LocalAdNetworkSettings::FromJson(const std::string& json)
     Read(object, "country", settings.country, NotEmpty);
     Read(object, "failureText", settings.failureText, NotEmpty);
     return settings;
+}
+
+LocalAdNetworkSettings LocalAdNetworkSettings::FromSettings(const Settings& settings) {
+    Json object = Json::object();
+    for (const char* key : {"fillRate", "loadSeconds", "failToPlayRate", "expirySeconds", "reachable",
+                            "rewardedSeconds", "country", "failureText"}) {
+        const Settings::Value* value = settings.ValueOf(std::string{"ads.local_network."} + key);
+        if (!value) continue;
+        std::visit([&object, key](const auto& given) { object[key] = given; }, *value);
+    }
+    return FromJson(object.dump());
 }
 
 }  // namespace Platform::Ads

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace Platform {
+class Settings;
+}
+
 namespace Platform::Ads {
 
 /// How the local ad network behaves, so that every road of the layer above can be taken on a desktop. By default
@@ -19,6 +23,8 @@ struct LocalAdNetworkSettings {
     /// From a JSON object whose keys are the field names above; missing keys keep their defaults. Throws
     /// `std::invalid_argument` that names the key on a wrong value.
     static LocalAdNetworkSettings FromJson(const std::string& json);
+    /// From the keys under "ads.local_network" of the settings file, with the field names above.
+    static LocalAdNetworkSettings FromSettings(const Settings& settings);
 };
 
 /// Replaces the settings of this launch's local network.
