@@ -155,9 +155,9 @@ namespace {
 
 TEST(LocalAdNetworkSettings, AreReadFromAJsonObjectAndNameAWrongKey) {
     using Platform::Ads::LocalAdNetworkSettings;
-    std::ifstream example{ExampleConfig("local-ad-network.json")};
-    const std::string defaults{std::istreambuf_iterator<char>{example}, {}};
-    const LocalAdNetworkSettings read = LocalAdNetworkSettings::FromJson(defaults);
+    // The example settings file gives the defaults.
+    const LocalAdNetworkSettings read =
+        LocalAdNetworkSettings::FromSettings(Platform::Settings::FromFile(ExampleConfig("settings.example.json")));
     EXPECT_EQ(read.fillRate, LocalAdNetworkSettings{}.fillRate);
     EXPECT_EQ(read.failureText, LocalAdNetworkSettings{}.failureText);
 
