@@ -12,8 +12,8 @@ constexpr const char* Explanation =
     "If you accept, the game writes a record of how you play (which levels you play, how they end, and which ads "
     "you see) to files in its folder on this computer. Nothing is sent anywhere: it stays on this computer.";
 constexpr const char* Either =
-    "If you decline, it keeps only your answer and a note of each ad shown. The ads are placeholders either way, "
-    "and the game plays the same.";
+    "If you decline, only the ads shown and a few game events are kept, with no id of this computer. The game "
+    "plays the same either way.";
 
 }  // namespace
 
