@@ -15,12 +15,19 @@ bool VideoHasPaid(Player& player) {
 /// Answers the dialog, now yes and now no, after reading it; watches a video to its end; closes an interstitial after
 /// a look.
 Routine DealWithAd(Player& player) {
-    co_await player.React();
     if (player.See("LocalAds/Consent")) {
+        // The first launch's dialog comes before any play, and leaves the player's luck for the game as it was.
+        const Dice luck = player.Luck();
+        co_await player.React();
         co_await RealSeconds(0.6f);
         const bool accepts = player.Luck().Value() < 0.5f;
         co_await player.Tap(player.Find(accepts ? "LocalAds/Consent/Accept" : "LocalAds/Consent/Decline"));
-    } else if (player.See("LocalAds/Rewarded")) {
+        co_await RealSeconds(0.5f);
+        player.Luck() = luck;
+        co_return;
+    }
+    co_await player.React();
+    if (player.See("LocalAds/Rewarded")) {
         while (!VideoHasPaid(player)) co_await NextFrame();
         co_await player.React();
         co_await player.Tap(player.Find("LocalAds/Rewarded/Close"));
