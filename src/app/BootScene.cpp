@@ -1,5 +1,6 @@
 #include "app/BootScene.h"
 
+#include "ads/KestriumUtilityManager.h"
 #include "art/Palette.h"
 #include "services/analytics/InGameAnalyticsProvider.h"
 #include "services/hub/Kestrium.h"
@@ -9,7 +10,27 @@ namespace {
 
 std::vector<MoPubAdManagerConfig::AdInfo> Units(const Platform::Settings& settings, const std::string& format,
                                                 const std::string& name, const std::string& fallbackId) {
-    return {{.name = name, .id = settings.GetString("ads.units." + format, fallbackId)}};
+    // A unit set to the empty text is left out.
+    const std::string id = settings.GetString("ads.units." + format, fallbackId);
+    if (id.empty()) return {};
+    return {{.name = name, .id = id}};
+}
+
+/// The ids and keys of the mediated networks; a network whose setting is missing is left out.
+AdditionalNetworkConfig NetworksFrom(const Platform::Settings& settings) {
+    AdditionalNetworkConfig networks;
+    const std::pair<const char*, std::string AdditionalNetworkConfig::*> keys[] = {
+        {"ironsource_app_key", &AdditionalNetworkConfig::IronSourceAppKeyAndroid},
+        {"pangle_app_id", &AdditionalNetworkConfig::PangleAppIdAndroid},
+        {"mintegral_app_id", &AdditionalNetworkConfig::MintegralAppIdAndroid},
+        {"mintegral_app_key", &AdditionalNetworkConfig::MintegralAppKeyAndroid},
+        {"fyber_app_id", &AdditionalNetworkConfig::FyberAppIdAndroid},
+        {"vungle_app_id", &AdditionalNetworkConfig::VungleAppIdAndroid},
+        {"inmobi_account_id", &AdditionalNetworkConfig::InmobiAppIdAndroid},
+        {"engine_ads_game_id", &AdditionalNetworkConfig::EngineAdsGameIdAndroid},
+        {"tapjoy_sdk_key", &AdditionalNetworkConfig::TapjoySDKKeyAndroid}};
+    for (const auto& [key, field] : keys) networks.*field = settings.GetString(std::string{"ads.networks."} + key);
+    return networks;
 }
 
 /// The ad units, the attribution account and the store page, from the settings.
@@ -22,6 +43,7 @@ KestriumSetup HubSetup(const Platform::Settings& settings) {
     return {
         ._androidMoPubAdManagerConfig = units,
         ._iosMoPubAdManagerConfig = units,
+        ._additionalNetworkConfig = NetworksFrom(settings),
         ._appTrackingManagerConfig =
             {.appToken = settings.GetString("attribution.app_token", "local-app"),
              .interstitialEventId = settings.GetString("attribution.interstitial", "local-int"),
@@ -56,6 +78,8 @@ void BuildBootScene(SceneObject& root, const LaunchOptions&) {
     setup._rCManager = rcManager;
     setup._pixelWebView = pixels;
     hubObject.Add<Kestrium>(std::move(setup));
+    // The ad pacing lives beside the hub, so that it too is kept across scene loads.
+    services.AddChild("KestriumUtilityManager").Add<KestriumUtilityManager>();
 
     root.AddChild("KestriumInitializer").Add<KestriumInitializer>({._mainSceneName = "Main"});
 }

@@ -3,6 +3,7 @@
 
 #include "app/Launch.h"
 #include "engine/window/Window.h"
+#include "platform/local/LocalAdNetworkSettings.h"
 
 namespace {
 
@@ -93,6 +94,7 @@ int main(int argc, char** argv) {
         cli.parse(argc, argv);
         if (*gameOption) options.standAlone = {GameNamed(game, options.games), level};
         options.settings = ReadSettings(settingsFile);
+        Platform::Ads::LocalAdNetworkSettings::FromSettings(options.settings);  // Says which value is wrong.
         CheckRemoteSource(remoteConfig);
         if (!remoteConfig.empty()) options.settings.Set("remote_config.source", remoteConfig);
     } catch (const Platform::SettingsError& error) {

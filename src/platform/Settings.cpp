@@ -81,6 +81,11 @@ const T* Settings::Find(std::string_view key) const {
     return found == _values.end() ? nullptr : std::get_if<T>(&found->second);
 }
 
+const Settings::Value* Settings::ValueOf(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
 std::string Settings::GetString(std::string_view key, std::string fallback) const {
     const auto* value = Find<std::string>(key);
     return value ? *value : fallback;

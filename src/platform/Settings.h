@@ -27,6 +27,8 @@ public:
     static Settings FromText(std::string_view json, std::string_view origin);
 
     bool Has(std::string_view key) const { return _values.contains(std::string{key}); }
+    /// The value as the file gave it, or null.
+    const Value* ValueOf(std::string_view key) const;
     std::string GetString(std::string_view key, std::string fallback = {}) const;
     double GetDouble(std::string_view key, double fallback = 0) const;
     int GetInt(std::string_view key, int fallback = 0) const;

@@ -10,8 +10,14 @@ namespace {
 
 using nlohmann::json;
 
+/// A later launch of a player who accepted collection on the first.
+Playtest AcceptedLaunch() {
+    return Playtest{
+        {.game = MiniGameTypes::RedLightGreenLight, .prepare = [] { Store::SetInt("LocalAds.Consent", 4); }}};
+}
+
 TEST(Analytics, ALevelGoesFromTheTouchIntoTheThreeServicesFiles) {
-    Playtest game{MiniGameTypes::RedLightGreenLight};
+    Playtest game = AcceptedLaunch();
     ASSERT_EQ(game.Play(Bot::win), Outcome::Won);
     const auto& folder = App().DataFolder();
     const auto named = [&](const std::string& file, const std::string& name) {
@@ -25,7 +31,9 @@ TEST(Analytics, ALevelGoesFromTheTouchIntoTheThreeServicesFiles) {
     const auto design = named("design-events.jsonl", "GD_LevelComplete");
     ASSERT_EQ(design.size(), 1u);
     EXPECT_FALSE(design[0].contains("parameters")) << "the design service takes names only";
-    ASSERT_EQ(named("design-events.jsonl", "GD_EventComplete").size(), 1u);
+    // The ads' funnel events end in the same event, so the level's is told by its name.
+    const auto funnels = named("events.jsonl", "GD_EventComplete");
+    EXPECT_EQ(named("design-events.jsonl", "GD_EventComplete").size(), funnels.size());
 
     const auto typed = named("events.jsonl", "GD_LevelComplete");
     ASSERT_EQ(typed.size(), 1u);
@@ -36,7 +44,9 @@ TEST(Analytics, ALevelGoesFromTheTouchIntoTheThreeServicesFiles) {
     EXPECT_EQ(parameters["LevelTag"], NameOf(LevelIdOf(MiniGameTypes::RedLightGreenLight, 0)));
     EXPECT_EQ(parameters["IsSuccess"], "True");
     EXPECT_TRUE(parameters["TriggerAction"].get<std::string>().starts_with("[CachedTrack(")) << parameters.dump();
-    const auto funnel = named("events.jsonl", "GD_EventComplete");
+    std::vector<json> funnel;
+    std::ranges::copy_if(funnels, std::back_inserter(funnel),
+                         [](const json& record) { return record["parameters"]["EventName"] == "GD_LevelComplete"; });
     ASSERT_EQ(funnel.size(), 1u);
     EXPECT_EQ(funnel[0]["parameters"],
               (json{{"LevelIndex", "0"}, {"LevelTag", parameters["LevelTag"]}, {"EventName", "GD_LevelComplete"}}));
@@ -53,7 +63,7 @@ TEST(Analytics, ALevelGoesFromTheTouchIntoTheThreeServicesFiles) {
 }
 
 TEST(Analytics, AButtonsEventNamesTheButtonThatWasTouched) {
-    Playtest game{MiniGameTypes::RedLightGreenLight};
+    Playtest game = AcceptedLaunch();
     ASSERT_EQ(game.Play(Bot::lose), Outcome::Lost);
     const auto records = ServiceRun::ReadOutbox(App().DataFolder(), "events.jsonl");
     const auto declined = std::ranges::find_if(

@@ -270,9 +270,11 @@ TEST(RemoteConfiguration, TheAppliedValuesFollowTheirKeysRules) {
     EXPECT_EQ(parse.Count(), 2) << "the bad pair of one entry, and the unknown game of another";
     EXPECT_EQ(GameConfig::GetMiniGameConfig(MiniGameTypes::RedLightGreenLight)->at("speed"), "2");
     EXPECT_EQ(GameConfig::GetMiniGameConfig(MiniGameTypes::TugOfWar)->at("rounds"), "3");
-    EXPECT_EQ(Kestrium::AdManager->InterstitialGaps(), (std::vector<int>{1, 0, 3}));
-    EXPECT_EQ(Kestrium::AdManager->RewardedGaps(), (std::vector<int>{6, 16, 36, 61}));
-    EXPECT_FALSE(Kestrium::AdManager->IsEnabled());
+    // The facade hands them to its wrapper.
+    const auto& wrapper = Production::AdManager::MoPubAdManager();
+    EXPECT_EQ(wrapper.InterstitialRequestIntervals(), (std::vector<int>{1, 0, 3}));
+    EXPECT_EQ(wrapper.RewardedRequestIntervals(), (std::vector<int>{6, 16, 36, 61}));
+    EXPECT_FALSE(wrapper.IsEnabled());
     const auto& interstitial = Kestrium::MoPubAdManagerConfig().InterstitialAdUnits.front();
     EXPECT_EQ(interstitial.id, "interstitial-7");
     EXPECT_EQ(interstitial.name, "Interstitial");

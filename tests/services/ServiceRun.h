@@ -18,11 +18,13 @@ public:
         std::filesystem::path dataFolder;  ///< A fresh one when empty.
         Time::Date calendar = std::chrono::sys_days{std::chrono::March / 3 / 2030};
         std::string launchAddress;
+        bool consentAnswered = true;  ///< As if an earlier launch had answered the consent dialog.
     };
 
     explicit ServiceRun(Options options)
         : _folder(options.dataFolder.empty() ? _fresh.Path() : options.dataFolder),
           _application({.dataFolder = _folder, .calendar = options.calendar, .launchAddress = options.launchAddress}) {
+        if (options.consentAnswered) Store::SetInt("LocalAds.Consent", 4);
         LaunchOptions launch;
         launch.settings = std::move(options.settings);
         Launch(launch);

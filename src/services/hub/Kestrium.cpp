@@ -100,6 +100,8 @@ void Kestrium::Initialize() {
     DeepLinkManager{};
     AnalyticManager->Initialize();
     AnalyticManager->EnableAnalytics();
+    // A player who declined on an earlier launch is not collected from while the ad service starts.
+    if (!Production::GDPRManager::QK_GDPR_CONSENT()) AnalyticManager->SetConsentStatus(false);
     SocialPlatformManager->Initialize(false);
     if (SocialPlatformManager->IsLoggedin()) SocialPlatformManager->Authenticate({});
     CrashReportManager->Initialize();
@@ -137,9 +139,9 @@ void Kestrium::GDPRManager_OnConsentStatusChangedEvent(Consent::Status, Consent:
 
 void Kestrium::AdManager_OnSdkInitializedEvent(const std::string&) {
     if (GDPRManager->ShouldShowConsentDialog()) return GDPRManager->ShowConsentDialog();
-    if (GDPRManager->CanCollectPersonalInfo()) {
-        GDPRManager_OnConsentStatusChangedEvent(Consent::Status::Unknown, Consent::Status::Unknown, true);
-    }
+    // The earlier answer holds either way: a declined one must reach analytics on every launch too.
+    GDPRManager_OnConsentStatusChangedEvent(Consent::Status::Unknown, Consent::Status::Unknown,
+                                            GDPRManager->CanCollectPersonalInfo());
 }
 
 void Kestrium::OnLocationObtained(const IPLocation::IPLocationData& data) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "ads/AdManager.h"
+#include "ads/GDPRManager.h"
+#include "ads/MoPubAdManagerConfig.h"
 #include "engine/Engine.h"
 #include "services/analytics/AnalyticManager.h"
 #include "services/attribution/AppTracking.h"
-#include "services/hub/AdLayerStandIn.h"
 #include "services/hub/KestriumLogger.h"
 #include "services/remote_config/RemoteConfig.h"
 #include "services/user/IOSATTConversionManager.h"
@@ -23,6 +25,7 @@ private:
 struct KestriumSetup {
     MoPubAdManagerConfig _androidMoPubAdManagerConfig;
     MoPubAdManagerConfig _iosMoPubAdManagerConfig;
+    AdditionalNetworkConfig _additionalNetworkConfig;
     AppTrackingManagerConfig _appTrackingManagerConfig;
     QK_AppTrackingConfig _qkAppTrackingConfig;
     RatingSystemConfig _ratingSystemConfig;
@@ -50,6 +53,7 @@ public:
     }
     ::MoPubAdManagerConfig& AndroidMoPubAdManagerConfig() { return _androidMoPubAdManagerConfig; }
     ::MoPubAdManagerConfig& IOSMoPubAdManagerConfig() { return _iosMoPubAdManagerConfig; }
+    const ::AdditionalNetworkConfig& AdditionalNetworkConfig() const { return _additionalNetworkConfig; }
     const ::AppTrackingManagerConfig& AppTrackingManagerConfig() const { return _appTrackingManagerConfig; }
     const ::QK_AppTrackingConfig& QK_AppTrackingConfig() const { return _qkAppTrackingConfig; }
     const ::RatingSystemConfig& RatingSystemConfig() const { return _ratingSystemConfig; }

@@ -11,6 +11,8 @@ namespace {
 constexpr const char* HostTypeName = "Managers.MiniGameSystemManager";
 constexpr const char* LevelManagerTypeName = "Managers.LevelManager";
 constexpr const char* SessionTypeName = "Managers.LevelManager+SessionData";
+/// Real seconds that the first level waits for the ad service to start, so that its consent dialog can come first.
+constexpr double AdStartPatienceSeconds = 2;
 
 }  // namespace
 
@@ -54,6 +56,17 @@ void KestriumInitializer::RCManagerOnFetchingCompleted(bool) {
                                     : GameBindings::FindEvent(HostTypeName, "MiniGameStarted");
         if (_eventInfo) _eventInfo->add(*this, [this] { OnLoadedWithMGSystem(); });
     }
+    Start(LoadMainScene());
+}
+
+Routine KestriumInitializer::LoadMainScene() {
+    // A consent dialog is answered before the first level starts, so that play never begins beneath it. An ad
+    // service that doesn't start in time holds nothing up.
+    const double patience = Time::RealNow() + AdStartPatienceSeconds;
+    co_await Until([patience] {
+        if (Kestrium::AdManager->IsMoPubSdkInitialized()) return !Kestrium::GDPRManager->ShouldShowConsentDialog();
+        return Time::RealNow() >= patience;
+    });
     World::Current().LoadScene(_mainSceneName);
 }
 

@@ -26,6 +26,7 @@ private:
     Routine RequestATTRoutine(Action onComplete);
     void ContinueStartUp();
     void RCManagerOnFetchingCompleted(bool);
+    Routine LoadMainScene();
     void OnLoadedWithMGSystem();
     void OnSceneLoaded(const std::string& scene);
     void RaiseMainSceneLoaded();

@@ -1,0 +1,218 @@
+#include "ads/development/MoPubAdManager.h"
+
+#include "platform/AdsMediation.h"
+
+namespace Development {
+namespace {
+
+constexpr int FilledBelow = 85;
+constexpr int NoFillBelow = 95;
+constexpr float BannerHeight = 50;
+
+}  // namespace
+
+MoPubAdManager::MoPubAdManager(Draw draw) : _draw(draw ? std::move(draw) : Draw{[] { return Chance().Below(100); }}) {}
+
+AdRequestStatus MoPubAdManager::DrawFill() {
+    const int d = _draw();
+    return d < FilledBelow   ? AdRequestStatus::FILLED
+           : d < NoFillBelow ? AdRequestStatus::NO_FILL
+                             : AdRequestStatus::ERROR;
+}
+
+AdResult MoPubAdManager::DrawOutcome() {
+    const int d = _draw();
+    return d < FilledBelow ? AdResult::REWARD : d < NoFillBelow ? AdResult::CLOSE : AdResult::ERROR;
+}
+
+const AdRequestData* MoPubAdManager::RecordOf(const std::string& adUnitId) const {
+    for (const Records* records :
+         {&interstitialAdUnitRequestMapping, &rewardedAdUnitRequestMapping, &bannerAdUnitRequestMapping}) {
+        if (const auto record = records->find(adUnitId); record != records->end()) return &record->second;
+    }
+    return nullptr;
+}
+
+// Records
+
+void MoPubAdManager::EnableInterstitialAd(const Units* units) {
+    if (!units) return;
+    for (const std::string& id : *units) interstitialAdUnitRequestMapping.try_emplace(id);
+}
+
+void MoPubAdManager::SetupRewardedVideo(const Units* units) {
+    if (!units) return;
+    for (const std::string& id : *units) {
+        if (rewardedAdUnitRequestMapping.try_emplace(id).second) rewardedAdUnitResultMapping.try_emplace(id);
+    }
+}
+
+void MoPubAdManager::EnableBanner(const Units* units) {
+    if (!units) return;
+    for (const std::string& id : *units) {
+        if (bannerAdUnitRequestMapping.try_emplace(id).second) bannerAdUnitShownMapping.try_emplace(id, true);
+    }
+}
+
+void MoPubAdManager::DisableInterstitialAd() {
+    RestartInterstitial();
+    interstitialAdUnitRequestMapping.clear();
+}
+
+void MoPubAdManager::DisableBanner() {
+    RestartBanner();
+    bannerAdUnitRequestMapping.clear();
+    bannerAdUnitShownMapping.clear();
+}
+
+void MoPubAdManager::Restart() {
+    RestartInterstitial();
+    RestartRewardedVideo();
+    RestartBanner();
+}
+
+void MoPubAdManager::RestartInterstitial() {
+    for (auto& [id, record] : interstitialAdUnitRequestMapping) {
+        record.requestRoutine.Stop();
+        record.Reset();
+    }
+}
+
+void MoPubAdManager::RestartRewardedVideo() {
+    for (auto& [id, record] : rewardedAdUnitRequestMapping) {
+        record.requestRoutine.Stop();
+        record.Reset();
+    }
+}
+
+void MoPubAdManager::RestartBanner() {
+    for (auto& [id, record] : bannerAdUnitRequestMapping) {
+        record.requestRoutine.Stop();
+        DestroyBanner(id);
+    }
+}
+
+void MoPubAdManager::DestroyInterstitialAd(const std::string& adUnitId) {
+    const auto record = interstitialAdUnitRequestMapping.find(adUnitId);
+    if (record == interstitialAdUnitRequestMapping.end()) return;
+    record->second.requestRoutine.Stop();
+    record->second.requestRoutine = {};
+    record->second.requestStatus = AdRequestStatus::NONE;
+}
+
+// Banner
+
+void MoPubAdManager::RequestBanner(const std::string& adUnitId, AdPosition, MaxAdSize) {
+    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
+    if (!isEnabled || record == bannerAdUnitRequestMapping.end()) return;
+    record->second.requestStatus = DrawFill();
+    if (record->second.requestStatus == AdRequestStatus::FILLED) {
+        OnBannerLoadedEvent(adUnitId, BannerHeight);
+        ShowBanner(adUnitId);
+    } else {
+        HideBanner(adUnitId);
+    }
+    bannerAdUnitShownMapping[adUnitId] = true;
+}
+
+bool MoPubAdManager::IsBannerReady(const std::string& adUnitId) {
+    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
+    return record != bannerAdUnitRequestMapping.end() && record->second.requestStatus == AdRequestStatus::FILLED;
+}
+
+bool MoPubAdManager::IsBannerShown(const std::string& adUnitId) {
+    const auto shown = bannerAdUnitShownMapping.find(adUnitId);
+    return IsBannerReady(adUnitId) && shown != bannerAdUnitShownMapping.end() && shown->second;
+}
+
+void MoPubAdManager::ShowBanner(const std::string& adUnitId) {
+    if (isEnabled && IsBannerReady(adUnitId)) bannerAdUnitShownMapping[adUnitId] = true;
+}
+
+void MoPubAdManager::HideBanner(const std::string& adUnitId) {
+    if (IsBannerReady(adUnitId)) bannerAdUnitShownMapping[adUnitId] = false;
+}
+
+void MoPubAdManager::DestroyBanner(const std::string& adUnitId) {
+    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
+    if (record == bannerAdUnitRequestMapping.end()) return;
+    record->second.requestStatus = AdRequestStatus::NONE;
+    if (const auto shown = bannerAdUnitShownMapping.find(adUnitId); shown != bannerAdUnitShownMapping.end()) {
+        shown->second = true;
+    }
+}
+
+// Interstitial and rewarded
+
+void MoPubAdManager::RequestInterstitialAd(const std::string& adUnitId) {
+    Request(interstitialAdUnitRequestMapping, adUnitId, interstitialRequestIntervals);
+}
+
+void MoPubAdManager::RequestRewardedVideo(const std::string& adUnitId) {
+    Request(rewardedAdUnitRequestMapping, adUnitId, rewardedRequestIntervals);
+}
+
+void MoPubAdManager::Request(Records& records, const std::string& adUnitId, const std::vector<int>& gaps) {
+    const auto record = records.find(adUnitId);
+    if (!isEnabled || !container || record == records.end() || record->second.requestRoutine.IsRunning()) return;
+    const Task task = container->Start(LoadRoutine(records, adUnitId, gaps));
+    record->second.requestRoutine = task.IsRunning() ? task : Task{};
+}
+
+Routine MoPubAdManager::LoadRoutine(Records& records, std::string adUnitId, const std::vector<int>& given) {
+    const auto found = records.find(adUnitId);
+    if (found == records.end()) co_return;
+    AdRequestData& record = found->second;
+    if (record.requestStatus != AdRequestStatus::NONE) {
+        record.requestRoutine = {};
+        co_return;
+    }
+    record.requestStatus = AdRequestStatus::REQUESTING;
+    const std::vector<int>& gaps = given.empty() ? DefaultRequestGaps : given;
+    int index = 0;
+    while (true) {
+        while (!Platform::Ads::IsReachable()) co_await RealSeconds(1);
+        co_await RealSeconds(float(std::max(gaps[std::size_t(index)], 0)));
+        index = std::min(index + 1, int(gaps.size()) - 1);
+        record.requestStatus = DrawFill();
+        if (record.requestStatus == AdRequestStatus::FILLED) {
+            record.requestRoutine = {};
+            co_return;
+        }
+    }
+}
+
+bool MoPubAdManager::IsInterstitialReady(const std::string& adUnitId) {
+    const auto record = interstitialAdUnitRequestMapping.find(adUnitId);
+    return isEnabled && record != interstitialAdUnitRequestMapping.end() &&
+           record->second.requestStatus == AdRequestStatus::FILLED;
+}
+
+bool MoPubAdManager::HasRewardedVideo(const std::string& adUnitId) {
+    const auto record = rewardedAdUnitRequestMapping.find(adUnitId);
+    return isEnabled && record != rewardedAdUnitRequestMapping.end() &&
+           record->second.requestStatus == AdRequestStatus::FILLED;
+}
+
+void MoPubAdManager::ShowInterstitialAd(const std::string& adUnitId) {
+    if (!IsInterstitialReady(adUnitId)) return;
+    OnInterstitialShowEvent(adUnitId, AdResult::CLOSE);
+    AdRequestData& record = interstitialAdUnitRequestMapping.at(adUnitId);
+    record.requestRoutine.Stop();
+    record.requestRoutine = {};
+    record.requestStatus = AdRequestStatus::NONE;
+    RequestInterstitialAd(adUnitId);
+}
+
+void MoPubAdManager::ShowRewardedVideo(const std::string& adUnitId, const std::string& from) {
+    if (HasRewardedVideo(adUnitId)) rewardedShowFrom = from;
+    // A known unit reports an outcome even when nothing had loaded, as the simulator always has.
+    const auto record = rewardedAdUnitRequestMapping.find(adUnitId);
+    if (record == rewardedAdUnitRequestMapping.end()) return;
+    OnRewardedVideoShowEvent(adUnitId, from, DrawOutcome());
+    record->second.requestRoutine.Stop();
+    record->second.requestRoutine = {};
+    record->second.requestStatus = AdRequestStatus::NONE;
+}
+
+}  // namespace Development
