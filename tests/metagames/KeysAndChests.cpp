@@ -167,14 +167,15 @@ TEST(ChestRoom, ThreeMoreKeysOnceAndTheLastEndsTheRoomByItself) {
 }
 
 TEST(ChestRoom, AFailedExtraKeysVideoLeavesOnlyTheWayOut) {
-    Playtest game{WithKeys(2)};
+    PlaytestOptions options = WithKeys(2);
+    options.launch.settings.Set("ads.local_network.failToPlayRate", 1.0);
+    Playtest game{options};
     PopKeyBalloonIntoRoom(game);
     const auto lids = Lids(game);
     for (int i = 0; i < 3; ++i) game.Do(game.GetPlayer().Tap(*lids[std::size_t(i)]));
     game.RunFor(1.2f);
     game.Tap("ChestRoom/Canvas/Watch");
-    QK_AdUtility::OnRewardedAdWatched("", "3MoreKeys", AdResult::CLOSE);
-    game.RunFor(0.5f);
+    game.RunFor(1.5f);
     EXPECT_FALSE(game.Shows("ChestRoom/Canvas/Watch"));
     EXPECT_TRUE(game.Shows("ChestRoom/Canvas/NoThanks"));
     game.Do(game.GetPlayer().Tap(*lids[3]));

@@ -33,7 +33,8 @@ struct Bots {
 struct Interruption {
     int priority;  ///< Of those that show, the highest is dealt with.
     std::function<bool(Player&)> shows;
-    Script dealWith;  ///< Started again for as long as it shows, and dropped when it no longer does.
+    Script dealWith;    ///< Started again for as long as it shows, and dropped when it no longer does.
+    bool isAd = false;  ///< An ad or the consent dialog, which a test of the meta-games leaves to the player.
 };
 
 /// Random taps, holds, drags, swipes, second fingers and pauses, anywhere.

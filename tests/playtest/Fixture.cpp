@@ -69,7 +69,9 @@ PlaytestOptions Options(int frontMicroGame, int endMicroGame, std::function<void
                                     TurnOnMetaGames(Type, frontMicroGame, endMicroGame);
                                     if (prepare) prepare();
                                 },
-                            .attended = false};
+                            .attended = false,
+                            .closesAds = true,
+                            .consent = true};
     options.launch.games = {{Prefab()}};
     return options;
 }

@@ -8,6 +8,7 @@
 #include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "platform/local/LocalAdNetwork.h"
 
 using Managers::LevelManager;
 
@@ -17,6 +18,7 @@ std::filesystem::path ExampleConfig(std::string_view name) {
 
 Playtest::Playtest(PlaytestOptions options)
     : _attended(options.attended),
+      _closesAds(options.closesAds),
       _application(
           {.dataFolder = options.dataFolder.empty() ? _freshFolder.Path() : options.dataFolder, .seed = options.seed}),
       _player(Dice{~options.seed}.Bits()) {
@@ -27,6 +29,7 @@ Playtest::Playtest(PlaytestOptions options)
     LevelManager::LevelSessionCompleted.Add(this, [this](const Managers::LevelResult& result) {
         _outcomes.push_back(result.isSuccessful ? Outcome::Won : Outcome::Lost);
     });
+    if (options.consent) Platform::Ads::LocalAdNetwork::RememberConsent(*options.consent);
     if (options.prepare) options.prepare();
     Launch(options.launch);
     RunUntil([] { return World::Current().SceneName() == "Main"; });
@@ -71,8 +74,9 @@ void Playtest::StartBot() {
 
 const Interruption* Playtest::CurrentInterruption() {
     const Interruption* top = nullptr;
-    if (!_attended || _player.Kind() == Bot::monkey) return top;
+    if ((!_attended && !_closesAds) || _player.Kind() == Bot::monkey) return top;
     for (const Interruption& candidate : Listed<Interruption>::All()) {
+        if (!_attended && !candidate.isAd) continue;
         if ((!top || candidate.priority > top->priority) && candidate.shows(_player)) top = &candidate;
     }
     return top;

@@ -14,8 +14,11 @@ struct PlaytestOptions {
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  ///< A fresh one when empty.
     LaunchOptions launch;
-    Action prepare;        ///< Runs before the first frame, to change the configuration or the store.
-    bool attended = true;  ///< The player deals with interruptions.
+    Action prepare;          ///< Runs before the first frame, to change the configuration or the store.
+    bool attended = true;    ///< The player deals with interruptions.
+    bool closesAds = false;  ///< Unattended, the player still watches the videos and closes the ads.
+    /// The answer that an earlier launch gave to the consent dialog; with none, a fresh folder asks it.
+    std::optional<bool> consent;
 };
 
 /// The real application with no window, played by touch. It is made with its first level on the screen.
@@ -69,6 +72,7 @@ private:
 
     TempFolder _freshFolder;
     bool _attended;
+    bool _closesAds;
     Application _application;
     Player _player;
     RoutineRunner _play;

@@ -23,7 +23,8 @@ PlaytestOptions PromptAfterTheFirstLevel() {
                     GameConfig::SetShowRateUsAfterLevel(1);
                     GameConfig::SetRateUsShowInEachXCall(1);
                 },
-            .attended = false};
+            .attended = false,
+            .consent = true};
 }
 
 PlaytestOptions Described() {

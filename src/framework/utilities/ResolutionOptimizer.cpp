@@ -4,7 +4,6 @@
 #include "framework/managers/LevelManager.h"
 #include "ui/BaseUI.h"
 #include "ui/overlays/Floating3DItemOverlayUI.h"
-#include "ui/overlays/Floating3DItemOverlayUI.h"
 
 namespace Utilities {
 namespace {

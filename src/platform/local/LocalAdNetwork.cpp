@@ -218,6 +218,10 @@ void LocalAdNetwork::DestroyBanner(const std::string& adUnitId) {
 
 bool LocalAdNetwork::ShouldShowConsentDialog() const { return !Store::Has(ConsentKey); }
 
+void LocalAdNetwork::RememberConsent(bool consented) {
+    Store::SetInt(ConsentKey, int(consented ? ConsentState::Consented : ConsentState::Denied));
+}
+
 ConsentState LocalAdNetwork::CurrentConsentState() const {
     return ConsentState(std::clamp(Store::GetInt(ConsentKey, int(ConsentState::Unknown)), 0, 4));
 }

@@ -49,6 +49,8 @@ public:
 
     std::optional<bool> IsGdprApplicable() const override { return true; }
     bool ShouldShowConsentDialog() const override;
+    /// Stores an answer as an earlier launch's dialog would have, so that this launch asks nothing.
+    static void RememberConsent(bool consented);
     void LoadConsentDialog() override;
     bool IsConsentDialogReady() const override { return _consentDialogReady; }
     void ShowConsentDialog() override;

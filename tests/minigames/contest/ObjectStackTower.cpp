@@ -26,13 +26,21 @@ Routine Watch(Player& player, std::optional<Vec2>& seen) {
 
 /// Drops each can when it will be right over the star, or, to lose, far from it.
 Routine Drop(Player& player, bool onTheStar) {
+    float widest = 0;  // The farthest the carrier has been seen from the star.
+    const double watchedFrom = Time::Now();
     while (player.Playing()) {
         std::optional<Vec2> seen;
         co_await Watch(player, seen);
         const SceneObject* star = player.See("StackTop");
         if (!seen || !star) continue;
-        const float gap = std::abs(seen->x + seen->y * LeadSeconds - star->Position().x);
-        if (onTheStar ? gap < 0.2f : gap > 5) {
+        const float offset = seen->x + seen->y * LeadSeconds - star->Position().x;
+        const float gap = std::abs(offset);
+        widest = std::max(widest, gap);
+        // To lose, a can is dropped at the far end of the sweep, so that it can't tumble back onto the stack.
+        const bool away = offset * seen->y > 0;
+        // A player who wants to miss first watches a whole sweep to learn where its ends are.
+        const bool learned = Time::Now() - watchedFrom > 3;
+        if (onTheStar ? gap < 0.2f : learned && gap > 0.92f * widest && away) {
             co_await player.Tap(Thumb);
             co_await Seconds(1);
         }

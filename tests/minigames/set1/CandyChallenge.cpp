@@ -136,7 +136,9 @@ Routine BreakPieces(Player& player) {
 
 Routine Win(Player& player) {
     co_await Seconds(0.5f);
-    if (!player.See("BalanceBar")) co_await TraceOutline(player, 330);
+    // Someone else may have left the candy in either stage, or between them.
+    co_await Until([&player] { return !player.Playing() || player.See("BalanceBar") || player.See("FullCandy"); });
+    if (player.Playing() && !player.See("BalanceBar")) co_await TraceOutline(player, 330);
     co_await BreakPieces(player);
 }
 

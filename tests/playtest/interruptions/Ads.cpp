@@ -38,6 +38,6 @@ Routine DealWithAd(Player& player) {
     co_await RealSeconds(0.5f);
 }
 
-const Listed<Interruption> ads{{20, AdShows, DealWithAd}};
+const Listed<Interruption> ads{{20, AdShows, DealWithAd, true}};
 
 }  // namespace

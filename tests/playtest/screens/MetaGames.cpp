@@ -9,7 +9,7 @@ constexpr auto Race = MiniGameTypes::RedLightGreenLight;
 constexpr int Wheel = int(MicroGameTypes::Spinner) + 1;
 
 PlaytestOptions WithMetaGames() {
-    return {.game = Race, .prepare = [] { TurnOnMetaGames(Race); }, .attended = false};
+    return {.game = Race, .prepare = [] { TurnOnMetaGames(Race); }, .attended = false, .consent = true};
 }
 
 PlaytestOptions TwoKeysHeld() {
@@ -19,11 +19,12 @@ PlaytestOptions TwoKeysHeld() {
                     TurnOnMetaGames(Race);
                     Store::SetInt(GameData::REWARDEDKEYKEY, 2);
                 },
-            .attended = false};
+            .attended = false,
+            .consent = true};
 }
 
 PlaytestOptions WheelFirst() {
-    return {.game = Race, .prepare = [] { TurnOnMetaGames(Race, Wheel); }, .attended = false};
+    return {.game = Race, .prepare = [] { TurnOnMetaGames(Race, Wheel); }, .attended = false, .consent = true};
 }
 
 PlaytestOptions BadgeNearlyDone() {
@@ -35,7 +36,8 @@ PlaytestOptions BadgeNearlyDone() {
                     GameConfig::SetBadgeMod(5);
                     Store::SetInt("__BADGE", 4);
                 },
-            .attended = false};
+            .attended = false,
+            .consent = true};
 }
 
 void WinIntoBadge(Playtest& game) {
