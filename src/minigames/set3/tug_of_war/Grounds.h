@@ -5,9 +5,9 @@
 namespace TugOfWar {
 
 /// Where each team's side ends: the rivals' at the left edge, the player's at the right. The rope runs at this height.
-inline constexpr float LeftEdge = -14;
-inline constexpr float RightEdge = 12;
-inline constexpr float SideTop = 2.4f;
+inline constexpr float LeftEdge = -8;
+inline constexpr float RightEdge = 6;
+inline constexpr float SideTop = 2.1f;
 inline constexpr float RopeHeight = 4.66f;
 
 /// A level's surroundings, and the splashes where each side's fallers land.

@@ -9,17 +9,31 @@ namespace {
 using namespace Palette;
 
 constexpr int TeamSize = 4;
-constexpr float PegScale = 2.2f;
-constexpr float Spacing = 3;
-/// The teams' objects stand this far below their pegs, so that a falling team hangs beneath its rope's pivot.
-constexpr float Hang = 9.84f;
-constexpr float RivalsFront = -27.5f;  ///< Of the rivals' first peg, from their team's object.
+constexpr float PegScale = 2.5f;
+constexpr float Spacing = 3.2f;
+constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
+/// The teams' objects stand this far below their pegs, so that once a falling team has been drawn onto its rope half
+/// its pegs stand just under the half's pivot.
+constexpr float Hang = 10.5f - (RopeHeight - PivotDrop - SideTop);
+/// Of each team's first peg, from its team's object. A falling team is drawn to its half's pivot.
+constexpr float RivalsFront = -27.5f;
 constexpr float PlayersFront = 21.5f;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
-constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
-constexpr float RopeRadius = 0.16f;
-const Vec3 CameraStart{74, 19, -5.5f};
-const Vec3 CameraAim{-4, 0, 0};
+constexpr float RopeRadius = 0.18f;
+
+/// The camera's field of view, in degrees.
+constexpr float Lens = 34;
+/// The rig keeps between the two teams' first pegs and draws back as they move apart, this far for every unit.
+const Vec3 DrawBack = glm::normalize(Vec3{1, 0.42f, 0}) * 0.6f;
+constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
+constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
+
+CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(aim - position))}; }
+
+/// From behind the player's team and above it, down the rope to the rivals, all in the rig's space.
+const CameraViews Views{.overhead = ViewFrom({70, 42, -14}, {-8, -2, 5}),
+                        .behind = ViewFrom({68, 30, -14}, {-6, -1, 5}),
+                        .danger = ViewFrom({58, 32, -14}, {-3, -2, 5})};
 
 /// Holding the rope: leaning back, arms out to it, feet braced.
 Clip Hold(float lean, float bob, float period) {
@@ -121,7 +135,7 @@ Ropes BuildFakeRopes(SceneObject& root, SceneObject& cutter) {
     AddRope(rivals, -50, 0, PivotDrop);
     SceneObject& rivalsEnd = rivals.AddChild("End", {{0, PivotDrop, 0}});
     SceneObject& players = root.AddChild("EnemyRope", {{RightEdge, RopeHeight - PivotDrop, 0}});
-    AddRope(players, 0, 50, PivotDrop);
+    AddRope(players, 0, 70, PivotDrop);
     SceneObject& playersEnd = players.AddChild("End", {{0, PivotDrop, 0}});
     SceneObject& span = players.AddChild("Span");
     span.Add<Line>({.width = 2 * RopeRadius, .material = RopeMaterial()});
@@ -219,13 +233,45 @@ Engine::Sky SkyOf(Setting setting) {
                        .ambientBelow = {0.75f, 0.55f, 0.5f}};
 }
 
+/// Carries the camera along the rope so that both teams and the gap stay in the picture. Once the tug is over, it
+/// goes to the edge that the losers are drawn over and swings round to its side, to watch them fall.
+class CameraRig final : public Component {
+public:
+    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes)
+        : _rivals(rivals), _players(players), _ropes(ropes) {}
+
+private:
+    static constexpr float EndTurn = 62;  ///< Degrees about the vertical, from down the rope to beside the gap.
+
+    bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
+
+    Vec3 Mark() const {
+        if (_rivals->IsWithin(*_ropes.PlayerRope)) return {LeftEdge - 3, 0, 0};
+        if (_players->IsWithin(*_ropes.EnemyRope)) return {RightEdge - 1, 0, 0};
+        const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
+        return Vec3{(rivals + players) / 2, 0, 0} + DrawBack * std::max(players - rivals - StartSpread, 0.0f);
+    }
+
+    void OnFirstFrame() override { Object().SetPosition(Mark()); }
+    void OnFrame() override {
+        const float step = Clamp01(Time::Delta() * RigPace);
+        Object().SetPosition(glm::mix(Object().Position(), Mark(), step));
+        if (Over()) Object().SetRotation(glm::slerp(Object().Rotation(), FromEuler({0, EndTurn, 0}), step));
+    }
+
+    Ref<SceneObject> _rivals, _players;
+    Ropes _ropes;
+};
+
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("TugOfWar");
     Canvas& canvas = AddGameCanvas(root);
     auto& input = AddTouchSurface(canvas).Add<TugOfWarInputManager>();
     SceneObject& hint = AddHint(canvas, "Tap fast! Keep the bar in the green");
 
-    Camera& camera = AddGameCamera(root, CameraStart, CameraAim, 40);
+    SceneObject& rig = root.AddChild("CameraRig");
+    Camera& camera = AddGameCamera(rig, Views.behind.position, Vec3{}, Lens);
+    camera.Object().SetLocalEuler(Views.behind.euler);
     camera.farClip = 900;
     SceneObject& cutter = BuildCutter(root);
     SceneObject& rope = root.AddChild("Rope", {{0, RopeHeight, 0}});
@@ -246,14 +292,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     hint.MoveToLast();
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
-    // Until the tug turns one way or the other, the camera keeps behind the player's team as it steps back.
-    const Vec3 playersStart = players.Position();
-    camera.Object().Add<TugOfWarCameraFollower>({.TargetToFollow = players,
-                                                 .FollowOffset = CameraStart - playersStart,
-                                                 .FollowSpeed = 2,
-                                                 ._axes = FollowAxes::SidewaysOnly(),
-                                                 ._yieldsToTweens = true});
+    const Ropes ropes = BuildFakeRopes(root, cutter);
+    rig.Add<CameraRig>(rivals, players, ropes);
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
+                                                        ._views = Views,
                                                         ._teamController = BuildTeam(rivals, false),
                                                         ._enemyTeamController = BuildTeam(players, true),
                                                         ._playerTeam = rivals,
@@ -261,7 +303,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                         ._rope = rope,
                                                         ._flag = BuildFlag(root),
                                                         ._cutter = cutter,
-                                                        ._fakeRopes = BuildFakeRopes(root, cutter)});
+                                                        ._fakeRopes = ropes});
     return root.Add<Manager>({._levelList = std::move(levels), ._gameplayManager = gameplay},
                              {.gameType = MiniGameTypes::TugOfWar,
                               .camera = camera,
