@@ -61,7 +61,7 @@ TEST(TugOfWar, NothingMovesBeforeTheFirstTapAndTheIndicatorStaysOnTheBar) {
     for (int tap = 0; tap < 24; ++tap) game.Tap(Thumb);
     EXPECT_LE(game.Get<StrengthBarBehaviour>().IndicatorY(), StrengthBarBehaviour::Travel);
     EXPECT_GT(game.Get<StrengthBarBehaviour>().IndicatorY(), StrengthBarBehaviour::Travel - 60);
-    game.RunFor(4);
+    game.RunFor(5);
     EXPECT_EQ(game.Get<StrengthBarBehaviour>().IndicatorY(), -StrengthBarBehaviour::Travel);
 }
 
@@ -70,11 +70,11 @@ TEST(TugOfWar, InTheBandBothTeamsDriftTowardThePlayerAndOutsideItTowardTheRivals
         bool inside;
         float players, rivals;  ///< Units a second.
     };
-    for (const Case& test : {Case{true, 2.25f, 1.125f}, Case{false, -2.25f, -2.25f}}) {
+    for (const Case& test : {Case{true, 3.4f, 1.7f}, Case{false, -3.4f, -3.4f}}) {
         Playtest game{Game};
         game.Tap(Thumb);
         Hold(game, test.inside);
-        game.RunFor(0.5f);
+        game.RunFor(0.25f);
         const float players = X(game, "Players"), rivals = X(game, "Rivals");
         game.RunFor(1);
         EXPECT_NEAR(X(game, "Players") - players, test.players, 0.05f) << test.inside;

@@ -8,7 +8,7 @@ namespace TugOfWar {
 struct TugConfigs {
     /// Drives both teams, in units a second before the lerp. It is negative: while the indicator is in the band both
     /// teams drift toward +x, where the player's team stands, and the rivals are pulled toward their edge.
-    float EnemySpeed = -4.5f;
+    float EnemySpeed = -6.8f;
 };
 
 /// Where the camera stands and how it is turned, in the space of the rig that carries it.

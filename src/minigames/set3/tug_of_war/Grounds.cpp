@@ -21,7 +21,7 @@ float SideEdge(float side) { return side < 0 ? LeftEdge : RightEdge; }
 Material Flat(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte().NoShadow(); }
 
 Emitter& AddSplash(SceneObject& ground, float side, float height) {
-    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 3});
+    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 4.5f});
 }
 
 void BuildPier(SceneObject& ground, float side) {
@@ -52,9 +52,10 @@ void BuildDuck(SceneObject& ground, Vec3 place, float phase) {
     Art::Animate(duck, Clip{}.Y(Curve::Swing(0, 0.25f, 2.2f)).Roll(Curve::Swing(-5, 5, 2.6f)), phase);
 }
 
-/// A ring of shore round the lake, so that every camera sees land beyond the water.
+/// A ring of shore round the lake, so that every camera sees land beyond the water. It is drawn at twice the size it
+/// is laid out at, to stand clear of every place the camera goes.
 void BuildShore(SceneObject& lake) {
-    SceneObject& ground = lake.AddChild("Shore", {{0, Water + 1.2f, 0}});
+    SceneObject& ground = lake.AddChild("Shore", {{0, Water + 1.2f, 0}, {}, 2});
     for (int i = 0; i < 12; ++i) {
         const float angle = Radians(30.0f * float(i) + 8);
         const Vec3 at{std::cos(angle) * 105, 0, std::sin(angle) * 80 + 10};
@@ -69,9 +70,9 @@ void BuildShore(SceneObject& lake) {
 }
 
 void BuildGantry(SceneObject& ground, float foot, Color color) {
-    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, 19 - foot, color, {{-1, foot, z}, {}, 1});
+    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, GantryTop - foot, color, {{-1, foot, z}, {}, 1});
     Art::Add(ground, Art::Box{{1.2f, 0.8f, 7}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
-             {{-1, 19, 0}});
+             {{-1, GantryTop, 0}});
 }
 
 void BuildMesa(SceneObject& ground, float side) {
@@ -91,7 +92,8 @@ void BuildMesa(SceneObject& ground, float side) {
     }
 }
 
-void BuildFarMesas(SceneObject& ground) {
+void BuildFarMesas(SceneObject& canyon) {
+    SceneObject& ground = canyon.AddChild("FarMesas", {{0, -10, 0}, {}, 1.7f});
     for (int i = 0; i < 10; ++i) {
         const float angle = Radians(36.0f * float(i) + 15);
         const Vec3 at{std::cos(angle) * 130, -20, std::sin(angle) * 110 + 20};

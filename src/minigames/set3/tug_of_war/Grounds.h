@@ -9,6 +9,8 @@ inline constexpr float LeftEdge = -8;
 inline constexpr float RightEdge = 6;
 inline constexpr float SideTop = 2.1f;
 inline constexpr float RopeHeight = 4.66f;
+/// The top of the gantry from which the blade hangs over the middle of the gap.
+inline constexpr float GantryTop = 14;
 
 /// A level's surroundings, and the splashes where each side's fallers land.
 struct Grounds {

@@ -22,7 +22,7 @@ constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
 constexpr float RopeRadius = 0.18f;
 
 /// The camera's field of view, in degrees.
-constexpr float Lens = 34;
+constexpr float Lens = 26;
 /// The rig keeps between the two teams' first pegs and draws back as they move apart, this far for every unit.
 const Vec3 DrawBack = glm::normalize(Vec3{1, 0.42f, 0}) * 0.6f;
 constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
@@ -31,9 +31,9 @@ constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that t
 CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(aim - position))}; }
 
 /// From behind the player's team and above it, down the rope to the rivals, all in the rig's space.
-const CameraViews Views{.overhead = ViewFrom({70, 42, -14}, {-8, -2, 5}),
-                        .behind = ViewFrom({68, 30, -14}, {-6, -1, 5}),
-                        .danger = ViewFrom({58, 32, -14}, {-3, -2, 5})};
+const CameraViews Views{.overhead = ViewFrom({98, 42, -18}, {-10, -1, 4}),
+                        .behind = ViewFrom({95, 32, -18}, {-8, 1, 4}),
+                        .danger = ViewFrom({84, 32, -18}, {-5, -1, 4})};
 
 /// Holding the rope: leaning back, arms out to it, feet braced.
 Clip Hold(float lean, float bob, float period) {
@@ -99,7 +99,7 @@ TeamController& BuildTeam(SceneObject& team, bool players) {
     const float facing = players ? -90 : 90;
     for (int i = 0; i < TeamSize; ++i) {
         const float x = players ? PlayersFront + Spacing * float(i) : RivalsFront - Spacing * float(i);
-        const Vec3 place{x, Hang, (i % 2 ? 0.55f : -0.55f)};
+        const Vec3 place{x, Hang, (i % 2 ? 0.8f : -0.8f)};
         const Art::PegLook look = players ? Art::PegLook::Player() : Art::PegLook{Coral, Art::Hat::Beanie, Plum};
         pullers.emplace_back(BuildPuller(team, look, place, facing, players ? 80 : -80));
     }
@@ -156,7 +156,7 @@ SceneObject& BuildFlag(SceneObject& root) {
 
 /// A big blade on the gantry over the middle of the gap, which drops through the rope at the end.
 SceneObject& BuildCutter(SceneObject& root) {
-    SceneObject& cutter = root.AddChild("Cutter", {{-1, 15, 0}});
+    SceneObject& cutter = root.AddChild("Cutter", {{-1, GantryTop - 3, 0}});
     Art::Add(cutter, Art::Slab{{{-1.2f, 0}, {1.2f, 0}, {0.9f, -2.4f}, {-0.9f, -3}}, 0.3f, 0.08f},
              Material{Lighter(Palette::Sky, 0.7f)}.Gloss(1), {{0, 0, 0}, {0, 90, 0}});
     Art::Add(cutter, Art::Box{{0.8f, 0.9f, 3}, 0.3f}, Brass, {{0, 0.4f, 0}});
@@ -308,7 +308,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                              {.gameType = MiniGameTypes::TugOfWar,
                               .camera = camera,
                               .canvas = canvas,
-                              .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 90, .end = 320}}});
+                              .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 140, .end = 520}}});
 }
 
 }  // namespace
