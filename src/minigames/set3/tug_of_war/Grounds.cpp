@@ -21,7 +21,7 @@ float SideEdge(float side) { return side < 0 ? LeftEdge : RightEdge; }
 Material Flat(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte().NoShadow(); }
 
 Emitter& AddSplash(SceneObject& ground, float side, float height) {
-    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 4.5f});
+    return Art::AddEffect(ground, Art::Effect::Splash, {{LandingX(side), height, 0}, {}, 4.5f});
 }
 
 void BuildPier(SceneObject& ground, float side) {
@@ -115,7 +115,7 @@ Grounds BuildLake(SceneObject& parent) {
     BuildDuck(ground, {-4, Water - 0.2f, -9}, 0);
     BuildDuck(ground, {6, Water - 0.2f, 8}, 0.4f);
     BuildDuck(ground, {-30, Water - 0.2f, 12}, 0.7f);
-    return {ground, AddSplash(ground, -1, Water), AddSplash(ground, 1, Water)};
+    return {ground, AddSplash(ground, -1, Water), AddSplash(ground, 1, Water), Water};
 }
 
 Grounds BuildCanyon(SceneObject& parent) {
@@ -128,7 +128,7 @@ Grounds BuildCanyon(SceneObject& parent) {
     BuildFarMesas(ground);
     BuildGantry(ground, River, Plum);
     Art::AddBunting(ground, {LeftEdge, 12, 9}, {RightEdge, 12, 9}, 3, 1.2f);
-    return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River)};
+    return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River), River};
 }
 
 }  // namespace TugOfWar

@@ -17,7 +17,11 @@ struct Grounds {
     Ref<SceneObject> environment;
     Ref<Emitter> rivalsSplash;
     Ref<Emitter> playersSplash;
+    float water = 0;  ///< The height of the water that the fallers land in.
 };
+
+/// Where a side's fallers land, along x: the rivals' for -1, the player's for +1.
+inline constexpr float LandingX(float side) { return (side < 0 ? LeftEdge : RightEdge) - side * 1.5f; }
 
 /// The two sides and all round them: piers on a sunny lake, or two mesas over a river at dusk.
 Grounds BuildLake(SceneObject& parent);

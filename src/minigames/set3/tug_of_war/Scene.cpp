@@ -12,6 +12,8 @@ constexpr int TeamSize = 4;
 constexpr float PegScale = 2.5f;
 constexpr float Spacing = 3.2f;
 constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
+/// From each side's edge out over the gap to its half's pivot, so that a team hanging from it clears the side.
+constexpr float PivotOut = 2;
 /// The teams' objects stand this far below their pegs, so that once a falling team has been drawn onto its rope half
 /// its pegs stand just under the half's pivot.
 constexpr float Hang = 10.5f - (RopeHeight - PivotDrop - SideTop);
@@ -34,6 +36,8 @@ CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(
 const CameraViews Views{.overhead = ViewFrom({98, 42, -18}, {-10, -1, 4}),
                         .behind = ViewFrom({95, 32, -18}, {-8, 1, 4}),
                         .danger = ViewFrom({84, 32, -18}, {-5, -1, 4})};
+
+const Art::PegLook RivalsLook{Coral, Art::Hat::Beanie, Plum};
 
 /// Holding the rope: leaning back, arms out to it, feet braced.
 Clip Hold(float lean, float bob, float period) {
@@ -93,6 +97,48 @@ PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& l
     return peg.Object().Add<PlayerRopeActionController>({.Animator = peg.GetAnimator()});
 }
 
+/// Once a team has gone into the water, its hats come up where it went in and bob there.
+class Afloat final : public Component {
+public:
+    Afloat(Ref<SceneObject> team, float water) : _team(team), _water(water) {}
+
+private:
+    static constexpr float PopSeconds = 0.45f;
+    static constexpr float Stagger = 0.15f;
+    static constexpr float HatScale = 1.5f * PegScale;  ///< Larger than worn, to read across the water.
+
+    void OnFirstFrame() override {
+        for (int i = 0; i < Object().ChildCount(); ++i) Object().Child(i).SetActive(false);
+    }
+    void OnFrame() override {
+        if (_afloat || _team->Child(0).Position().y > _water - 1) return;
+        _afloat = true;
+        for (int i = 0; i < Object().ChildCount(); ++i) {
+            SceneObject& hat = Object().Child(i).Child(0);
+            Object().Child(i).SetActive(true);
+            hat.SetLocalScale(0);
+            Tween::Scale(hat, HatScale, PopSeconds).Delay(Stagger * float(i)).Ease(Ease::OutBack);
+        }
+    }
+
+    Ref<SceneObject> _team;
+    float _water;
+    bool _afloat = false;
+};
+
+/// A hat for each of a team's pullers, hidden in the water where the team would land.
+void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::PegLook& look, float side, float water) {
+    constexpr Vec3 Spread[] = {{0, 0, -2.4f}, {-2.2f, 0, 1}, {2, 0, 2.6f}, {0.8f, 0, -5.2f}};
+    SceneObject& hats = environment.AddChild(side < 0 ? "RivalsHats" : "PlayersHats", {{LandingX(side), water, 0}});
+    for (std::size_t i = 0; i < std::size(Spread); ++i) {
+        SceneObject& bob = hats.AddChild("Bob", {Spread[i], {0, 50.0f * float(i), 0}});
+        Art::AddHat(bob, look.hat, look.hatColor, {{0, 0.1f, 0}, {28, 0, 0}});
+        const float phase = 0.3f * float(i);
+        Art::Animate(bob, Clip{}.Y(Curve::Swing(-0.15f, 0.2f, 1.7f)).Roll(Curve::Swing(-12, 12, 2.3f)), phase);
+    }
+    hats.Add<Afloat>(team, water);
+}
+
 /// A team stands along the rope on its own side, facing the other, each puller a little to one side of it.
 TeamController& BuildTeam(SceneObject& team, bool players) {
     std::vector<Ref<PlayerRopeActionController>> pullers;
@@ -100,7 +146,7 @@ TeamController& BuildTeam(SceneObject& team, bool players) {
     for (int i = 0; i < TeamSize; ++i) {
         const float x = players ? PlayersFront + Spacing * float(i) : RivalsFront - Spacing * float(i);
         const Vec3 place{x, Hang, (i % 2 ? 0.8f : -0.8f)};
-        const Art::PegLook look = players ? Art::PegLook::Player() : Art::PegLook{Coral, Art::Hat::Beanie, Plum};
+        const Art::PegLook look = players ? Art::PegLook::Player() : RivalsLook;
         pullers.emplace_back(BuildPuller(team, look, place, facing, players ? 80 : -80));
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
@@ -131,10 +177,10 @@ private:
 };
 
 Ropes BuildFakeRopes(SceneObject& root, SceneObject& cutter) {
-    SceneObject& rivals = root.AddChild("PlayerRope", {{LeftEdge, RopeHeight - PivotDrop, 0}});
+    SceneObject& rivals = root.AddChild("PlayerRope", {{LeftEdge + PivotOut, RopeHeight - PivotDrop, 0}});
     AddRope(rivals, -50, 0, PivotDrop);
     SceneObject& rivalsEnd = rivals.AddChild("End", {{0, PivotDrop, 0}});
-    SceneObject& players = root.AddChild("EnemyRope", {{RightEdge, RopeHeight - PivotDrop, 0}});
+    SceneObject& players = root.AddChild("EnemyRope", {{RightEdge - PivotOut, RopeHeight - PivotDrop, 0}});
     AddRope(players, 0, 70, PivotDrop);
     SceneObject& playersEnd = players.AddChild("End", {{0, PivotDrop, 0}});
     SceneObject& span = players.AddChild("Span");
@@ -233,21 +279,39 @@ Engine::Sky SkyOf(Setting setting) {
                        .ambientBelow = {0.75f, 0.55f, 0.5f}};
 }
 
+/// A level's surroundings and the height of the water in them, for the camera to follow a fall down to.
+struct Landing {
+    Ref<SceneObject> environment;
+    float water;
+};
+
 /// Carries the camera along the rope so that both teams and the gap stay in the picture. Once the tug is over, it
-/// goes to the edge that the losers are drawn over and swings round to its side, to watch them fall.
+/// goes to the edge that the losers are drawn over, down toward the water, and swings round to its side to watch them
+/// fall.
 class CameraRig final : public Component {
 public:
-    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes)
-        : _rivals(rivals), _players(players), _ropes(ropes) {}
+    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes, std::vector<Landing> landings)
+        : _rivals(rivals), _players(players), _ropes(ropes), _landings(std::move(landings)) {}
 
 private:
-    static constexpr float EndTurn = 62;  ///< Degrees about the vertical, from down the rope to beside the gap.
+    /// Degrees about the vertical, from down the rope to beside the gap, on the gap's side of the rivals' edge. For
+    /// the player's edge the rig turns as far the other way round, to see past the player's side.
+    static constexpr float EndTurn = 62;
+    /// The views are laid out for water this far below the sides; the rig goes down three quarters of the difference.
+    static constexpr float LaidOutFall = 11;
 
     bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
 
+    float Dip() const {
+        for (const Landing& landing : _landings) {
+            if (landing.environment->IsActive()) return std::min(0.75f * (landing.water - SideTop + LaidOutFall), 0.0f);
+        }
+        return 0;
+    }
+
     Vec3 Mark() const {
-        if (_rivals->IsWithin(*_ropes.PlayerRope)) return {LeftEdge - 3, 0, 0};
-        if (_players->IsWithin(*_ropes.EnemyRope)) return {RightEdge - 1, 0, 0};
+        if (_rivals->IsWithin(*_ropes.PlayerRope)) return {LeftEdge - 5, Dip(), 0};
+        if (_players->IsWithin(*_ropes.EnemyRope)) return {RightEdge - 3, Dip(), 0};
         const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
         return Vec3{(rivals + players) / 2, 0, 0} + DrawBack * std::max(players - rivals - StartSpread, 0.0f);
     }
@@ -256,11 +320,14 @@ private:
     void OnFrame() override {
         const float step = Clamp01(Time::Delta() * RigPace);
         Object().SetPosition(glm::mix(Object().Position(), Mark(), step));
-        if (Over()) Object().SetRotation(glm::slerp(Object().Rotation(), FromEuler({0, EndTurn, 0}), step));
+        if (!Over()) return;
+        const float turn = _rivals->IsWithin(*_ropes.PlayerRope) ? EndTurn : 180 - EndTurn;
+        Object().SetRotation(glm::slerp(Object().Rotation(), FromEuler({0, turn, 0}), step));
     }
 
     Ref<SceneObject> _rivals, _players;
     Ropes _ropes;
+    std::vector<Landing> _landings;
 };
 
 MiniGameManager& BuildGame(SceneObject& parent) {
@@ -280,6 +347,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& players = root.AddChild("Players", {{PlayersStart, SideTop - Hang, 0}});
 
     std::vector<TugOfWarLevelData> levels;
+    std::vector<Landing> landings;
     for (const Tug& tug : Tugs) {
         const Grounds grounds = tug.setting == Setting::Lake ? BuildLake(root) : BuildCanyon(root);
         levels.push_back({.Environment = grounds.environment,
@@ -288,12 +356,15 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                           .Sky = SkyOf(tug.setting),
                           .HasParticle = true,
                           .Splash = {grounds.rivalsSplash, grounds.playersSplash}});
+        BuildFloatingHats(*grounds.environment, rivals, RivalsLook, -1, grounds.water);
+        BuildFloatingHats(*grounds.environment, players, Art::PegLook::Player(), 1, grounds.water);
+        landings.push_back({grounds.environment, grounds.water});
     }
     hint.MoveToLast();
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
     const Ropes ropes = BuildFakeRopes(root, cutter);
-    rig.Add<CameraRig>(rivals, players, ropes);
+    rig.Add<CameraRig>(rivals, players, ropes, std::move(landings));
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
                                                         ._views = Views,
                                                         ._teamController = BuildTeam(rivals, false),
