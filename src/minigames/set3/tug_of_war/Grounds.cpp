@@ -70,9 +70,9 @@ void BuildShore(SceneObject& lake) {
 }
 
 void BuildGantry(SceneObject& ground, float foot, Color color) {
-    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, GantryTop - foot, color, {{-1, foot, z}, {}, 1});
+    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
     Art::Add(ground, Art::Box{{1.2f, 0.8f, 7}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
-             {{-1, GantryTop, 0}});
+             {{GantryX, GantryTop, 0}});
 }
 
 void BuildMesa(SceneObject& ground, float side) {

@@ -9,8 +9,10 @@ inline constexpr float LeftEdge = -8;
 inline constexpr float RightEdge = 6;
 inline constexpr float SideTop = 2.1f;
 inline constexpr float RopeHeight = 4.66f;
-/// The top of the gantry from which the blade hangs over the middle of the gap.
-inline constexpr float GantryTop = 14;
+/// The gantry from which the blade hangs over the gap: its top, and where it stands along x, on the near side of the
+/// gap's middle so that it stands clear of the rivals in the picture.
+inline constexpr float GantryTop = 11;
+inline constexpr float GantryX = 1.5f;
 
 /// A level's surroundings, and the splashes where each side's fallers land.
 struct Grounds {

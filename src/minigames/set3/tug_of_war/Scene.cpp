@@ -107,9 +107,6 @@ private:
     static constexpr float Stagger = 0.15f;
     static constexpr float HatScale = 1.5f * PegScale;  ///< Larger than worn, to read across the water.
 
-    void OnFirstFrame() override {
-        for (int i = 0; i < Object().ChildCount(); ++i) Object().Child(i).SetActive(false);
-    }
     void OnFrame() override {
         if (_afloat || _team->Child(0).Position().y > _water - 1) return;
         _afloat = true;
@@ -135,6 +132,7 @@ void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::P
         Art::AddHat(bob, look.hat, look.hatColor, {{0, 0.1f, 0}, {28, 0, 0}});
         const float phase = 0.3f * float(i);
         Art::Animate(bob, Clip{}.Y(Curve::Swing(-0.15f, 0.2f, 1.7f)).Roll(Curve::Swing(-12, 12, 2.3f)), phase);
+        bob.SetActive(false);
     }
     hats.Add<Afloat>(team, water);
 }
@@ -202,11 +200,12 @@ SceneObject& BuildFlag(SceneObject& root) {
 
 /// A big blade on the gantry over the middle of the gap, which drops through the rope at the end.
 SceneObject& BuildCutter(SceneObject& root) {
-    SceneObject& cutter = root.AddChild("Cutter", {{-1, GantryTop - 3, 0}});
+    constexpr float BladeHang = 2.4f;  // From the gantry down to the blade's back.
+    SceneObject& cutter = root.AddChild("Cutter", {{GantryX, GantryTop - BladeHang, 0}});
     Art::Add(cutter, Art::Slab{{{-1.2f, 0}, {1.2f, 0}, {0.9f, -2.4f}, {-0.9f, -3}}, 0.3f, 0.08f},
              Material{Lighter(Palette::Sky, 0.7f)}.Gloss(1), {{0, 0, 0}, {0, 90, 0}});
     Art::Add(cutter, Art::Box{{0.8f, 0.9f, 3}, 0.3f}, Brass, {{0, 0.4f, 0}});
-    Art::Add(cutter, Art::Capsule{0.22f, 4}, Plum, {{0, 2.6f, 0}});
+    Art::Add(cutter, Art::Capsule{0.22f, BladeHang}, Plum, {{0, BladeHang / 2 + 0.4f, 0}});
     return cutter;
 }
 
