@@ -199,9 +199,18 @@ std::vector<Ref<SceneObject>> BuildSpots(SceneObject& level, int rows) {
     return spots;
 }
 
+/// A hop and a wave of the hand, once, when a candy reaches its socket.
+Art::PegMove Pleased() {
+    Clip clip;
+    clip.On("Body").Y({{0, 0}, {0.15f, 0.22f}, {0.3f, 0}, {0.45f, 0.12f}, {0.6f, 0}});
+    clip.On("ArmR").Roll({{0, 0}, {0.15f, 125}, {0.3f, 105}, {0.45f, 125}, {0.6f, 0}});
+    return {clip};
+}
+
 Art::Peg& BuildKeeper(SceneObject& level) {
     auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
                             {{-3.0f, -1.1f, CounterBack + 0.9f}, {0, 195, 0}, 1.45f})
+                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f})
                     .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.2f, .final = true})
                     .OnTrigger("Fail", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
     return peg;
@@ -264,6 +273,7 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
                                                      ._matchedMoveTime = 0.24f});
     camera.Object().Get<Animator>().Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
     built.OnCandySlotted.Add(&built, ShowLanding);
+    built.OnCandySlotted.Add(&keeper, [&keeper](SceneObject&) { keeper.GetAnimator().SetTrigger("Pleased"); });
     // A win throws confetti; a loss opens every case left, to show where the pairs were.
     built.OnFinished.Add(&keeper, [&keeper, &level, &cases, &time](bool won) {
         keeper.GetAnimator().SetTrigger(won ? "Victory" : "Fail");

@@ -14,8 +14,8 @@ constexpr float Spacing = 3.2f;
 constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
 /// From each side's edge out over the gap to its half's pivot, so that a team hanging from it clears the side.
 constexpr float PivotOut = 2;
-/// The teams' objects stand this far below their pegs, so that once a falling team has been drawn onto its rope half
-/// its pegs stand just under the half's pivot.
+/// A falling team's object is drawn to 10 below its rope half's pivot. The teams' objects stand this far below their
+/// pegs, so that the pegs then stand half a unit above their side, just under the pivot.
 constexpr float Hang = 10.5f - (RopeHeight - PivotDrop - SideTop);
 /// Of each team's first peg, from its team's object. A falling team is drawn to its half's pivot.
 constexpr float RivalsFront = -27.5f;
