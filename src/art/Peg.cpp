@@ -125,4 +125,12 @@ SceneObject& MarkAsPlayer(Peg& peg) {
     return mark;
 }
 
+SceneObject& AddHat(SceneObject& parent, Hat hat, Color color, const Pose& pose) {
+    SceneObject& loose = parent.AddChild("LooseHat", pose);
+    BuildHat(loose, hat, color);
+    loose.Child(0).SetLocalPosition({});
+    loose.Child(0).SetLocalEuler({});
+    return loose;
+}
+
 }  // namespace Art

@@ -56,5 +56,7 @@ private:
 Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Pose& pose = {});
 /// A ring at its feet and a bobbing arrow over its head, which say "this one is you".
 SceneObject& MarkAsPlayer(Peg& peg);
+/// A hat on its own, as a peg of the same scale would wear it, its crown's middle at the pose: one that has come off.
+SceneObject& AddHat(SceneObject& parent, Hat hat, Color color, const Pose& pose = {});
 
 }  // namespace Art

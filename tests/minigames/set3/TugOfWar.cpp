@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "art/Widgets.h"
 #include "minigames/set3/tug_of_war/Manager.h"
 #include "playtest/Playtest.h"
 
@@ -61,7 +62,7 @@ TEST(TugOfWar, NothingMovesBeforeTheFirstTapAndTheIndicatorStaysOnTheBar) {
     for (int tap = 0; tap < 24; ++tap) game.Tap(Thumb);
     EXPECT_LE(game.Get<StrengthBarBehaviour>().IndicatorY(), StrengthBarBehaviour::Travel);
     EXPECT_GT(game.Get<StrengthBarBehaviour>().IndicatorY(), StrengthBarBehaviour::Travel - 60);
-    game.RunFor(4);
+    game.RunFor(5);
     EXPECT_EQ(game.Get<StrengthBarBehaviour>().IndicatorY(), -StrengthBarBehaviour::Travel);
 }
 
@@ -70,11 +71,11 @@ TEST(TugOfWar, InTheBandBothTeamsDriftTowardThePlayerAndOutsideItTowardTheRivals
         bool inside;
         float players, rivals;  ///< Units a second.
     };
-    for (const Case& test : {Case{true, 2.25f, 1.125f}, Case{false, -2.25f, -2.25f}}) {
+    for (const Case& test : {Case{true, 3.4f, 1.7f}, Case{false, -3.4f, -3.4f}}) {
         Playtest game{Game};
         game.Tap(Thumb);
         Hold(game, test.inside);
-        game.RunFor(0.5f);
+        game.RunFor(0.25f);
         const float players = X(game, "Players"), rivals = X(game, "Rivals");
         game.RunFor(1);
         EXPECT_NEAR(X(game, "Players") - players, test.players, 0.05f) << test.inside;
@@ -87,6 +88,33 @@ TEST(TugOfWar, InTheBandBothTeamsDriftTowardThePlayerAndOutsideItTowardTheRivals
     EXPECT_NEAR(X(game, "Rivals"), -5, 0.01f);
 }
 
+/// Whether a thing stands in the picture, clear of the bars at the top and the bottom of the screen.
+bool InFrame(Playtest& game, const SceneObject& thing) {
+    constexpr float Margin = std::min(Art::HudHeight, Art::BannerHeight);
+    const Vec2 at = game.GetPlayer().ScreenOf(thing);
+    return at.x > 0 && at.x < Screen::Width && at.y > Margin && at.y < Screen::Height - Margin;
+}
+
+TEST(TugOfWar, BothTeamsAndTheGapStayInThePictureWhicheverWayTheTugGoes) {
+    struct Case {
+        const char* name;
+        std::optional<bool> inside;  ///< Where the indicator is held once play starts; none for before the first tap.
+        float seconds;
+    };
+    for (const Case& test : {Case{"waiting", std::nullopt, 2}, Case{"winning", true, 5}, Case{"losing", false, 2}}) {
+        Playtest game{Game};
+        if (test.inside) {
+            game.Tap(Thumb);
+            Hold(game, *test.inside);
+        }
+        game.RunFor(test.seconds);
+        const Player& player = game.GetPlayer();
+        for (const char* thing : {"Players/Puller", "Rivals/Puller", "Cutter"}) {
+            EXPECT_TRUE(InFrame(game, player.Find(thing))) << test.name << ": " << thing;
+        }
+    }
+}
+
 TEST(TugOfWar, HoldingTheBandPullsTheRivalsOverTheirEdgeAndTheyFall) {
     Playtest game{Game};
     game.Tap(Thumb);
@@ -97,6 +125,9 @@ TEST(TugOfWar, HoldingTheBandPullsTheRivalsOverTheirEdgeAndTheyFall) {
     EXPECT_EQ(rivals.Parent()->Name(), "PlayerRope");
     EXPECT_LT(rivals.GetChild("Puller").Position().y, -30);
     EXPECT_GT(game.GetPlayer().Find("Players/Puller").Position().y, 0);
+    // Where the rivals went in, their hats come up; the player's team kept theirs.
+    EXPECT_TRUE(game.GetPlayer().See("RivalsHats/Bob"));
+    EXPECT_FALSE(game.GetPlayer().See("PlayersHats/Bob"));
     EXPECT_EQ(game.RunFor(5), Outcome::Won);
 }
 

@@ -9,12 +9,20 @@ namespace {
 using namespace Palette;
 
 constexpr float CameraSeconds = 1.1f;
-constexpr float SpotSpacing = 1.7f;
-constexpr float SlotSpacing = 1.0f;
-constexpr float LidDegrees = 115;
-const Vec3 BoxPlace{0, 0, 5.7f};
-const Vec3 BoxMouth{0, 1.1f, 5.5f};
-const Vec3 TrayPlace{0, 0, -1.55f};
+constexpr float SpotAcross = 1.55f;  ///< Between the middles of two cases side by side.
+constexpr float SpotDeep = 2.0f;     ///< Between the middles of two rows of cases.
+constexpr float SlotAcross = 1.12f;
+constexpr float SlotDeep = 1.0f;
+constexpr float LidDegrees = 96;
+/// The counter's top is at height 0; it runs from the front edge, by the player, to the back, by the shopkeeper.
+constexpr float CounterFront = -4.0f;
+constexpr float CounterBack = 7.2f;
+constexpr float CounterWidth = 14;
+const Vec3 BoxPlace{1.8f, 0, 6.0f};
+const Vec3 BoxMouth = BoxPlace + Vec3{0, 1.1f, -0.2f};
+const Vec3 TrayPlace{0, 0, -1.9f};
+const Vec3 CameraPlace{0, 10.6f, -7.2f};
+const Vec3 CameraAim{0, 0, 2.4f};
 
 /// In the last seconds the countdown turns coral and beats once a second.
 class Hurry final : public Component {
@@ -38,35 +46,46 @@ private:
 
 Material Cloth() { return Material{Cream, Pattern::Gingham(Lighter(Coral, 0.25f), 0.45f)}.Matte().NoShadow(); }
 
-/// The sweet shop's counter, its wall of jars and its awning.
+/// A row of glass jars of sweets along a shelf.
+void BuildJars(SceneObject& shop, float height, float depth, int count, int colours) {
+    for (int i = 0; i < count; ++i) {
+        const float x = (float(i) - float(count - 1) / 2) * 1.9f;
+        const Color sweets = Festive[std::size_t(i + colours) % std::size(Festive)];
+        SceneObject& jar = shop.AddChild("Jar", {{x, height, depth}});
+        Art::Add(jar, Art::Cylinder{0.5f, 1.3f, 0.14f}, Material{Lighter(Palette::Sky, 0.7f).WithAlpha(0.55f)}.Gloss(1),
+                 {{0, 0.65f, 0}});
+        Art::Add(jar, Art::Cylinder{0.44f, 0.8f, 0.2f}, Material{sweets, Pattern::Dots(Cream, 0.22f, 0.07f)},
+                 {{0, 0.42f, 0}});
+        Art::Add(jar, Art::Cylinder{0.46f, 0.18f, 0.05f}, i % 2 ? Coral : Mint, {{0, 1.36f, 0}});
+    }
+}
+
+/// The sweet shop: its counter, with a striped front and a checked runner under the cases, and behind the shopkeeper
+/// a wall of shelves and jars under a scalloped awning.
 void BuildShop(SceneObject& level) {
     SceneObject& shop = level.AddChild("Shop");
-    Art::Add(shop, Art::Box{{18, 0.6f, 18}, 0.2f}, Art::Timber(Wood, 0.3f, 1.4f), {{0, -0.3f, 2}});
-    Art::Add(shop, Art::Sheet{{10.5f, 10.5f}}, Cloth(), {{0, 0.01f, 1.6f}});
-    Art::Add(shop, Art::Box{{30, 24, 0.6f}, 0},
-             Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.35f), 0.6f)}.Matte(), {{0, 6, 10.6f}});
-    for (const float height : {2.6f, 5.4f}) {
-        Art::Add(shop, Art::Box{{14, 0.25f, 1.2f}, 0.06f}, Art::Timber(Darker(Wood, 0.1f)), {{0, height, 9.8f}});
-        for (int i = 0; i < 7; ++i) {
-            const float x = -6 + 2.0f * float(i);
-            const Color sweets = Festive[std::size_t(i + int(height)) % std::size(Festive)];
-            SceneObject& jar = shop.AddChild("Jar", {{x, height + 0.13f, 9.7f}});
-            Art::Add(jar, Art::Cylinder{0.48f, 1.2f, 0.12f},
-                     Material{Lighter(Palette::Sky, 0.7f).WithAlpha(0.55f)}.Gloss(1), {{0, 0.6f, 0}});
-            Art::Add(jar, Art::Cylinder{0.42f, 0.75f, 0.2f}, Material{sweets, Pattern::Dots(Cream, 0.22f, 0.07f)},
-                     {{0, 0.4f, 0}});
-            Art::Add(jar, Art::Cylinder{0.44f, 0.16f, 0.05f}, i % 2 ? Coral : Mint, {{0, 1.25f, 0}});
-        }
+    const float depth = CounterBack - CounterFront, middle = (CounterBack + CounterFront) / 2;
+    Art::Add(shop, Art::Box{{CounterWidth, 0.5f, depth}, 0.2f}, Art::Timber(Wood, 0.3f, 1.4f), {{0, -0.25f, middle}});
+    Art::Add(shop, Art::Box{{CounterWidth - 0.4f, 4, depth - 0.6f}, 0.1f},
+             Material{Coral, Pattern::Stripes(Cream, 0.8f)}.Gloss(0.3f), {{0, -2.5f, middle}});
+    Art::Add(shop, Art::Box{{CounterWidth + 0.3f, 0.3f, 0.5f}, 0.12f}, Brass, {{0, -0.35f, CounterFront}});
+    Art::Add(shop, Art::Sheet{{7.4f, 5.6f}}, Cloth(), {{0, 0.01f, 1.7f}});
+
+    const float wall = CounterBack + 2.6f;
+    Art::Add(shop, Art::Box{{30, 20, 0.6f}, 0},
+             Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.35f), 0.6f)}.Matte(), {{0, 5, wall + 0.3f}});
+    for (const float height : {1.0f, 3.6f}) {
+        Art::Add(shop, Art::Box{{16, 0.25f, 1.3f}, 0.06f}, Art::Timber(Darker(Wood, 0.1f)), {{0, height, wall - 0.7f}});
+        BuildJars(shop, height + 0.13f, wall - 0.8f, 8, int(height));
     }
-    SceneObject& awning = shop.AddChild("Awning", {{0, 8.6f, 9.6f}});
-    Art::Add(awning, Art::Box{{16, 1.6f, 0.5f}, 0.1f}, Material{Coral, Pattern::Stripes(Cream, 0.7f)}.Gloss(0.3f));
-    for (int i = 0; i < 12; ++i) {
+    SceneObject& awning = shop.AddChild("Awning", {{0, 6.4f, wall - 0.4f}});
+    Art::Add(awning, Art::Box{{17, 1.4f, 0.5f}, 0.1f}, Material{Coral, Pattern::Stripes(Cream, 0.7f)}.Gloss(0.3f));
+    for (int i = 0; i < 13; ++i) {
         Art::Add(awning, Art::Ball{0.68f}, i % 2 ? Cream : Coral,
-                 {{-7.5f + 1.36f * float(i), -0.8f, -0.1f}, {}, {1, 0.6f, 0.4f}});
+                 {{-8.2f + 1.36f * float(i), -0.7f, -0.1f}, {}, {1, 0.6f, 0.4f}});
     }
-    Art::AddLollipop(shop, Coral, {{-4.3f, 0, 6.8f}, {0, 0, 8}, 1.2f});
-    Art::AddLollipop(shop, Mint, {{-3.7f, 0, 7.3f}, {0, 0, -6}, 1.4f});
-    Art::AddBalloons(shop, {Palette::Sky, Palette::Sun, Plum}, {{4.3f, 0, 7.2f}, {}, 1.3f});
+    Art::AddLollipop(shop, Coral, {{-5.4f, 0, 5.4f}, {0, 0, 10}, 0.9f});
+    Art::AddLollipop(shop, Mint, {{-4.8f, 0, 6.2f}, {0, 0, -6}, 1.0f});
 }
 
 Animator& AddCaseAnimator(SceneObject& object) {
@@ -99,14 +118,15 @@ CandyMatchCandy& BuildCase(SceneObject& parent, Shape shape) {
              Material{tin, Pattern::Band(Brass, 0.2f, 0.26f)});
     Art::Add(shell, Art::Cylinder{0.54f, 0.04f, 0.02f}, Material{Cream}.Matte(), {{0, 0.3f, 0}});
     SceneObject& lid = shell.AddChild("Lid", {{0, 0.3f, 0.6f}});
+    // The dome stands well clear of the tallest candy, so that no candy shows through a shut lid.
     Art::Add(lid, Art::Dome{0.62f}, Material{tin, Pattern::Dots(Cream, 0.3f, 0.07f)},
-             {{0, 0, -0.6f}, {}, {1, 0.8f, 1}});
-    Art::Add(lid, Art::Ball{0.11f}, Brass, {{0, 0.5f, -0.6f}});
+             {{0, 0, -0.6f}, {}, {1, 1.05f, 1}});
+    Art::Add(lid, Art::Ball{0.11f}, Brass, {{0, 0.66f, -0.6f}});
     Art::Add(lid, Art::Cylinder{0.06f, 0.4f}, Brass, {{0, 0, 0.02f}, {0, 0, 90}});
 
     SceneObject& seat = shell.AddChild("Seat", {{0, 0.32f, 0}});
     SceneObject& inner = seat.AddChild("Candy");
-    AddCandy(inner, shape, {{0, 0.24f, 0}, {38, 0, 0}});
+    AddCandy(inner, shape, {{0, 0.18f, 0}, {38, 0, 0}});
 
     auto& collider = object.Add<Collider>({.volume = Volume::Sphere(0.68f), .centre = {0, 0.35f, 0}});
     object.SetActive(false);
@@ -130,23 +150,27 @@ CandyMatchBox& BuildBox(SceneObject& level) {
     const Material paint = Material{Coral, Pattern::Stripes(Cream, 0.35f)}.Gloss(0.5f);
     Art::Add(box, Art::Box{{3.6f, 1.2f, 1.8f}, 0.14f}, paint, {{0, 0.6f, 0}});
     Art::Add(box, Art::Box{{3.2f, 0.1f, 1.4f}, 0.04f}, Darker(Coral, 0.4f), {{0, 1.16f, 0}});
-    SceneObject& cap = box.AddChild("Cap", {{1.8f, 1.2f, 0}});
-    Art::Add(cap, Art::Box{{3.7f, 0.24f, 1.9f}, 0.1f}, Material{Palette::Sun, Pattern::Stripes(Cream, 0.35f)},
-             {{-1.85f, 0.12f, 0}});
-    Art::Add(cap, Art::Ring{0.3f, 0.08f}, Coral, {{-1.85f, 0.28f, 0}});
+    // The lid is hinged along the back, turned so that its forward axis runs along the hinge: it opens like a
+    // chest's, away from the player, and keeps clear of the screen's top.
+    SceneObject& cap = box.AddChild("Cap", {{0, 1.2f, 0.9f}, {0, -90, 0}});
+    Art::Add(cap, Art::Box{{1.9f, 0.24f, 3.7f}, 0.1f}, Material{Palette::Sun, Pattern::Stripes(Cream, 0.35f)},
+             {{-0.95f, 0.12f, 0}});
+    Art::Add(cap, Art::Ring{0.3f, 0.08f}, Coral, {{-0.95f, 0.28f, 0}});
     SceneObject& away = level.AddChild("BoxAway", {BoxPlace + Vec3{11, 0, 0}});
     return box.Add<CandyMatchBox>({._boxCap = cap, ._outTransform = away});
 }
 
-/// A tray of six sockets, each with the print of its candy, and the candy that lands there when matched.
+/// A box of six sockets in two rows, each with the print of its candy, and the candy that lands there when matched.
 std::vector<CandySlots> BuildTray(SceneObject& level) {
     SceneObject& tray = level.AddChild("Tray", {TrayPlace});
-    Art::Add(tray, Art::Box{{6.3f, 0.3f, 1.2f}, 0.12f}, Art::Timber(Lighter(Wood, 0.1f)), {{0, 0.15f, 0}});
+    Art::Add(tray, Art::Box{{3 * SlotAcross + 0.4f, 0.3f, 2 * SlotDeep + 0.35f}, 0.14f},
+             Art::Timber(Lighter(Wood, 0.1f)), {{0, 0.15f, 0}});
     std::vector<CandySlots> slots;
     for (std::size_t i = 0; i < std::size(Shapes); ++i) {
         const Shape shape = Shapes[i];
-        SceneObject& socket = tray.AddChild("Socket", {{SlotSpacing * (float(i) - 2.5f), 0.3f, 0}});
-        Art::Add(socket, Art::Cylinder{0.45f, 0.1f, 0.04f}, Darker(Wood, 0.25f));
+        const float across = SlotAcross * (float(i % 3) - 1), deep = SlotDeep * (float(i / 3) - 0.5f);
+        SceneObject& socket = tray.AddChild("Socket", {{across, 0.3f, deep}});
+        Art::Add(socket, Art::Cylinder{0.47f, 0.1f, 0.04f}, Darker(Wood, 0.25f));
         AddCandyPrint(socket, shape, {{0, 0.06f, 0}, {}, 0.85f});
         SceneObject& slot = socket.AddChild("Slot", {{0, 0.12f, 0}});
         AddCandy(slot, shape, {{0, 0.26f, 0}, {38, 0, 0}}).SetActive(false);
@@ -165,19 +189,28 @@ void ShowLanding(SceneObject& slot) {
 
 std::vector<Ref<SceneObject>> BuildSpots(SceneObject& level, int rows) {
     constexpr float Columns[] = {-0.5f, 0.5f, -1.5f, 1.5f};  // The middle fills first.
-    const float nearest = rows == 2 ? 0.4f : -0.1f;
+    const float back = rows < 3 ? 0.3f : 0;  // Two rows lie a little further in, in the middle of the cloth.
     std::vector<Ref<SceneObject>> spots;
     for (int row = 0; row < rows; ++row) {
         for (const float column : Columns) {
-            spots.emplace_back(level.AddChild("Spot", {{column * SpotSpacing, 0, nearest + SpotSpacing * float(row)}}));
+            spots.emplace_back(level.AddChild("Spot", {{column * SpotAcross, 0, SpotDeep * (float(row) + back)}}));
         }
     }
     return spots;
 }
 
+/// A hop and a wave of the hand, once, when a candy reaches its socket.
+Art::PegMove Pleased() {
+    Clip clip;
+    clip.On("Body").Y({{0, 0}, {0.15f, 0.22f}, {0.3f, 0}, {0.45f, 0.12f}, {0.6f, 0}});
+    clip.On("ArmR").Roll({{0, 0}, {0.15f, 125}, {0.3f, 105}, {0.45f, 125}, {0.6f, 0}});
+    return {clip};
+}
+
 Art::Peg& BuildKeeper(SceneObject& level) {
     auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
-                            {{-3.4f, -0.2f, 7.9f}, {0, 200, 0}, 1.25f})
+                            {{-3.0f, -1.1f, CounterBack + 0.9f}, {0, 195, 0}, 1.45f})
+                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f})
                     .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.2f, .final = true})
                     .OnTrigger("Fail", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
     return peg;
@@ -185,7 +218,7 @@ Art::Peg& BuildKeeper(SceneObject& level) {
 
 /// It comes down to the table, and then the box opens.
 Camera& BuildCamera(SceneObject& level) {
-    Camera& camera = AddGameCamera(level, {0, 11.6f, -6.6f}, {0, 0, 1.7f}, 50);
+    Camera& camera = AddGameCamera(level, CameraPlace, CameraAim, 50);
     auto& animator = camera.Object().Add<Animator>();
     animator.StartIn("Enter", Clip{}
                                   .Y({{0, 3.5f}, {CameraSeconds, 0}})
@@ -240,6 +273,7 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
                                                      ._matchedMoveTime = 0.24f});
     camera.Object().Get<Animator>().Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
     built.OnCandySlotted.Add(&built, ShowLanding);
+    built.OnCandySlotted.Add(&keeper, [&keeper](SceneObject&) { keeper.GetAnimator().SetTrigger("Pleased"); });
     // A win throws confetti; a loss opens every case left, to show where the pairs were.
     built.OnFinished.Add(&keeper, [&keeper, &level, &cases, &time](bool won) {
         keeper.GetAnimator().SetTrigger(won ? "Victory" : "Fail");

@@ -11,17 +11,6 @@ constexpr Between ShakeSeconds{0.05f, 0.1f};
 constexpr float FlagDrop = 0.45f;
 constexpr float PlayerMin = -5, PlayerMax = 100;
 
-struct View {
-    Vec3 position;
-    Vec3 euler;
-};
-/// Over the rivals' side, when they are being dragged toward their edge.
-constexpr View Overhead{{-21.2f, 36, -29.21f}, {50, 0, 0}};
-/// Back down behind the rivals, when they have won some ground back.
-constexpr View Behind{{-61.36f, 12.44f, -8.27f}, {22.7f, 72.9f, 0}};
-/// High behind the rivals, when the player's team is losing ground, and for the fall.
-constexpr View Danger{{-64.36f, 33.5f, -17.61f}, {32.61f, 66.1f, 0}};
-
 constexpr float FallTilt = 85;
 constexpr float SwingTilt = 70;
 constexpr float TiltSeconds = 2;
@@ -78,25 +67,25 @@ void TugOfWarGameplayManager::Drift(float dt) {
     _playerTeam->SetPosition(player);
 }
 
-void TugOfWarGameplayManager::CameraTo(Vec3 position, Vec3 euler, float seconds) {
-    Tween::Move(*Camera, position, seconds);
-    Tween::Rotate(*Camera, euler, seconds);
+void TugOfWarGameplayManager::CameraTo(const CameraView& view, float seconds) {
+    Tween::MoveLocal(*Camera, view.position, seconds);
+    Tween::RotateLocal(*Camera, view.euler, seconds);
 }
 
 void TugOfWarGameplayManager::FollowWithCamera() {
     const float player = _playerTeam->Position().x, enemy = _enemyTeam->Position().x;
     if (player >= 7 && !_playerCameraActive) {
-        CameraTo(Overhead.position, Overhead.euler, 0.75f);
+        CameraTo(_views.overhead, 0.75f);
         _playerCameraActive = true;
         _enemyCameraActive = false;
     } else if (player <= 6 && _playerCameraActive) {
-        CameraTo(Behind.position, Behind.euler, 0.5f);
+        CameraTo(_views.behind, 0.5f);
         _playerCameraActive = false;
         _enemyCameraActive = false;
     }
     if (enemy <= 1 && !_enemyCameraActive) {
         Tween::CancelAll(*Camera);
-        CameraTo(Danger.position, Danger.euler, 0.5f);
+        CameraTo(_views.danger, 0.5f);
         _enemyCameraActive = true;
     }
 }
@@ -135,7 +124,7 @@ void TugOfWarGameplayManager::Lose() {
 void TugOfWarGameplayManager::Win() {
     _flag->SetParent(*_fakeRopes.EnemyRope);
     Tween::CancelAll(*Camera);
-    CameraTo(Danger.position, Danger.euler, 0.5f);
+    CameraTo(_views.danger, 0.5f);
     Fall(*_playerTeam, *_fakeRopes.PlayerRope, *_fakeRopes.EnemyRope, *_teamController, *_enemyTeamController, 1, 27,
          true);
 }

@@ -8,7 +8,20 @@ namespace TugOfWar {
 struct TugConfigs {
     /// Drives both teams, in units a second before the lerp. It is negative: while the indicator is in the band both
     /// teams drift toward +x, where the player's team stands, and the rivals are pulled toward their edge.
-    float EnemySpeed = -4.5f;
+    float EnemySpeed = -6.8f;
+};
+
+/// Where the camera stands and how it is turned, in the space of the rig that carries it.
+struct CameraView {
+    Vec3 position;
+    Vec3 euler;
+};
+
+/// The three places the camera moves between as the tug turns.
+struct CameraViews {
+    CameraView overhead;  ///< When the rivals are being dragged toward their edge.
+    CameraView behind;    ///< When they have won some ground back.
+    CameraView danger;    ///< When the player's team is losing ground, and for the fall.
 };
 
 /// The rope's two halves, shown in its place once the tug is over: the rivals' and the player's.
@@ -19,6 +32,7 @@ struct Ropes {
 
 struct GameplaySetup {
     Ref<SceneObject> Camera;
+    CameraViews _views;
     Ref<TeamController> _teamController;
     Ref<TeamController> _enemyTeamController;
     TugConfigs _tugConfigs;
@@ -61,7 +75,7 @@ private:
     void Win();
     void Fall(SceneObject& team, SceneObject& falling, SceneObject& holding, TeamController& fallers,
               TeamController& holders, float tilt, float slide, bool won);
-    void CameraTo(Vec3 position, Vec3 euler, float seconds);
+    void CameraTo(const CameraView& view, float seconds);
 
     bool _activated = false;
     bool _onSpeeding = false;

@@ -11,6 +11,8 @@ using namespace Palette;
 constexpr float SideLength = 90;
 constexpr float SideWidth = 10;
 constexpr float Sides[] = {-1, 1};
+/// The lake lies well below the piers, so that a team hanging from its rope half is seen above the water.
+constexpr float Water = -9;
 
 /// The middle of a side along x: the rivals' for -1, the player's for +1.
 float SideMiddle(float side) { return side < 0 ? LeftEdge - SideLength / 2 : RightEdge + SideLength / 2; }
@@ -19,7 +21,7 @@ float SideEdge(float side) { return side < 0 ? LeftEdge : RightEdge; }
 Material Flat(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte().NoShadow(); }
 
 Emitter& AddSplash(SceneObject& ground, float side, float height) {
-    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 3});
+    return Art::AddEffect(ground, Art::Effect::Splash, {{LandingX(side), height, 0}, {}, 4.5f});
 }
 
 void BuildPier(SceneObject& ground, float side) {
@@ -31,7 +33,8 @@ void BuildPier(SceneObject& ground, float side) {
              {{end, SideTop - 0.4f, 0}});
     for (float x = -SideLength / 2 + 2; x < SideLength / 2; x += 6) {
         for (const float z : {-SideWidth / 2 + 0.5f, SideWidth / 2 - 0.5f}) {
-            Art::Add(pier, Art::Cylinder{0.45f, SideTop + 3, 0.1f}, Darker(Wood, 0.3f), {{x, (SideTop - 3) / 2, z}});
+            Art::Add(pier, Art::Cylinder{0.5f, SideTop - Water + 2, 0.1f}, Darker(Wood, 0.3f),
+                     {{x, (SideTop + Water - 2) / 2, z}});
         }
     }
     for (const float z : {-SideWidth / 2, SideWidth / 2}) {
@@ -49,8 +52,10 @@ void BuildDuck(SceneObject& ground, Vec3 place, float phase) {
     Art::Animate(duck, Clip{}.Y(Curve::Swing(0, 0.25f, 2.2f)).Roll(Curve::Swing(-5, 5, 2.6f)), phase);
 }
 
-/// A ring of shore round the lake, so that every camera sees land beyond the water.
-void BuildShore(SceneObject& ground) {
+/// A ring of shore round the lake, so that every camera sees land beyond the water. It is drawn at twice the size it
+/// is laid out at, to stand clear of every place the camera goes.
+void BuildShore(SceneObject& lake) {
+    SceneObject& ground = lake.AddChild("Shore", {{0, Water + 1.2f, 0}, {}, 2});
     for (int i = 0; i < 12; ++i) {
         const float angle = Radians(30.0f * float(i) + 8);
         const Vec3 at{std::cos(angle) * 105, 0, std::sin(angle) * 80 + 10};
@@ -65,9 +70,9 @@ void BuildShore(SceneObject& ground) {
 }
 
 void BuildGantry(SceneObject& ground, float foot, Color color) {
-    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, 19 - foot, color, {{-1, foot, z}, {}, 1});
+    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
     Art::Add(ground, Art::Box{{1.2f, 0.8f, 7}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
-             {{-1, 19, 0}});
+             {{GantryX, GantryTop, 0}});
 }
 
 void BuildMesa(SceneObject& ground, float side) {
@@ -87,7 +92,8 @@ void BuildMesa(SceneObject& ground, float side) {
     }
 }
 
-void BuildFarMesas(SceneObject& ground) {
+void BuildFarMesas(SceneObject& canyon) {
+    SceneObject& ground = canyon.AddChild("FarMesas", {{0, -10, 0}, {}, 1.7f});
     for (int i = 0; i < 10; ++i) {
         const float angle = Radians(36.0f * float(i) + 15);
         const Vec3 at{std::cos(angle) * 130, -20, std::sin(angle) * 110 + 20};
@@ -102,14 +108,14 @@ void BuildFarMesas(SceneObject& ground) {
 Grounds BuildLake(SceneObject& parent) {
     SceneObject& ground = parent.AddChild("Lake");
     Art::Add(ground, Art::Sheet{{500, 500}},
-             Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.12f), 3.5f, Axis::Forward)), {{0, -1.2f, 0}});
+             Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.12f), 3.5f, Axis::Forward)), {{0, Water, 0}});
     for (const float side : Sides) BuildPier(ground, side);
     BuildShore(ground);
-    BuildGantry(ground, -1.2f, Blue);
-    BuildDuck(ground, {-4, -1.4f, -9}, 0);
-    BuildDuck(ground, {6, -1.4f, 8}, 0.4f);
-    BuildDuck(ground, {-30, -1.4f, 12}, 0.7f);
-    return {ground, AddSplash(ground, -1, -1.2f), AddSplash(ground, 1, -1.2f)};
+    BuildGantry(ground, Water, Blue);
+    BuildDuck(ground, {-4, Water - 0.2f, -9}, 0);
+    BuildDuck(ground, {6, Water - 0.2f, 8}, 0.4f);
+    BuildDuck(ground, {-30, Water - 0.2f, 12}, 0.7f);
+    return {ground, AddSplash(ground, -1, Water), AddSplash(ground, 1, Water), Water};
 }
 
 Grounds BuildCanyon(SceneObject& parent) {
@@ -122,7 +128,7 @@ Grounds BuildCanyon(SceneObject& parent) {
     BuildFarMesas(ground);
     BuildGantry(ground, River, Plum);
     Art::AddBunting(ground, {LeftEdge, 12, 9}, {RightEdge, 12, 9}, 3, 1.2f);
-    return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River)};
+    return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River), River};
 }
 
 }  // namespace TugOfWar

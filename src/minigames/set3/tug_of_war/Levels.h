@@ -15,8 +15,8 @@ struct Tug {
 /// The bar's travel is 178 either side of the middle. Holding the indicator still takes about sink / lift taps a
 /// second.
 inline constexpr Tug Tugs[] = {
-    {.setting = Setting::Lake, .sink = 90, .lift = 30, .bandTop = 80, .bandBottom = -70},
-    {.setting = Setting::Canyon, .sink = 100, .lift = 30, .bandTop = 75, .bandBottom = -75},
+    {.setting = Setting::Lake, .sink = 80, .lift = 32, .bandTop = 95, .bandBottom = -95},
+    {.setting = Setting::Canyon, .sink = 85, .lift = 32, .bandTop = 90, .bandBottom = -85},
 };
 
 }  // namespace TugOfWar

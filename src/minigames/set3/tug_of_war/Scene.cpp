@@ -9,17 +9,35 @@ namespace {
 using namespace Palette;
 
 constexpr int TeamSize = 4;
-constexpr float PegScale = 2.2f;
-constexpr float Spacing = 3;
-/// The teams' objects stand this far below their pegs, so that a falling team hangs beneath its rope's pivot.
-constexpr float Hang = 9.84f;
-constexpr float RivalsFront = -27.5f;  ///< Of the rivals' first peg, from their team's object.
+constexpr float PegScale = 2.5f;
+constexpr float Spacing = 3.2f;
+constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
+/// From each side's edge out over the gap to its half's pivot, so that a team hanging from it clears the side.
+constexpr float PivotOut = 2;
+/// A falling team's object is drawn to 10 below its rope half's pivot. The teams' objects stand this far below their
+/// pegs, so that the pegs then stand half a unit above their side, just under the pivot.
+constexpr float Hang = 10.5f - (RopeHeight - PivotDrop - SideTop);
+/// Of each team's first peg, from its team's object. A falling team is drawn to its half's pivot.
+constexpr float RivalsFront = -27.5f;
 constexpr float PlayersFront = 21.5f;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
-constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
-constexpr float RopeRadius = 0.16f;
-const Vec3 CameraStart{74, 19, -5.5f};
-const Vec3 CameraAim{-4, 0, 0};
+constexpr float RopeRadius = 0.18f;
+
+/// The camera's field of view, in degrees.
+constexpr float Lens = 26;
+/// The rig keeps between the two teams' first pegs and draws back as they move apart, this far for every unit.
+const Vec3 DrawBack = glm::normalize(Vec3{1, 0.42f, 0}) * 0.6f;
+constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
+constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
+
+CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(aim - position))}; }
+
+/// From behind the player's team and above it, down the rope to the rivals, all in the rig's space.
+const CameraViews Views{.overhead = ViewFrom({98, 42, -18}, {-10, -1, 4}),
+                        .behind = ViewFrom({95, 32, -18}, {-8, 1, 4}),
+                        .danger = ViewFrom({84, 32, -18}, {-5, -1, 4})};
+
+const Art::PegLook RivalsLook{Coral, Art::Hat::Beanie, Plum};
 
 /// Holding the rope: leaning back, arms out to it, feet braced.
 Clip Hold(float lean, float bob, float period) {
@@ -79,14 +97,54 @@ PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& l
     return peg.Object().Add<PlayerRopeActionController>({.Animator = peg.GetAnimator()});
 }
 
+/// Once a team has gone into the water, its hats come up where it went in and bob there.
+class Afloat final : public Component {
+public:
+    Afloat(Ref<SceneObject> team, float water) : _team(team), _water(water) {}
+
+private:
+    static constexpr float PopSeconds = 0.45f;
+    static constexpr float Stagger = 0.15f;
+    static constexpr float HatScale = 1.5f * PegScale;  ///< Larger than worn, to read across the water.
+
+    void OnFrame() override {
+        if (_afloat || _team->Child(0).Position().y > _water - 1) return;
+        _afloat = true;
+        for (int i = 0; i < Object().ChildCount(); ++i) {
+            SceneObject& hat = Object().Child(i).Child(0);
+            Object().Child(i).SetActive(true);
+            hat.SetLocalScale(0);
+            Tween::Scale(hat, HatScale, PopSeconds).Delay(Stagger * float(i)).Ease(Ease::OutBack);
+        }
+    }
+
+    Ref<SceneObject> _team;
+    float _water;
+    bool _afloat = false;
+};
+
+/// A hat for each of a team's pullers, hidden in the water where the team would land.
+void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::PegLook& look, float side, float water) {
+    constexpr Vec3 Spread[] = {{0, 0, -2.4f}, {-2.2f, 0, 1}, {2, 0, 2.6f}, {0.8f, 0, -5.2f}};
+    SceneObject& hats = environment.AddChild(side < 0 ? "RivalsHats" : "PlayersHats", {{LandingX(side), water, 0}});
+    for (std::size_t i = 0; i < std::size(Spread); ++i) {
+        SceneObject& bob = hats.AddChild("Bob", {Spread[i], {0, 50.0f * float(i), 0}});
+        Art::AddHat(bob, look.hat, look.hatColor, {{0, 0.1f, 0}, {28, 0, 0}});
+        const float phase = 0.3f * float(i);
+        Art::Animate(bob, Clip{}.Y(Curve::Swing(-0.15f, 0.2f, 1.7f)).Roll(Curve::Swing(-12, 12, 2.3f)), phase);
+        bob.SetActive(false);
+    }
+    hats.Add<Afloat>(team, water);
+}
+
 /// A team stands along the rope on its own side, facing the other, each puller a little to one side of it.
 TeamController& BuildTeam(SceneObject& team, bool players) {
     std::vector<Ref<PlayerRopeActionController>> pullers;
     const float facing = players ? -90 : 90;
     for (int i = 0; i < TeamSize; ++i) {
         const float x = players ? PlayersFront + Spacing * float(i) : RivalsFront - Spacing * float(i);
-        const Vec3 place{x, Hang, (i % 2 ? 0.55f : -0.55f)};
-        const Art::PegLook look = players ? Art::PegLook::Player() : Art::PegLook{Coral, Art::Hat::Beanie, Plum};
+        const Vec3 place{x, Hang, (i % 2 ? 0.8f : -0.8f)};
+        const Art::PegLook look = players ? Art::PegLook::Player() : RivalsLook;
         pullers.emplace_back(BuildPuller(team, look, place, facing, players ? 80 : -80));
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
@@ -117,11 +175,11 @@ private:
 };
 
 Ropes BuildFakeRopes(SceneObject& root, SceneObject& cutter) {
-    SceneObject& rivals = root.AddChild("PlayerRope", {{LeftEdge, RopeHeight - PivotDrop, 0}});
+    SceneObject& rivals = root.AddChild("PlayerRope", {{LeftEdge + PivotOut, RopeHeight - PivotDrop, 0}});
     AddRope(rivals, -50, 0, PivotDrop);
     SceneObject& rivalsEnd = rivals.AddChild("End", {{0, PivotDrop, 0}});
-    SceneObject& players = root.AddChild("EnemyRope", {{RightEdge, RopeHeight - PivotDrop, 0}});
-    AddRope(players, 0, 50, PivotDrop);
+    SceneObject& players = root.AddChild("EnemyRope", {{RightEdge - PivotOut, RopeHeight - PivotDrop, 0}});
+    AddRope(players, 0, 70, PivotDrop);
     SceneObject& playersEnd = players.AddChild("End", {{0, PivotDrop, 0}});
     SceneObject& span = players.AddChild("Span");
     span.Add<Line>({.width = 2 * RopeRadius, .material = RopeMaterial()});
@@ -142,11 +200,12 @@ SceneObject& BuildFlag(SceneObject& root) {
 
 /// A big blade on the gantry over the middle of the gap, which drops through the rope at the end.
 SceneObject& BuildCutter(SceneObject& root) {
-    SceneObject& cutter = root.AddChild("Cutter", {{-1, 15, 0}});
+    constexpr float BladeHang = 2.4f;  // From the gantry down to the blade's back.
+    SceneObject& cutter = root.AddChild("Cutter", {{GantryX, GantryTop - BladeHang, 0}});
     Art::Add(cutter, Art::Slab{{{-1.2f, 0}, {1.2f, 0}, {0.9f, -2.4f}, {-0.9f, -3}}, 0.3f, 0.08f},
              Material{Lighter(Palette::Sky, 0.7f)}.Gloss(1), {{0, 0, 0}, {0, 90, 0}});
     Art::Add(cutter, Art::Box{{0.8f, 0.9f, 3}, 0.3f}, Brass, {{0, 0.4f, 0}});
-    Art::Add(cutter, Art::Capsule{0.22f, 4}, Plum, {{0, 2.6f, 0}});
+    Art::Add(cutter, Art::Capsule{0.22f, BladeHang}, Plum, {{0, BladeHang / 2 + 0.4f, 0}});
     return cutter;
 }
 
@@ -219,13 +278,66 @@ Engine::Sky SkyOf(Setting setting) {
                        .ambientBelow = {0.75f, 0.55f, 0.5f}};
 }
 
+/// A level's surroundings and the height of the water in them, for the camera to follow a fall down to.
+struct Landing {
+    Ref<SceneObject> environment;
+    float water;
+};
+
+/// Carries the camera along the rope so that both teams and the gap stay in the picture. Once the tug is over, it
+/// goes to the edge that the losers are drawn over, down toward the water, and swings round to its side to watch them
+/// fall.
+class CameraRig final : public Component {
+public:
+    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes, std::vector<Landing> landings)
+        : _rivals(rivals), _players(players), _ropes(ropes), _landings(std::move(landings)) {}
+
+private:
+    /// Degrees about the vertical, from down the rope to beside the gap, on the gap's side of the rivals' edge. For
+    /// the player's edge the rig turns as far the other way round, to see past the player's side.
+    static constexpr float EndTurn = 62;
+    /// The views are laid out for water this far below the sides; the rig goes down three quarters of the difference.
+    static constexpr float LaidOutFall = 11;
+
+    bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
+
+    float Dip() const {
+        for (const Landing& landing : _landings) {
+            if (landing.environment->IsActive()) return std::min(0.75f * (landing.water - SideTop + LaidOutFall), 0.0f);
+        }
+        return 0;
+    }
+
+    Vec3 Mark() const {
+        if (_rivals->IsWithin(*_ropes.PlayerRope)) return {LeftEdge - 5, Dip(), 0};
+        if (_players->IsWithin(*_ropes.EnemyRope)) return {RightEdge - 3, Dip(), 0};
+        const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
+        return Vec3{(rivals + players) / 2, 0, 0} + DrawBack * std::max(players - rivals - StartSpread, 0.0f);
+    }
+
+    void OnFirstFrame() override { Object().SetPosition(Mark()); }
+    void OnFrame() override {
+        const float step = Clamp01(Time::Delta() * RigPace);
+        Object().SetPosition(glm::mix(Object().Position(), Mark(), step));
+        if (!Over()) return;
+        const float turn = _rivals->IsWithin(*_ropes.PlayerRope) ? EndTurn : 180 - EndTurn;
+        Object().SetRotation(glm::slerp(Object().Rotation(), FromEuler({0, turn, 0}), step));
+    }
+
+    Ref<SceneObject> _rivals, _players;
+    Ropes _ropes;
+    std::vector<Landing> _landings;
+};
+
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("TugOfWar");
     Canvas& canvas = AddGameCanvas(root);
     auto& input = AddTouchSurface(canvas).Add<TugOfWarInputManager>();
     SceneObject& hint = AddHint(canvas, "Tap fast! Keep the bar in the green");
 
-    Camera& camera = AddGameCamera(root, CameraStart, CameraAim, 40);
+    SceneObject& rig = root.AddChild("CameraRig");
+    Camera& camera = AddGameCamera(rig, Views.behind.position, Vec3{}, Lens);
+    camera.Object().SetLocalEuler(Views.behind.euler);
     camera.farClip = 900;
     SceneObject& cutter = BuildCutter(root);
     SceneObject& rope = root.AddChild("Rope", {{0, RopeHeight, 0}});
@@ -234,6 +346,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& players = root.AddChild("Players", {{PlayersStart, SideTop - Hang, 0}});
 
     std::vector<TugOfWarLevelData> levels;
+    std::vector<Landing> landings;
     for (const Tug& tug : Tugs) {
         const Grounds grounds = tug.setting == Setting::Lake ? BuildLake(root) : BuildCanyon(root);
         levels.push_back({.Environment = grounds.environment,
@@ -242,18 +355,17 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                           .Sky = SkyOf(tug.setting),
                           .HasParticle = true,
                           .Splash = {grounds.rivalsSplash, grounds.playersSplash}});
+        BuildFloatingHats(*grounds.environment, rivals, RivalsLook, -1, grounds.water);
+        BuildFloatingHats(*grounds.environment, players, Art::PegLook::Player(), 1, grounds.water);
+        landings.push_back({grounds.environment, grounds.water});
     }
     hint.MoveToLast();
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
-    // Until the tug turns one way or the other, the camera keeps behind the player's team as it steps back.
-    const Vec3 playersStart = players.Position();
-    camera.Object().Add<TugOfWarCameraFollower>({.TargetToFollow = players,
-                                                 .FollowOffset = CameraStart - playersStart,
-                                                 .FollowSpeed = 2,
-                                                 ._axes = FollowAxes::SidewaysOnly(),
-                                                 ._yieldsToTweens = true});
+    const Ropes ropes = BuildFakeRopes(root, cutter);
+    rig.Add<CameraRig>(rivals, players, ropes, std::move(landings));
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
+                                                        ._views = Views,
                                                         ._teamController = BuildTeam(rivals, false),
                                                         ._enemyTeamController = BuildTeam(players, true),
                                                         ._playerTeam = rivals,
@@ -261,12 +373,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                         ._rope = rope,
                                                         ._flag = BuildFlag(root),
                                                         ._cutter = cutter,
-                                                        ._fakeRopes = BuildFakeRopes(root, cutter)});
+                                                        ._fakeRopes = ropes});
     return root.Add<Manager>({._levelList = std::move(levels), ._gameplayManager = gameplay},
                              {.gameType = MiniGameTypes::TugOfWar,
                               .camera = camera,
                               .canvas = canvas,
-                              .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 90, .end = 320}}});
+                              .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 140, .end = 520}}});
 }
 
 }  // namespace
