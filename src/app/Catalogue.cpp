@@ -3,10 +3,17 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
+        PrefabOf<CandyChallenge>(),
         PrefabOf<RedLightGreenLight>(),
         PrefabOf<GlassBridge>(),
+        PrefabOf<TugOfWar>(),
+        PrefabOf<SimonSays>(),
+        PrefabOf<DollMaze>(),
         PrefabOf<CandyMatch>(),
+        PrefabOf<XoX>(),
+        PrefabOf<HideArena>(),
         PrefabOf<BasketShoot>(),
+        PrefabOf<IHaveYou>(),
         PrefabOf<ObjectStackTower>(),
     }};
 }

@@ -36,6 +36,16 @@ Emitter& AddEffect(SceneObject& parent, Effect effect, const Pose& pose) {
                                                      .drag = 5,
                                                      .colors = {Cream, White}},
                                        Ball{}, 0.6f);
+        case Effect::Splash:
+            return object.Add<Emitter>(ParticleRules{.burst = 60,
+                                                     .spread = 28,
+                                                     .life = {0.8f, 1.4f},
+                                                     .speed = {6, 13},
+                                                     .size = {0.25f, 0.55f},
+                                                     .gravity = down * 14.0f,
+                                                     .drag = 0.6f,
+                                                     .colors = {White, Lighter(Palette::Sky, 0.5f), Palette::Sky}},
+                                       Ball{}, 0.9f);
         case Effect::Sparks: break;
     }
     return object.Add<Emitter>(ParticleRules{.burst = 14,

@@ -8,6 +8,7 @@ enum class Effect {
     Confetti,  ///< A fountain of paper, 4 high.
     Puff,      ///< A little cloud of dust, 1 across.
     Sparks,    ///< Stars that fly out, 2 across.
+    Splash,    ///< A crown of water thrown up, 6 high.
 };
 
 /// An emitter that waits to be played. The pose's scale sizes the whole effect, and its up axis aims it.

@@ -117,6 +117,19 @@ TEST(Navigation, AnObstacleCarvesTheMeshAndAgentsGoRoundIt) {
     EXPECT_TRUE(Navigation::SamplePosition({0, 0, 0}, 0.3f));
 }
 
+TEST(Navigation, ASurfaceThatSaysHowToCutTheMeshDecidesForAll) {
+    Yard yard;
+    // A wall across the yard with a gap of 1.6 in it: wide enough for the default agent, not for a broad one.
+    for (const float side : {-1.0f, 1.0f}) {
+        yard.root.AddChild("Wall", {{0, 1, side * 2.4f}}).Add<NavObstacle>({.size = {0.6f, 2, 3.2f}});
+    }
+    yard.Run(0.1f);
+    EXPECT_TRUE(Navigation::CanReach({-6, 0, 0}, {6, 0, 0}));
+    yard.left.Get<NavSurface>().mesh = NavMeshSettings{.agentRadius = 1};
+    Navigation::Rebuild();
+    EXPECT_FALSE(Navigation::CanReach({-6, 0, 0}, {6, 0, 0}));
+}
+
 TEST(Navigation, AgentsAvoidEachOther) {
     Yard yard;
     NavAgent& a = yard.Agent({-6, 0, 0});

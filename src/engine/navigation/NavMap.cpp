@@ -7,6 +7,7 @@
 #include <Recast.h>
 
 #include <chrono>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Static.h"
@@ -124,12 +125,20 @@ void AddCollider(Soup& soup, const Collider& collider, unsigned char area, float
     }
 }
 
-bool Ours(const Collider& collider, const NavSurface& surface) {
-    if (collider.trigger || collider.MovesItself() || !collider.IsEnabled()) return false;
+using Sources = std::map<const SceneObject*, const NavSurface*>;
+
+SceneObject& SourceOf(const NavSurface& surface) { return surface.source ? *surface.source : surface.Object(); }
+
+bool Ours(const Collider& collider, const NavSurface& surface, const Sources& sources) {
+    if (collider.trigger || collider.MovesItself() || !collider.IsRunning()) return false;
     if (!surface.layers.Has(collider.Object().GetLayer())) return false;
     const Body* body = collider.GetBody();
     if (body && !body->kinematic) return false;
-    return collider.Object().FindInParents<NavSurface>() == &surface;
+    for (const SceneObject* object = &collider.Object(); object; object = object->Parent()) {
+        const auto found = sources.find(object);
+        if (found != sources.end()) return found->second == &surface;
+    }
+    return false;
 }
 
 Vec3 ToVec(const float* v) { return {v[0], v[1], v[2]}; }
@@ -179,11 +188,6 @@ void NavMap::Join(NavAgent& agent) { _agents.Join(agent); }
 void NavMap::Join(NavObstacle& obstacle) { _obstacles.Join(obstacle); }
 void NavMap::Join(NavLink& link) { _links.Join(link); }
 
-void NavMap::Configure(const NavMeshSettings& settings) {
-    _settings = settings;
-    _changed = true;
-}
-
 void NavMap::Prepare() {
     CheckObstacles();
     if (_changed) Rebuild();
@@ -208,16 +212,30 @@ void NavMap::Rebuild() {
     });
     _library->Clear();
 
+    _settings = {};
+    bool chosen = false;
+    _surfaces.ForEach([&](NavSurface& surface) {
+        if (surface._joined && surface.mesh && !chosen) {
+            _settings = *surface.mesh;
+            chosen = true;
+        }
+    });
     Soup soup;
     const float slopeCosine = std::cos(Radians(_settings.maxSlope));
     int nextArea = 1;
+    Sources sources;
+    _surfaces.ForEach([&](NavSurface& surface) {
+        if (surface._joined) sources.emplace(&SourceOf(surface), &surface);
+    });
     _surfaces.ForEach([&](NavSurface& surface) {
         if (!surface._joined) return;
         surface._area = std::min(nextArea++, LastSurfaceArea);
-        surface.Object().Visit(
+        SourceOf(surface).Visit(
             [&](SceneObject& object) {
                 object.ForEach<Collider>([&](const Collider& collider) {
-                    if (Ours(collider, surface)) AddCollider(soup, collider, (unsigned char)surface._area, slopeCosine);
+                    if (Ours(collider, surface, sources)) {
+                        AddCollider(soup, collider, (unsigned char)surface._area, slopeCosine);
+                    }
                 });
             },
             Search::All);

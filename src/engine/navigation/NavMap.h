@@ -21,7 +21,6 @@ public:
     void Join(NavLink& link);
     void MarkChanged() { _changed = true; }
     void Switch(NavSurface& surface, bool on);
-    void Configure(const NavMeshSettings& settings);
 
     /// Builds if something changed since the last build.
     void Prepare();
@@ -51,7 +50,7 @@ private:
     void SyncParameters(NavAgent& agent);
 
     std::unique_ptr<Library> _library;
-    NavMeshSettings _settings;
+    NavMeshSettings _settings;  ///< Of the present mesh.
     Roster<NavSurface> _surfaces;
     Roster<NavAgent> _agents;
     Roster<NavObstacle> _obstacles;

@@ -12,7 +12,10 @@ bool CanReach(Vec3 from, Vec3 to) { return NavMap::Current().CanReach(from, to);
 
 void Build() { NavMap::Current().Prepare(); }
 
-void Configure(const NavMeshSettings& settings) { NavMap::Current().Configure(settings); }
+void Rebuild() {
+    NavMap::Current().MarkChanged();
+    NavMap::Current().Prepare();
+}
 
 double LastBuildMilliseconds() { return NavMap::Current().BuildMilliseconds(); }
 

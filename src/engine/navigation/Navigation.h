@@ -8,16 +8,6 @@
 
 namespace Engine {
 
-/// The shape of the agents that a mesh is cut for, and how finely it follows the ground.
-struct NavMeshSettings {
-    float agentRadius = 0.45f;
-    float agentHeight = 2;
-    float maxClimb = 0.4f;
-    float maxSlope = 45;  ///< Degrees.
-    float cellSize = 0.15f;
-    float cellHeight = 0.1f;
-};
-
 /// Questions to the navigation mesh of the running world. It is built, or built again, when first needed after a
 /// surface, link or obstacle changed.
 namespace Navigation {
@@ -28,7 +18,8 @@ std::optional<Vec3> SamplePosition(Vec3 point, float maxDistance);
 bool CanReach(Vec3 from, Vec3 to);
 /// Builds now if anything changed.
 void Build();
-void Configure(const NavMeshSettings& settings);
+/// Builds again now, for ground whose colliders have moved: a floor that rose, a wall that went.
+void Rebuild();
 /// How long the last build took, in milliseconds of real time; for measurement only.
 double LastBuildMilliseconds();
 /// The mesh's polygons, each as the corners of its outline in the world, for drawing and tests.

@@ -37,6 +37,7 @@ void CameraFollower::OnPhysicsStep() {
 }
 
 void CameraFollower::Follow() {
+    if (_yieldsToTweens && Tween::AnyOn(Object())) Enabled = false;
     if (!Enabled || !TargetToFollow) return;
     const Vec3 now = Object().Position();
     const Vec3 goal = (this->*_followTypeMethod)();

@@ -14,6 +14,7 @@ struct FollowAxes {
     static constexpr FollowAxes All() { return {}; }
     static constexpr FollowAxes DepthOnly() { return {false, false, true}; }
     static constexpr FollowAxes NotSideways() { return {false, true, true}; }
+    static constexpr FollowAxes SidewaysOnly() { return {true, false, false}; }
 };
 
 struct CameraFollowerSetup {
@@ -25,6 +26,8 @@ struct CameraFollowerSetup {
     FollowTiming _timing = FollowTiming::AfterFrame;
     /// Starts following on the first frame; a game that waits for its first touch sets it false.
     bool _followAtOnce = true;
+    /// Stops following for good once anything else tweens the camera, so that a game's own camera moves stand.
+    bool _yieldsToTweens = false;
 };
 
 /// Keeps the camera it sits on at an offset from a target, rigidly or easing toward it.

@@ -49,6 +49,21 @@ TEST(CameraFollower, LerpEasesInAndStopsWhereItIsWhenDisabled) {
     EXPECT_NEAR(rig.camera.Position().z, 63, 0.01f);
 }
 
+TEST(CameraFollower, OneThatYieldsToTweensLeavesTheCameraToThemForGood) {
+    Rig rig;
+    rig.Follow({.FollowOffset = {0, 0, 0}, .FollowMethod = FollowType::Rigid, ._yieldsToTweens = true});
+    rig.target.SetPosition({4, 0, 0});
+    rig.application.RunFrame();
+    EXPECT_EQ(rig.camera.Position(), Vec3(4, 0, 0));
+
+    Tween::Move(rig.camera, {0, 9, 0}, 0.5f);
+    rig.application.RunFor(1);
+    EXPECT_EQ(rig.camera.Position(), Vec3(0, 9, 0));
+    rig.target.SetPosition({-4, 0, 0});
+    rig.application.RunFrames(5);
+    EXPECT_EQ(rig.camera.Position(), Vec3(0, 9, 0));
+}
+
 TEST(CameraFollower, AMissingTargetIsReportedOnceAndNothingMoves) {
     Rig rig;
     const ExpectedError error{"TargetToFollow is null"};

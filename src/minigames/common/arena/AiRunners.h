@@ -22,8 +22,8 @@ public:
     using ComponentWith::ComponentWith;
 
     void Init();
-    void Activate();
-    void DeActivate();
+    virtual void Activate();
+    virtual void DeActivate();
     void SetRandomAnimSpeed(float min, float max);
 
     void FleeFromTarget_Start(SceneObject& target, float distance);
@@ -51,7 +51,7 @@ protected:
     void SpeedControl_FixedUpdate();
     void FleeFromTarget_Update();
     void Patrol_Update();
-    void PatrolAndFlee_Update();
+    virtual void PatrolAndFlee_Update();
     bool Flee();
     void Patrol();
     bool Arrived() const { return _agent->RemainingDistance() <= _agent->stoppingDistance; }

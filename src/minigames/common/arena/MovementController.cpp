@@ -8,6 +8,7 @@ void MovementController::Control_Update() {
     if (_gravityOn) {
         // The fall speed is that of the present fall, never more than a terminal speed, and ends on the ground.
         _gravityCurrent = std::max(_gravityCurrent - _gravity * Time::Delta(), -_terminalSpeed);
+        if (_gravityChecker && _gravityChecker->Falling) AnimationController->FallAnim();
         CharacterController->Move({0, _gravityCurrent * Time::Delta(), 0});
         if (CharacterController->IsGrounded()) _gravityCurrent = 0;
     }

@@ -2,13 +2,15 @@
 
 #include "engine/physics/CharacterMover.h"
 #include "minigames/common/arena/AnimationController.h"
+#include "minigames/common/arena/GravityChecker.h"
 
 namespace Arena {
 
 struct MovementSetup {
-    float _moveSpeed = 7;            ///< Units a second.
-    float _turnSmoothTime = 0.1f;    ///< Seconds.
-    float _minControlSpeed = 0.15f;  ///< Below this input length the runner stands.
+    Ref<GravityChecker> _gravityChecker;  ///< Where there is one, a fall shows while the floor is gone.
+    float _moveSpeed = 7;                 ///< Units a second.
+    float _turnSmoothTime = 0.1f;         ///< Seconds.
+    float _minControlSpeed = 0.15f;       ///< Below this input length the runner stands.
     bool _gravityOn = false;
     float _gravity = 9.81f;     ///< Units a second squared.
     float _terminalSpeed = 20;  ///< Units a second; a fall grows no faster.

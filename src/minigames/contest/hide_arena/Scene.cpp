@@ -1,0 +1,410 @@
+#include "art/Keeper.h"
+#include "engine/navigation/NavAgent.h"
+#include "minigames/common/Stage.h"
+#include "minigames/common/arena/JoystickLook.h"
+#include "minigames/contest/hide_arena/Controller.h"
+#include "minigames/contest/hide_arena/Levels.h"
+
+namespace HideArena {
+namespace {
+
+using namespace Palette;
+
+constexpr float Tile = 3;  // The side of a floor tile.
+constexpr float SlabDepth = 0.8f;
+constexpr float NorthEdge = 10;  // Every floor reaches to here; the doll stands beyond it.
+constexpr float DollZ = NorthEdge + 4;
+constexpr float DollScale = 2.3f;
+constexpr float PitDepth = 4.6f;  // Where fallen pieces and toys come to rest.
+constexpr float LaserRadius = 1.2f;
+constexpr float RadarLength = 30;
+constexpr float RadarAngle = 62;     // Degrees to either side of straight ahead.
+constexpr float RunnerSpeed = 3.8f;  // Units a second; the player walks at 7.
+constexpr float CameraHeight = 21;
+const Vec3 CameraOffset{0, 0, -17};
+const Color PieceColours[] = {
+    Lighter(Palette::Sky, 0.25f), Lighter(Mint, 0.25f), Lighter(Palette::Sun, 0.3f), Lighter(Plum, 0.55f), Cream,
+    Lighter(Blue, 0.5f),          Lighter(Grass, 0.3f), Lighter(Wood, 0.3f)};
+
+struct TileSpot {
+    int piece;
+    Vec3 centre;
+};
+
+std::vector<TileSpot> TilesOf(const Floor& floor) {
+    int rows = 0;
+    std::size_t columns = 0;
+    for (const auto row : floor.rows) {
+        if (row.empty()) break;
+        ++rows;
+        columns = std::max(columns, row.size());
+    }
+    std::vector<TileSpot> tiles;
+    for (int r = 0; r < rows; ++r) {
+        const auto row = floor.rows[std::size_t(r)];
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (row[c] < '0' || row[c] > '9') continue;
+            const float x = (float(c) - float(columns - 1) / 2) * Tile;
+            const float z = NorthEdge - Tile / 2 - float(r) * Tile;
+            tiles.push_back({row[c] - '0', {x, 0, z}});
+        }
+    }
+    return tiles;
+}
+
+int PieceCount(const std::vector<TileSpot>& tiles) {
+    int count = 0;
+    for (const auto& tile : tiles) count = std::max(count, tile.piece + 1);
+    return count;
+}
+
+/// Puts its object on the ground under another each time it is switched on.
+class StayUnder final : public Component {
+public:
+    explicit StayUnder(Ref<SceneObject> target) : _target(std::move(target)) {}
+
+private:
+    void OnEnable() override { Place(); }
+    void Place() {
+        if (_target) Object().SetPosition(Flat(_target->Position()) + Vec3{0, 0.06f, 0});
+    }
+
+    Ref<SceneObject> _target;
+};
+
+/// Two beams from the doll's eyes to the gaze point.
+class LaserBeams final : public Component {
+public:
+    LaserBeams(Ref<SceneObject> eyes, Ref<SceneObject> target, std::vector<Ref<Line>> beams)
+        : _eyes(std::move(eyes)), _target(std::move(target)), _beams(std::move(beams)) {}
+
+private:
+    void OnAfterFrame() override {
+        for (std::size_t i = 0; i < _beams.size(); ++i) {
+            const float side = i == 0 ? -0.25f : 0.25f;
+            _beams[i]->points = {_eyes->ToWorld({side, 0, 0}), _target->Position() + Vec3{side * 0.6f, 0.1f, 0}};
+        }
+    }
+
+    Ref<SceneObject> _eyes;
+    Ref<SceneObject> _target;
+    std::vector<Ref<Line>> _beams;
+};
+
+Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
+
+// The yard round the pit: soft balls below, padded walls, and a lawn with tents and trees beyond.
+void BuildYard(SceneObject& root) {
+    constexpr float HalfWidth = 17, HalfDepth = 22, Wall = 1.6f, Lawn = 200;
+    SceneObject& yard = root.AddChild("Yard");
+    Art::Add(yard, "Pit", Art::Sheet{{2 * HalfWidth, 2 * HalfDepth}},
+             Matte(Plum, Pattern::Dots(Palette::Sun, 0.9f, 0.33f)).NoShadow(), {{0, -PitDepth, 0}});
+    Art::Add(yard, Art::Sheet{{2 * HalfWidth, 2 * HalfDepth}},
+             Matte(Lighter(Plum, 0.2f), Pattern::Dots(Coral, 1.3f, 0.35f)).NoShadow(),
+             {{0.4f, -PitDepth + 0.02f, 0.5f}});
+    const Material padding = Matte(Coral, Pattern::Stripes(Cream, 2, Axis::Up));
+    for (const float side : {-1.0f, 1.0f}) {
+        Art::Add(yard, Art::Box{{Wall, PitDepth + 0.6f, 2 * HalfDepth + 2 * Wall}, 0.5f}, padding,
+                 {{side * (HalfWidth + Wall / 2), -PitDepth / 2 + 0.3f, 0}});
+        Art::Add(yard, Art::Box{{2 * HalfWidth, PitDepth + 0.6f, Wall}, 0.5f}, padding,
+                 {{0, -PitDepth / 2 + 0.3f, side * (HalfDepth + Wall / 2)}});
+    }
+    const Material grass = Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow();
+    const float reach = HalfWidth + Wall;
+    Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, grass, {{0, 0, HalfDepth + Wall + Lawn / 2}});
+    Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, grass, {{0, 0, -HalfDepth - Wall - Lawn / 2}});
+    Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{reach + Lawn / 2, 0, 0}});
+    Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{-reach - Lawn / 2, 0, 0}});
+    Art::AddTent(yard, Blue, {{-22, 0, 36}, {0, 20, 0}, 4.4f});
+    Art::AddTent(yard, Mint, {{24, 0, 34}, {0, -25, 0}, 4.2f});
+    Art::AddTent(yard, Palette::Sun, {{-4, 0, 52}, {}, 5});
+    Art::AddBigWheel(yard, {{30, 0, 62}, {}, 4});
+    Art::AddTree(yard, Grass, {{-25, 0, 16}, {}, 4.2f});
+    Art::AddTree(yard, Mint, {{25, 0, 12}, {}, 4});
+    Art::AddTree(yard, Grass, {{-26, 0, -6}, {}, 3.6f});
+    Art::AddTree(yard, Mint, {{26, 0, -10}, {}, 3.8f});
+    Art::AddLollipop(yard, Coral, {{-21, 0, 4}, {}, 3});
+    Art::AddLollipop(yard, Palette::Sky, {{21, 0, 0}, {}, 3});
+    Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);
+    Art::AddHill(yard, Lighter(Mint, 0.1f), 120, 30, {-60, -1, 220});
+    Art::AddHill(yard, Lighter(Grass, 0.15f), 100, 22, {70, -1, 200});
+    Art::AddCloud(yard, {{-40, 50, 180}, {}, 8});
+    Art::AddCloud(yard, {{45, 60, 200}, {}, 9});
+}
+
+Doll& BuildDoll(SceneObject& root) {
+    SceneObject& stand = root.AddChild("DollStand", {{0, 0, DollZ}});
+    Art::AddPodium(stand, 2.6f, 1.2f, {{0, -0.9f, 0}});
+    stand.Add<Collider>({.volume = Volume::Cylinder(2.6f, 2.4f), .centre = {0, -0.6f, 0}});
+    Art::Keeper& keeper = Art::AddKeeper(stand, "Doll", {{0, 0.3f, 0}, {0, 180, 0}, DollScale});
+    SceneObject& body = keeper.Object().GetChild("Body");
+    SceneObject& head = body.GetChild("Head");
+
+    // The gaze point, a warm spot on the floor that trails the player.
+    SceneObject& gaze = root.AddChild("Gaze", {{0, 0.06f, NorthEdge + 1.2f}});
+    Art::Add(gaze, Art::Cylinder{0.95f, 0.04f, 0.02f}, Material{Lighter(Palette::Sun, 0.3f)}.Glow(0.6f).NoShadow());
+    Art::Add(gaze, Art::Ring{0.95f, 0.07f}, Material{Palette::Sun}.Glow(0.4f).NoShadow());
+    gaze.SetActive(false);
+
+    // Where the radar's alarm finds the gaze, a red ring locks on; a second later the lasers strike inside it.
+    SceneObject& warning = root.AddChild("LaserWarning");
+    warning.Add<StayUnder>(gaze);
+    SceneObject& ring = warning.AddChild("Ring");
+    Art::Add(ring, Art::Ring{LaserRadius, 0.12f}, Material{Red}.Glow(0.8f).NoShadow(), {{0, 0.08f, 0}});
+    Art::Add(ring, Art::Cylinder{LaserRadius, 0.03f, 0}, Material{Lighter(Red, 0.4f)}.Glow(0.5f).NoShadow());
+    Art::Animate(ring, Clip{}.Scale(Curve::Swing(0.9f, 1.08f, 0.25f)).Loop());
+    warning.SetActive(false);
+
+    SceneObject& rays = warning.AddChild("Laser");
+    const Material beam = Material{Lighter(Red, 0.25f)}.Glow().NoShadow();
+    std::vector<Ref<Line>> beams;
+    for (int i = 0; i < 2; ++i) beams.emplace_back(rays.AddChild("Beam").Add<Line>({.width = 0.22f, .material = beam}));
+    Art::Add(rays, Art::Cylinder{LaserRadius, 0.05f, 0}, Material{Red}.Glow().NoShadow(), {{0, 0.05f, 0}});
+    rays.Add<LaserBeams>(head.GetChild("Eyes"), warning, beams);
+    rays.SetActive(false);
+
+    SceneObject& burn = warning.AddChild("LaserTrigger");
+    burn.Add<Body>({.kinematic = true});
+    burn.Add<Collider>({.volume = Volume::Cylinder(LaserRadius, 3), .centre = {0, 1.5f, 0}, .trigger = true});
+    burn.Add<Triggers::RayTrigger>();
+    burn.SetActive(false);
+
+    // The radar: a beam on the ground that swings from side to side and flashes red when it finds someone.
+    SceneObject& radar = stand.AddChild("Radar", {{0, 0.1f, 0}, {0, 180, 0}});
+    SceneObject& sweep = radar.AddChild("Sweep", {{0, 0, RadarLength / 2 + 2}});
+    Art::Add(sweep, Art::Sheet{{1.1f, RadarLength}},
+             Material{Lighter(Palette::Sky, 0.2f), Pattern::Stripes(White, 1.2f, Axis::Forward)}.Glow(0.5f).NoShadow());
+    SceneObject& alarm = sweep.AddChild("Alarm", {{0, 0.02f, 0}});
+    Art::Add(alarm, Art::Sheet{{1.2f, RadarLength}}, Material{Lighter(Red, 0.2f)}.Glow(0.8f).NoShadow());
+    alarm.SetActive(false);
+    radar.Add<Body>({.kinematic = true});
+    SceneObject& seeing = radar.AddChild("Seeing");
+    seeing.Add<Collider>(
+        {.volume = Volume::Box({1.1f, 3, RadarLength}), .centre = {0, 1.5f, RadarLength / 2 + 2}, .trigger = true});
+    seeing.Add<Triggers::RadarTrigger>();
+    seeing.SetActive(false);
+
+    Ref<Art::Keeper> moods = keeper;
+    const auto mood = [moods](Art::Mood m) { return [moods, m](float) { moods->SetMood(m); }; };
+    Animator& radarAnimator = radar.Add<Animator>();
+    radarAnimator.StartIn("Sweeping", Clip{})
+        .OnTrigger("Alarm", Clip{}
+                                .On("Sweep/Alarm")
+                                .Active({{0, 1},
+                                         {0.2f, 0},
+                                         {0.35f, 1},
+                                         {0.55f, 0},
+                                         {0.7f, 1},
+                                         {Doll::WarningSeconds + Doll::LaserSeconds, 0}})
+                                .Drive({{0, 0}, {Doll::WarningSeconds + Doll::LaserSeconds, 1}}, mood(Art::Mood::Cross))
+                                .At(Doll::WarningSeconds + Doll::LaserSeconds, "Calm"));
+    radarAnimator.Cued.Add(&radar, [moods] { moods->SetMood(Art::Mood::Smile); });
+
+    Animator& dollAnimator = keeper.Object().Add<Animator>();
+    dollAnimator.StartIn("Watching", Clip{}.On("Body").Roll(Curve::Swing(-2, 2, 1.8f)).Loop())
+        .OnTrigger("BurnRay", Clip{}
+                                  .On("ArmL")
+                                  .Roll({{0, -24}, {0.2f, -70}})
+                                  .On("ArmR")
+                                  .Roll({{0, 24}, {0.2f, 70}})
+                                  .On("Body")
+                                  .Pitch({{0, 0}, {0.1f, -6}, {0.3f, 0}}))
+        .OnTrigger("Broke",
+                   Clip{}
+                       .Drive(0, mood(Art::Mood::Dizzy))
+                       .On("Body")
+                       .Yaw({{0, 0}, {1.2f, 720}})
+                       .Roll({{0, 0}, {0.9f, 0}, {1.4f, 75}})
+                       .On("Head")
+                       .Y({{0, 2.26f}, {1.1f, 2.26f}, {1.4f, 2.9f}, {1.8f, 2.3f}}),
+                   {.final = true});
+    return stand.Add<Doll>({._head = head,
+                            ._radar = radar,
+                            ._radarTrigger = seeing,
+                            ._laserRay = rays,
+                            ._laserTrigger = burn,
+                            ._laserIndicator = warning,
+                            ._targetLookAt = gaze,
+                            ._dollAnimator = dollAnimator,
+                            ._radarAnimator = radarAnimator,
+                            ._sweepAngle = RadarAngle});
+}
+
+Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
+    Art::PegMove fall = Art::PegMoves::Flail();
+    return Art::AddPeg(owner, "Peg", look)
+        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
+        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
+        .OnTrigger("Fall", fall, {.fade = 0.1f, .final = true})
+        .OnTrigger("Fail", Art::PegMoves::Topple(0.1f), {.final = true})
+        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+}
+
+Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+    SceneObject& object = level.AddChild("Player", {start});
+    auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
+    Art::Peg& peg = AddCharacter(object, Art::PegLook::Player());
+    Art::MarkAsPlayer(peg);
+    object.Add<Triggers::PlayerTrigger>();
+    auto& animation = object.Add<Player::AnimationController>();
+    auto& movement = object.Add<Player::MovementController>({._gravityOn = true});
+    return object.Add<Player::PlayerController>({._movementController = movement,
+                                                 ._animationController = animation,
+                                                 ._characterController = mover,
+                                                 ._characterAnimator = peg.GetAnimator()});
+}
+
+Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
+    SceneObject& object = parent.AddChild("Runner", {start, {0, 180, 0}});
+    object.Add<Body>({.kinematic = true});
+    Art::Peg& peg = AddCharacter(object, Art::PegLook::Rival(number));
+    auto& animation = object.Add<Player::AnimationController>();
+    animation.CharacterAnimator = peg.GetAnimator();
+    auto& agent = object.Add<NavAgent>({.speed = RunnerSpeed, .radius = 0.45f, .stoppingDistance = 0.3f});
+    SceneObject& trigger = object.AddChild("Trigger");
+    trigger.Add<Collider>({.volume = Volume::Sphere(0.35f), .centre = {0, 0.6f, 0}, .trigger = true});
+    auto& runner = object.Add<Ai::AiPlayer>({._agent = agent,
+                                             ._characterAnimator = peg.GetAnimator(),
+                                             ._animationController = animation,
+                                             ._trigger = trigger,
+                                             ._surfaceSpeed = RunnerSpeed});
+    trigger.Add<Ai::HideArenaAiTrigger>({._aiPlayer = runner});
+    return runner;
+}
+
+GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, const std::vector<TileSpot>& tiles) {
+    SceneObject& piece = floor.AddChild("Piece" + std::to_string(number));
+    SceneObject& ground = piece.AddChild("Ground");
+    SceneObject& slabs = ground.AddChild("Slabs");
+    SceneObject& warning = ground.AddChild("Warning");
+    SceneObject& aiFall = piece.AddChild("AiFall");
+    std::vector<Ref<SceneObject>> points;
+    const Color colour = PieceColours[std::size_t(number) % std::size(PieceColours)];
+    const Material top = Matte(colour, Pattern::Checks(Darker(colour, 0.06f), Tile / 2));
+    for (const TileSpot& tile : tiles) {
+        if (tile.piece != number) continue;
+        SceneObject& slab = slabs.AddChild("Tile", {tile.centre - Vec3{0, SlabDepth / 2, 0}});
+        Art::Add(slab, Art::Box{{Tile - 0.08f, SlabDepth, Tile - 0.08f}, 0.12f}, top);
+        slab.Add<Collider>({.volume = Volume::Box({Tile, SlabDepth, Tile})});
+        Art::Add(warning, Art::Sheet{{Tile - 0.3f, Tile - 0.3f}},
+                 Material{Lighter(Coral, 0.1f), Pattern::Stripes(Cream, 0.5f, Normalized(Vec3{1, 0, 1}))}.NoShadow(),
+                 {tile.centre + Vec3{0, 0.03f, 0}});
+        SceneObject& volume = aiFall.AddChild("Volume", {tile.centre + Vec3{0, 0.5f, 0}});
+        volume.Add<Collider>({.volume = Volume::Box({Tile - 0.9f, 1.2f, Tile - 0.9f}), .trigger = true});
+        volume.Add<Triggers::AiFallTrigger>();
+        points.emplace_back(piece.AddChild("Point", {tile.centre}));
+    }
+    warning.SetActive(false);
+    aiFall.SetActive(false);
+    SceneObject& surface = piece.AddChild("Surface");
+    auto& navSurface = surface.Add<NavSurface>({.source = ground});
+
+    Animator& animator = ground.Add<Animator>();
+    animator.StartIn("Standing", Clip{})
+        .OnTrigger("Beware", Clip{}
+                                 .On("Warning")
+                                 .Active(1)
+                                 .Opacity(Curve::Swing(0.35f, 1, 0.5f))
+                                 .On("Slabs")
+                                 .Y(Curve::Swing(0, -0.06f, 0.16f))
+                                 .Loop());
+    return piece.Add<GroundPiece>({._duration = level.durations[std::size_t(number)],
+                                   ._groundObject = ground,
+                                   ._cameraOffset = CameraOffset,
+                                   ._patrolPoints = points,
+                                   ._animator = animator,
+                                   ._aiSurface = navSurface,
+                                   ._aiFallTrigger = aiFall});
+}
+
+/// The tile of the piece that stands longest, nearest the south middle.
+Vec3 StartOf(const std::vector<TileSpot>& tiles) {
+    const int last = PieceCount(tiles) - 1;
+    const Vec3 south{0, 0, -100};
+    Vec3 best{0, 0, 1000};
+    for (const auto& tile : tiles) {
+        if (tile.piece == last && Distance(tile.centre, south) < Distance(best, south)) best = tile.centre;
+    }
+    return best;
+}
+
+Level& BuildLevel(SceneObject& parent, const Floor& floor) {
+    SceneObject& level = parent.AddChild("Level");
+    const std::vector<TileSpot> tiles = TilesOf(floor);
+    SceneObject& ground = level.AddChild("Floor");
+    std::vector<Ref<GroundPiece>> pieces;
+    for (int i = 0; i < PieceCount(tiles); ++i) pieces.emplace_back(BuildPiece(ground, i, floor, tiles));
+
+    SceneObject& drop = level.AddChild("FallVolume", {{0, -1.8f, 0}});
+    drop.Add<Collider>({.volume = Volume::Box({80, 1, 80}), .trigger = true});
+    drop.Add<Triggers::FallTrigger>();
+
+    const Vec3 start = StartOf(tiles);
+    auto& player = BuildPlayer(level, start);
+
+    // The runners start spread over the floor, on tiles that do not fall at the first touch.
+    SceneObject& runners = level.AddChild("Runners");
+    std::vector<Ref<Ai::AiPlayer>> roster;
+    Dice placing{std::uint64_t(floor.runners) * 977};
+    std::vector<TileSpot> free;
+    for (const auto& tile : tiles) {
+        if (tile.piece != 0 && Distance(tile.centre, start) > 0.1f) free.push_back(tile);
+    }
+    placing.Shuffle(free);
+    for (int i = 0; i < floor.runners; ++i) {
+        const TileSpot& tile = free[std::size_t(i) % free.size()];
+        const Vec2 jitter = placing.InCircle() * 0.8f;
+        const Vec3 at =
+            tile.centre + Vec3{jitter.x, 0, jitter.y} + (i >= int(free.size()) ? Vec3{0.9f, 0, 0.9f} : Vec3{});
+        roster.emplace_back(BuildRunner(runners, i, at));
+    }
+    auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster});
+    return level.Add<Level>({._player = player,
+                             ._pieces = pieces,
+                             ._aiController = ai,
+                             ._gazeSpeed = floor.gazeSpeed,
+                             ._sweepSeconds = floor.sweepSeconds});
+}
+
+MiniGameManager& BuildGame(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("HideArena");
+    BuildYard(root);
+    Doll& doll = BuildDoll(root);
+    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, 0} + CameraOffset, {0, 0, 5.5f}, 44);
+    camera.Object().SetName("GameCamera");
+
+    Canvas& canvas = AddGameCanvas(root);
+    auto& joystick = Arena::AddJoystick(canvas);
+    auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
+    SceneObject& hint = AddHint(canvas, "Drag to move. Keep off red floors and dodge the lasers!");
+
+    auto& arena = root.Add<ArenaController>();
+    auto& follow = root.Add<CameraController>(
+        {._smoothnessNormal = 5, ._smoothnessOnChange = 2, ._changeDuration = 1, ._snapOnStart = true});
+    auto& controller = root.Add<Controller>({._joystick = joystick,
+                                             ._tutorial = hint,
+                                             ._arenaController = arena,
+                                             ._cameraController = follow,
+                                             ._countdownTimer = timer,
+                                             ._doll = doll,
+                                             ._levels = TemplatesFor(Floors, BuildLevel)},
+                                            {._gameCamera = camera, ._gameCanvas = canvas});
+    return root.Add<Manager>({._controller = controller},
+                             {.gameType = MiniGameTypes::HideArena,
+                              .camera = camera,
+                              .canvas = canvas,
+                              .render = {.sky = Engine::Sky{.height = 0.25f},
+                                         .sun = Art::AddSun(root),
+                                         .shadowDistance = 60,
+                                         .fog = {.enabled = true, .start = 80, .end = 400}},
+                              .hasFailScreen = true});
+}
+
+}  // namespace
+}  // namespace HideArena
+
+template <>
+MiniGamePrefab PrefabOf<MiniGameTypes::HideArena>() {
+    using namespace HideArena;
+    return {MiniGameTypes::HideArena, int(std::size(Floors)), BuildGame};
+}

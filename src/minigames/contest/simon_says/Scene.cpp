@@ -1,0 +1,290 @@
+#include "art/Keeper.h"
+#include "engine/navigation/Navigation.h"
+#include "minigames/common/Stage.h"
+#include "minigames/common/arena/JoystickLook.h"
+#include "minigames/contest/simon_says/Controller.h"
+#include "minigames/contest/simon_says/Levels.h"
+
+namespace SimonSays {
+
+Material CellMaterial(CellColor color) {
+    using namespace Palette;
+    const Color mark = Lighter(Cream, 0.3f);
+    switch (color) {
+        case CellColor::Red: return Material{Coral, Pattern::Stripes(mark, 0.45f, Normalized(Vec3{1, 0, 1}))}.Matte();
+        case CellColor::Green: return Material{Mint, Pattern::Dots(mark, 0.75f, 0.2f)}.Matte();
+        case CellColor::Blue: return Material{Palette::Sky, Pattern::Checks(mark, 0.5f)}.Matte();
+        case CellColor::Yellow: return Material{Palette::Sun, Pattern::Wedges(mark, 8)}.Matte();
+        case CellColor::Purple: return Material{Lighter(Plum, 0.2f), Pattern::Gingham(mark, 0.4f)}.Matte();
+        case CellColor::Pink: return Material{Lighter(Coral, 0.45f), Pattern::Swirl(mark, 0.8f, 3)}.Matte();
+        case CellColor::Orange: return Material{Mix(Coral, Palette::Sun, 0.5f), Pattern::Helix(mark, 0.6f, 2)}.Matte();
+        default: return Material{Cream}.Matte();
+    }
+}
+
+namespace {
+
+using namespace Palette;
+
+constexpr float Cell = 3;
+constexpr int Columns = 4;
+constexpr float HalfWidth = Cell * Columns / 2;
+constexpr float StartDepth = 7;
+constexpr float FinishDepth = 7;
+constexpr float RunnerSpeed = 3.6f;
+constexpr float CameraHeight = 17;
+const Vec3 CameraOffset{0, 0, -12};
+
+CellColor ColorOf(char letter) {
+    switch (letter) {
+        case 'R': return CellColor::Red;
+        case 'G': return CellColor::Green;
+        case 'B': return CellColor::Blue;
+        case 'P': return CellColor::Purple;
+        case 'K': return CellColor::Pink;
+        case 'O': return CellColor::Orange;
+        case 'Y': return CellColor::Yellow;
+        default: return CellColor::White;
+    }
+}
+
+float ColumnX(int column) { return (float(column) - float(Columns - 1) / 2) * Cell; }
+float RowZ(int row) { return Cell / 2 + Cell * float(row); }
+
+Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
+
+/// An invisible wall that keeps toys and runners off what is not ready.
+SceneObject& AddBarrier(SceneObject& parent, Vec3 centre, Vec3 size) {
+    SceneObject& wall = parent.AddChild("Barrier", {centre});
+    wall.Add<Collider>({.volume = Volume::Box(size)});
+    return wall;
+}
+
+SceneObject& AddArrow(SceneObject& parent, std::string name, Vec3 at, float scale) {
+    SceneObject& arrow = parent.AddChild(std::move(name), {at});
+    SceneObject& bob = arrow.AddChild("Bob");
+    const Material glow = Material{Palette::Sun}.Glow(0.5f).NoShadow();
+    Art::Add(bob, Art::Cone{0.45f * scale, 0.8f * scale}, glow, {{0, 0, 0}, {180, 0, 0}});
+    Art::Add(bob, Art::Cylinder{0.18f * scale, 0.8f * scale}, glow, {{0, 0.4f * scale, 0}});
+    Art::Animate(bob, Clip{}.Y(Curve::Swing(0, 0.4f, 0.7f)).Loop());
+    arrow.SetActive(false);
+    return arrow;
+}
+
+GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last) {
+    SceneObject& cell = row.AddChild("Cell", {centre});
+    const Material look = CellMaterial(color);
+    SceneObject& doors = cell.AddChild("Doors");
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& hinge = doors.AddChild(side < 0 ? "Left" : "Right", {{side * Cell / 2, 0, 0}});
+        Art::Add(hinge, Art::Box{{Cell / 2 - 0.06f, 0.5f, Cell - 0.1f}, 0.1f}, look, {{-side * Cell / 4, -0.25f, 0}});
+    }
+    Art::Add(cell, Art::Box{{Cell, 1.6f, Cell}, 0.05f}, Matte(Darker(Plum, 0.2f)), {{0, -1.35f, 0}});
+    Animator& animator = cell.Add<Animator>();
+    animator.StartIn("Shut", Clip{})
+        .OnTrigger("Open",
+                   Clip{}.On("Doors/Left").Roll({{0, 0}, {0.3f, -100}}).On("Doors/Right").Roll({{0, 0}, {0.3f, 100}}),
+                   {.final = true});
+    SceneObject& solid = cell.AddChild("Solid", {{0, -0.25f, 0}});
+    solid.Add<Collider>({.volume = Volume::Box({Cell, 0.5f, Cell})});
+    std::vector<Ref<SceneObject>> front;
+    if (!last) front.emplace_back(AddBarrier(cell, {0, 1.5f, Cell / 2 + 0.15f}, {Cell, 3, 0.3f}));
+    SceneObject& aiFall = cell.AddChild("AiFall", {{0, 0.5f, 0}});
+    aiFall.Add<Collider>({.volume = Volume::Box({Cell - 0.8f, 1.2f, Cell - 0.8f}), .trigger = true});
+    aiFall.Add<Ai::AiFallTrigger>();
+    aiFall.SetActive(false);
+    SceneObject& obstacle = cell.AddChild("Obstacle", {{0, 0.5f, 0}});
+    obstacle.Add<NavObstacle>({.size = {Cell - 0.2f, 1, Cell - 0.2f}});
+    obstacle.SetActive(false);
+    cell.SetOpacity(0.4f);  // Faint until it has risen.
+    return cell.Add<GroundCell>({.cellColor = color,
+                                 ._animator = animator,
+                                 ._frontColliders = front,
+                                 ._closingColliders = {solid},
+                                 ._goToArrow = AddArrow(cell, "Arrow", {0, 2.2f, 0}, 1),
+                                 ._aiFallTrigger = aiFall,
+                                 ._aiObstacle = obstacle});
+}
+
+Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+    SceneObject& object = level.AddChild("Player", {start});
+    auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player())
+                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
+                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
+                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f})
+                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::MarkAsPlayer(peg);
+    auto& animation = object.Add<Player::AnimationController>();
+    auto& checker = object.Add<Player::GravityChecker>();
+    auto& movement = object.Add<Player::MovementController>({._gravityChecker = checker, ._gravityOn = true});
+    return object.Add<Player::PlayerController>({}, {._movementController = movement,
+                                                     ._animationController = animation,
+                                                     ._characterController = mover,
+                                                     ._characterAnimator = peg.GetAnimator()});
+}
+
+Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
+    SceneObject& object = parent.AddChild("Runner", {start});
+    object.Add<Body>({.kinematic = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number))
+                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
+                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
+                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f, .final = true})
+                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    auto& animation = object.Add<Arena::AnimationController>();
+    animation.CharacterAnimator = peg.GetAnimator();
+    auto& agent = object.Add<NavAgent>({.speed = RunnerSpeed, .radius = 0.45f, .stoppingDistance = 0.3f});
+    SceneObject& trigger = object.AddChild("Trigger");
+    trigger.Add<Collider>({.volume = Volume::Sphere(0.35f), .centre = {0, 0.6f, 0}, .trigger = true});
+    auto& runner = object.Add<Ai::AiPlayer>({}, {._agent = agent,
+                                                 ._characterAnimator = peg.GetAnimator(),
+                                                 ._animationController = animation,
+                                                 ._trigger = trigger,
+                                                 ._surfaceSpeed = RunnerSpeed});
+    trigger.Add<Ai::SimonSaysAiTrigger>({._aiPlayer = runner});
+    return runner;
+}
+
+Level& BuildLevel(SceneObject& parent, const Course& course) {
+    SceneObject& level = parent.AddChild("Level");
+    SceneObject& ground = level.AddChild("Course");
+    // The course is built again as each row rises: coarse cells keep that quick, and the floor cells are large.
+    ground.Add<NavSurface>({.mesh = NavMeshSettings{.cellSize = 0.3f, .cellHeight = 0.2f}});
+    const float end = RowZ(course.rowCount - 1) + Cell / 2;
+
+    SceneObject& start = ground.AddChild("StartSection");
+    SceneObject& startSlab = start.AddChild("Slab", {{0, -0.3f, -StartDepth / 2}});
+    Art::Add(startSlab, Art::Box{{2 * HalfWidth, 0.6f, StartDepth}, 0.1f},
+             Matte(Cream, Pattern::Checks(Lighter(Palette::Sky, 0.4f), 1.5f)));
+    startSlab.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.6f, StartDepth})});
+
+    SceneObject& finish = ground.AddChild("FinishSection", {{0, -0.3f, end + FinishDepth / 2}});
+    Art::Add(finish, Art::Box{{2 * HalfWidth, 0.6f, FinishDepth}, 0.1f}, Matte(White, Pattern::Checks(Ink, 1)));
+    finish.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.6f, FinishDepth})});
+    SceneObject& line = level.AddChild("Finish", {{0, 1.5f, end + 2.5f}});
+    line.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 3, 1.5f}), .trigger = true});
+    line.Add<Arena::FinishTrigger>();
+    SceneObject& finishArrow = AddArrow(level, "FinishArrow", {0, 3, end + 2.5f}, 2.2f);
+
+    for (const float side : {-1.0f, 1.0f}) {
+        const float length = StartDepth + end + FinishDepth;
+        SceneObject& rail = ground.AddChild("Rail", {{side * (HalfWidth + 0.3f), 0.5f, -StartDepth + length / 2}});
+        Art::Add(rail, Art::Box{{0.6f, 1, length}, 0.25f}, Matte(Coral, Pattern::Stripes(Cream, 1, Axis::Forward)));
+        rail.Add<Collider>({.volume = Volume::Box({0.6f, 1, length})});
+    }
+
+    std::vector<GroundOrderSet> rows;
+    std::vector<Ai::AiOrderPoints> points;
+    std::vector<int> truePath;
+    for (int r = 0; r < course.rowCount; ++r) {
+        const Row& plan = course.rows[r];
+        SceneObject& row = ground.AddChild("Row", {{0, -GroundCell::RisenY, 0}});
+        std::vector<Ref<GroundCell>> cells;
+        Ai::AiOrderPoints rowPoints;
+        for (int c = 0; c < Columns; ++c) {
+            const Vec3 centre{ColumnX(c), 0, RowZ(r)};
+            cells.emplace_back(BuildCell(row, ColorOf(plan.cells[std::size_t(c)]), centre, r == course.rowCount - 1));
+            rowPoints._points.emplace_back(level.AddChild("Point", {{centre.x, 0, centre.z}}));
+            if (plan.cells[std::size_t(c)] == plan.safe) truePath.push_back(c);
+        }
+        points.push_back(rowPoints);
+        auto& order = row.Add<GroundOrder>({._trueColor = ColorOf(plan.safe), ._cells = cells});
+        rows.push_back({plan.seconds, order});
+    }
+    auto& grounds =
+        level.Add<GroundController>({._groundOrderSets = rows, ._startSection = start, ._finishArrow = finishArrow});
+
+    SceneObject& drop = level.AddChild("FallVolume", {{0, -4, end / 2}});
+    drop.Add<Collider>({.volume = Volume::Box({60, 1, 80}), .trigger = true});
+    drop.Add<Triggers::FallTrigger>();
+
+    auto& player = BuildPlayer(level, {0, 0, -StartDepth / 2});
+    SceneObject& runners = level.AddChild("Runners");
+    std::vector<Ref<Ai::AiPlayer>> roster;
+    for (int i = 0; i < course.runners; ++i) {
+        const float x = (float(i) - float(course.runners - 1) / 2) * 2.1f;
+        roster.emplace_back(BuildRunner(
+            runners, i,
+            {x + (i == course.runners / 2 ? 1.0f : 0.0f), 0, -StartDepth / 2 - 1.6f + 1.2f * float(i % 2)}));
+    }
+    auto& ai = level.Add<Ai::Roster>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
+    return level.Add<Level>(
+        {._groundController = grounds, ._player = player, ._finishArrow = finishArrow, ._aiController = ai});
+}
+
+DollController& BuildDoll(SceneObject& root, float z) {
+    SceneObject& stand = root.AddChild("DollStand", {{0, 0, z}});
+    Art::AddPodium(stand, 1.6f, 0.8f, {{-4.2f, -0.6f, 1}});
+    Art::AddKeeper(stand, "Doll", {{-4.2f, 0.2f, 1}, {0, 200, 0}, 1.8f});
+    SceneObject& board = stand.AddChild("Board", {{0, 3, 0}});
+    for (const float side : {-1.0f, 1.0f})
+        Art::Add(board, Art::Cylinder{0.14f, 4}, Matte(Wood), {{side * 2.6f, -2, 0.2f}});
+    Art::Add(board, Art::Box{{6.4f, 4, 0.4f}, 0.3f}, Matte(Ink), {{0, 0.2f, 0.05f}});
+    Model& face = Art::Add(board, Art::Box{{6, 3.6f, 0.42f}, 0.25f}, Material{Cream}.Matte(), {{0, 0.2f, 0}});
+    // The seconds sit on a cream disc, so that they read on every colour and mark.
+    Art::Add(board, Art::Cylinder{1.1f, 0.1f, 0.03f}, Material{Cream}.Matte(), {{0, 0.2f, -0.25f}, {90, 0, 0}});
+    WorldCanvas& sign = AddWorldCanvas(board, "Sign", {{0, 0.2f, -0.32f}, {0, 0, 0}, 1}, {220, 200});
+    Label& seconds = Art::AddText(sign.Object(), "Seconds", "", 170);
+    Animator& animator = stand.Add<Animator>();
+    animator.StartIn("Down", Clip{})
+        .OnTrigger("Rise", Clip{}.On("Board").Y({{0, 2.5f}, {0.35f, 4}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
+        .OnTrigger("Lower", Clip{}.On("Board").Y({{0, 4}, {0.4f, 2.5f}}));
+    return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
+}
+
+void BuildYard(SceneObject& root, float far) {
+    SceneObject& yard = root.AddChild("Yard");
+    Art::Add(yard, Art::Sheet{{300, 400}},
+             Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow(), {{0, -3, 60}});
+    Art::AddTent(yard, Blue, {{-16, -3, far - 6}, {0, 25, 0}, 4});
+    Art::AddTent(yard, Coral, {{17, -3, far - 2}, {0, -20, 0}, 4.2f});
+    Art::AddBigWheel(yard, {{-6, -3, far + 26}, {}, 4});
+    for (int i = 0; i < 4; ++i) {
+        Art::AddTree(yard, i % 2 ? Mint : Grass, {{-11.5f, -3, -4 + 8.0f * float(i)}, {}, 3.4f});
+        Art::AddLollipop(yard, Festive[i % 4], {{11.5f, -3, -2 + 8.0f * float(i)}, {}, 3});
+    }
+    Art::AddBunting(yard, {-8, 6, far - 3}, {8, 6, far - 3}, 1.4f, 1);
+    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -3, 220});
+    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
+}
+
+MiniGameManager& BuildGame(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("SimonSays");
+    const float far = RowZ(Courses[0].rowCount - 1) + Cell / 2 + FinishDepth + 2;
+    BuildYard(root, far);
+    DollController& doll = BuildDoll(root, far);
+    SceneObject& startWall = root.AddChild("StartWall");
+    AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
+    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, 52);
+    Canvas& canvas = AddGameCanvas(root);
+    auto& joystick = Arena::AddJoystick(canvas);
+    SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
+    auto& follow =
+        root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset, ._snapOnStart = true});
+    auto& controller = root.Add<Controller>({._joystick = joystick,
+                                             ._cameraController = follow,
+                                             ._tutorial = hint,
+                                             ._dollController = doll,
+                                             ._startColliders = {startWall},
+                                             ._levels = TemplatesFor(Courses, BuildLevel)},
+                                            {._gameCamera = camera, ._gameCanvas = canvas});
+    return root.Add<Manager>({._controller = controller},
+                             {.gameType = MiniGameTypes::SimonSays,
+                              .camera = camera,
+                              .canvas = canvas,
+                              .render = {.sky = Engine::Sky{.height = 0.25f},
+                                         .sun = Art::AddSun(root),
+                                         .shadowDistance = 55,
+                                         .fog = {.enabled = true, .start = 70, .end = 380}},
+                              .hasFailScreen = true});
+}
+
+}  // namespace
+}  // namespace SimonSays
+
+template <>
+MiniGamePrefab PrefabOf<MiniGameTypes::SimonSays>() {
+    using namespace SimonSays;
+    return {MiniGameTypes::SimonSays, int(std::size(Courses)), BuildGame};
+}

@@ -1,0 +1,58 @@
+#include "minigames/set1/candy_challenge/Manager.h"
+
+namespace CandyChallenge {
+namespace {
+
+constexpr float PutAwaySeconds = 1;
+constexpr float LossDelay = 1.5f;
+
+}  // namespace
+
+void PinStage::Dispose() {
+    for (const auto& paintable : PaintableList) paintable->SetEnabled(false);
+    Controller->Dispose();
+    SceneObject& pin = *Pin;
+    Tween::Scale(pin, 0, PutAwaySeconds).Ease(Ease::OutBack).OnComplete([&pin] { pin.SetActive(false); });
+    Counter->Object().SetActive(false);
+}
+
+void PinStage::DisposeOnFail() {
+    for (const auto& paintable : PaintableList) paintable->SetEnabled(false);
+    Controller->Dispose();
+    Counter->Object().SetActive(false);
+}
+
+void CandyChallengeGameplayManager::OnFirstFrame() {
+    _pinStage.Counter->OnPaintEnd.Add(this, &CandyChallengeGameplayManager::ChangeStage);
+    _pinStage.Counter->OnPaintEnd.Add(this, [this] { _pinStage.Dispose(); });
+    _pinStage.Controller->PinBehaviour->OnFail = [this] {
+        _pinStage.DisposeOnFail();
+        FinishGame();
+    };
+}
+
+void CandyChallengeGameplayManager::ChangeStage() {
+    _pinStage.Controller->ResetPosition([this] {
+        _crackStage.PlayAnimation();
+        _crackStage.OnInstaller();
+    });
+}
+
+void CandyChallengeGameplayManager::FinishGame() {
+    _crackStage.PlayFailText();
+    Manager::Instance()->OnCompleted(false, LossDelay);
+}
+
+Ref<CandyChallengeMinigameManager>& CandyChallengeMinigameManager::Instance() {
+    static Static<Ref<CandyChallengeMinigameManager>> instance;
+    return *instance;
+}
+
+void Manager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
+    Instance() = *this;
+    _currentLevel = Object().Instantiate(LevelAt(_levelList, minigameLevelIndex));
+    _camera = _currentLevel->Camera;
+    _canvas = _currentLevel->Canvas;
+}
+
+}  // namespace CandyChallenge

@@ -1,0 +1,162 @@
+#include "minigames/common/CameraFollower.h"
+#include "minigames/set1/candy_challenge/Candy.h"
+#include "minigames/set1/candy_challenge/Levels.h"
+#include "minigames/set1/candy_challenge/Manager.h"
+#include "minigames/set1/candy_challenge/Rigs.h"
+#include "minigames/set1/candy_challenge/Shop.h"
+
+namespace CandyChallenge {
+namespace {
+
+using namespace Palette;
+
+const Vec3 CameraSpot{0, 4.4f, -2.05f};
+const Vec3 CameraAim{0, 0, -0.35f};
+/// The word that says why, with a puff of crumbs from the candy as it cracks.
+Animator& BuildFailedText(Canvas& canvas, SceneObject& level, const SceneObject& tip) {
+    SceneObject& text = AddRect(canvas.Object(), "FailedText", {Anchor::Centre, {0, 260}, {720, 170}});
+    Art::AddRibbon(text, "Ribbon", "Cracked!", Coral, {Anchor::Centre, {}, {720, 170}});
+    auto& animator = text.Add<Animator>();
+    const auto puff = [&level, &tip, done = false](float now) mutable {
+        if (done || now < 0.5f) return;
+        done = true;
+        Art::PlayEffect(level, Art::Effect::Puff, tip.Position(), 0.9f);
+    };
+    animator.StartIn("Hidden", Clip{}.On("Ribbon").Active(0))
+        .OnTrigger("Fail",
+                   Clip{}
+                       .Drive({{0, 0}, {0.05f, 1}}, puff)
+                       .On("Ribbon")
+                       .Active(1)
+                       .Scale({{0, 0.3f}, {0.18f, 1.15f}, {0.34f, 1}}),
+                   {.fade = 0, .final = true});
+    return animator;
+}
+
+Image& BuildWarning(Canvas& canvas) {
+    const TexturePtr glow = Sketch::Shared("CandyEdgeGlow", 128, [](Sketch& sketch) {
+        sketch.Fill(Figure::Box({}, Vec2{4}) - Figure::Box({}, {1.8f, 1.88f}, 0.3f), White, 0.45f);
+    });
+    return Art::AddImage(canvas.Object(), "Warning", glow, Place::Fill(), Palette::Red.WithAlpha(0));
+}
+
+Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
+    SceneObject& container = level.AddChild("Container");
+    auto& animator = container.Add<Animator>();
+    const Clip rise = Clip{}
+                          .On("Candy")
+                          .Y({{0, 0}, {0.8f, 0.22f}})
+                          .Pitch({{0, 0}, {0.8f, -14}})
+                          .On("Candy/FullCandy")
+                          .Active({{0, 1}, {0.05f, 0}})
+                          .Drive({{0, 0}, {1, 1}}, [&stageHint](float shown) { stageHint.SetActive(shown > 0.5f); });
+    animator.StartIn("Tracing", {}).OnTrigger("Second_Stage", rise, {.fade = 0, .final = true});
+    return animator;
+}
+
+struct RevealSetup {
+    std::function<bool()> _done;
+    Ref<SceneObject> _shape;
+    Ref<Emitter> _confetti;
+    std::vector<Ref<SceneObject>> _hidden;  ///< What the stage needed and the moment does not.
+};
+
+/// The moment of the win: once the last piece is off, the shape jumps for joy in a burst of paper.
+class Reveal final : public ComponentWith<RevealSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnFrame() override {
+        if (_shown || !_done()) return;
+        _shown = true;
+        _confetti->Play();
+        for (const auto& object : _hidden) object->SetActive(false);
+        Tween::MoveLocalY(*_shape, 0.35f, 0.22f).Ease(Ease::OutQuad).PingPong(1);
+        Tween::TurnLocal(*_shape, Axis::Up, 360, 0.5f).Ease(Ease::InOutCubic);
+    }
+
+    bool _shown = false;
+};
+
+CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& level) {
+    SceneObject& object = root.AddChild("Level");
+    BuildShop(object);
+    Canvas& canvas = AddGameCanvas(object);
+    auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>();
+    SceneObject& hint = AddHint(canvas, "Drag to trace the shape");
+    input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
+    SceneObject& stageHint = AddHint(canvas, "Tap as the middle reaches the arrow", "BreakHint");
+    stageHint.SetActive(false);
+    Image& warning = BuildWarning(canvas);
+
+    SceneObject& cameraRig = object.AddChild("CameraRig");
+    Camera& camera = AddGameCamera(cameraRig, CameraSpot, CameraAim, 48);
+    camera.nearClip = 0.3f;
+    auto& cameraAnimator = camera.Object().Add<Animator>();
+    cameraAnimator.StartIn("Tracing", {})
+        .OnTrigger("Second_Stage",
+                   Clip{}.Y({{0, 0}, {0.9f, 1.1f}}).Z({{0, 0}, {0.9f, -0.25f}}).Pitch({{0, 0}, {0.9f, 1}}),
+                   {.fade = 0, .final = true});
+
+    Animator& containerAnimator = BuildContainer(object, stageHint);
+    Candy candy = BuildCandy(containerAnimator.Object(), level, {});
+    cameraRig.Add<CameraFollower>(
+        {.TargetToFollow = containerAnimator.Object(), .FollowOffset = {0, 0, 0}, ._axes = FollowAxes::DepthOnly()});
+    stageHint.SetActive(false);
+
+    auto& colours = object.Add<PredefineBalanceColors>({.Red = BarRed,
+                                                        .Orange = BarOrange,
+                                                        .Yellow = BarYellow,
+                                                        .LightGreen = BarLightGreen,
+                                                        .DarkGreen = BarDarkGreen});
+    PinController& needle = BuildNeedle(object, candy, input, warning, camera);
+    SceneObject& progress = object.AddChild("Progress");
+    auto& watch = progress.Add<ChangeCounterBehaviour>(
+        {.Counter = candy.counter, .PaintValue = level.traced * float(candy.grooveTexels)});
+    BalanceBarController& bar = BuildBalanceBar(camera, input, level, colours);
+
+    auto& gameplay = object.Add<CandyChallengeGameplayManager>(
+        {.Camera = camera,
+         .Canvas = canvas,
+         ._pinStage =
+             {.Controller = needle, .Counter = watch, .Pin = needle.Object(), .PaintableList = {candy.paintable}},
+         ._crackStage = {.CandyPieceBehaviours = candy.pieces,
+                         .BarPowerColorizer = bar.Object().Get<BarPowerColorizer>(),
+                         .BalanceBarController = bar,
+                         ._arrowIndicator = bar.Object().FindInChildren<ArrowIndicator>(Search::All),
+                         ._handBehaviour = BuildGlove(object, candy),
+                         ._fullCandy = candy.fullCandy,
+                         ._cameraAnimator = cameraAnimator,
+                         ._candyContainerAnimator = containerAnimator,
+                         ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object()),
+                         ._owner = object}});
+    const auto allOff = [played = Ref<CandyChallengeGameplayManager>{gameplay}] {
+        const CrackStage& crack = played->GetCrackStage();
+        return !crack._failed && crack._index == int(crack.CandyPieceBehaviours.size());
+    };
+    object.Add<Reveal>({._done = allOff,
+                        ._shape = candy.root->GetChild("Shape"),
+                        ._confetti = Art::AddEffect(object, Art::Effect::Confetti, {{0, 0.1f, 0}, {}, 0.55f}),
+                        ._hidden = {bar.Object(), canvas.Object().GetChild("BreakHint")}});
+    return gameplay;
+}
+
+MiniGameManager& BuildGame(SceneObject& parent) {
+    SceneObject& root = parent.AddChild("CandyChallenge");
+    return root.Add<Manager>({._levelList = TemplatesFor(Candies, BuildLevel)},
+                             {.gameType = MiniGameTypes::CandyChallenge,
+                              .render = {.sky = Engine::Sky{.height = 0.3f},
+                                         .sun = Art::AddSun(root),
+                                         .shadowDistance = 14,
+                                         .fog = {.enabled = true, .start = 14, .end = 60}}});
+}
+
+}  // namespace
+}  // namespace CandyChallenge
+
+template <>
+MiniGamePrefab PrefabOf<MiniGameTypes::CandyChallenge>() {
+    using namespace CandyChallenge;
+    return {MiniGameTypes::CandyChallenge, std::size(Candies), BuildGame};
+}

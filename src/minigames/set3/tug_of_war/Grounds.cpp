@@ -1,0 +1,128 @@
+#include "minigames/set3/tug_of_war/Grounds.h"
+
+#include "art/Effects.h"
+#include "art/Props.h"
+
+namespace TugOfWar {
+namespace {
+
+using namespace Palette;
+
+constexpr float SideLength = 90;
+constexpr float SideWidth = 10;
+constexpr float Sides[] = {-1, 1};
+
+/// The middle of a side along x: the rivals' for -1, the player's for +1.
+float SideMiddle(float side) { return side < 0 ? LeftEdge - SideLength / 2 : RightEdge + SideLength / 2; }
+float SideEdge(float side) { return side < 0 ? LeftEdge : RightEdge; }
+
+Material Flat(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte().NoShadow(); }
+
+Emitter& AddSplash(SceneObject& ground, float side, float height) {
+    return Art::AddEffect(ground, Art::Effect::Splash, {{SideEdge(side) - side * 1.5f, height, 0}, {}, 3});
+}
+
+void BuildPier(SceneObject& ground, float side) {
+    SceneObject& pier = ground.AddChild(side < 0 ? "RivalsPier" : "PlayersPier", {{SideMiddle(side), 0, 0}});
+    Art::Add(pier, Art::Box{{SideLength, 0.7f, SideWidth}, 0.12f}, Art::Timber(Wood, 0.3f, 1.1f).Gloss(0.2f),
+             {{0, SideTop - 0.35f, 0}});
+    const float end = side < 0 ? SideLength / 2 : -SideLength / 2;
+    Art::Add(pier, Art::Box{{0.8f, 1, SideWidth + 0.4f}, 0.3f}, {Coral, Pattern::Stripes(Cream, 0.9f, Axis::Forward)},
+             {{end, SideTop - 0.4f, 0}});
+    for (float x = -SideLength / 2 + 2; x < SideLength / 2; x += 6) {
+        for (const float z : {-SideWidth / 2 + 0.5f, SideWidth / 2 - 0.5f}) {
+            Art::Add(pier, Art::Cylinder{0.45f, SideTop + 3, 0.1f}, Darker(Wood, 0.3f), {{x, (SideTop - 3) / 2, z}});
+        }
+    }
+    for (const float z : {-SideWidth / 2, SideWidth / 2}) {
+        const float x = end - side * 1.2f;
+        Art::AddPole(pier, 5, side < 0 ? Coral : Blue, {{x, SideTop, z}, {}, 1.3f});
+        Art::AddBunting(pier, {x, SideTop + 6.4f, z}, {x - side * 40, SideTop + 6.4f, z}, 1.5f, 1);
+    }
+}
+
+void BuildDuck(SceneObject& ground, Vec3 place, float phase) {
+    SceneObject& duck = ground.AddChild("Duck", {place, {0, phase * 90, 0}, 1.6f});
+    Art::Add(duck, Art::Ball{0.7f}, Palette::Sun, {{0, 0.3f, 0}, {}, {1.2f, 0.8f, 1}});
+    Art::Add(duck, Art::Ball{0.42f}, Palette::Sun, {{0.55f, 0.95f, 0}});
+    Art::Add(duck, Art::Cone{0.18f, 0.4f}, Coral, {{0.95f, 0.9f, 0}, {0, 0, -90}});
+    Art::Animate(duck, Clip{}.Y(Curve::Swing(0, 0.25f, 2.2f)).Roll(Curve::Swing(-5, 5, 2.6f)), phase);
+}
+
+/// A ring of shore round the lake, so that every camera sees land beyond the water.
+void BuildShore(SceneObject& ground) {
+    for (int i = 0; i < 12; ++i) {
+        const float angle = Radians(30.0f * float(i) + 8);
+        const Vec3 at{std::cos(angle) * 105, 0, std::sin(angle) * 80 + 10};
+        Art::AddHill(ground, i % 2 ? Lighter(Grass, 0.1f) : Mint, 42, 14, at + Vec3{0, -3, 0});
+        Art::AddTree(ground, i % 3 ? Grass : Mint, {at * 0.86f, {}, 5});
+        Art::AddTent(ground, Festive[std::size_t(i) % 4], {at * 0.8f + Vec3{7, 0, 0}, {0, 30.0f * float(i), 0}, 4});
+    }
+    Art::AddBigWheel(ground, {{-20, 0, 78}, {}, 5});
+    Art::AddBigWheel(ground, {{30, 0, -72}, {0, 180, 0}, 4});
+    for (const Vec3 place : {Vec3{-60, 42, 90}, Vec3{40, 50, 95}, Vec3{90, 40, -20}, Vec3{-100, 38, -10}})
+        Art::AddCloud(ground, {place, {}, 8});
+}
+
+void BuildGantry(SceneObject& ground, float foot, Color color) {
+    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, 19 - foot, color, {{-1, foot, z}, {}, 1});
+    Art::Add(ground, Art::Box{{1.2f, 0.8f, 7}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
+             {{-1, 19, 0}});
+}
+
+void BuildMesa(SceneObject& ground, float side) {
+    const Material rock{Lighter(Wood, 0.15f), Pattern::Stripes(Darker(Wood, 0.12f), 1.8f, Axis::Up)};
+    Art::Add(ground, Art::Box{{SideLength, 48, 16}, 2.5f}, rock.Gloss(0.1f), {{SideMiddle(side), SideTop - 24, 0}});
+    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, 16.4f}, 0.2f},
+             Flat(Lighter(Wood, 0.45f), Pattern::Dots(Lighter(Coral, 0.3f), 3, 0.25f)),
+             {{SideMiddle(side), SideTop - 0.2f, 0}});
+    for (int i = 0; i < 5; ++i) {
+        const float x = SideEdge(side) + side * (6 + 9.0f * float(i));
+        Art::AddBulbs(ground, {x, SideTop + 3.2f, -5}, {x + side * 6, SideTop + 3.2f, -5}, 6, 0.14f);
+        Art::AddPole(ground, 3.2f, Plum, {{x, SideTop, -5}, {}, 1});
+        SceneObject& cactus = ground.AddChild("Cactus", {{x + side * 3, SideTop, 4.5f + float(i % 2) * 2}, {}, 1.4f});
+        Art::Add(cactus, Art::Capsule{0.5f, 3.6f}, Darker(Mint, 0.15f), {{0, 1.8f, 0}});
+        Art::Add(cactus, Art::Capsule{0.32f, 1.6f}, Darker(Mint, 0.15f), {{0.7f, 2.2f, 0}, {0, 0, -40}});
+        Art::Add(cactus, Art::Ball{0.2f}, Coral, {{0, 3.65f, 0}});
+    }
+}
+
+void BuildFarMesas(SceneObject& ground) {
+    for (int i = 0; i < 10; ++i) {
+        const float angle = Radians(36.0f * float(i) + 15);
+        const Vec3 at{std::cos(angle) * 130, -20, std::sin(angle) * 110 + 20};
+        const float height = 30 + 14.0f * float(i % 3);
+        Art::Add(ground, Art::Box{{46, height * 2, 34}, 6}, Flat(i % 2 ? Lighter(Coral, 0.35f) : Lighter(Plum, 0.45f)),
+                 {at, {0, 30.0f * float(i), 0}});
+    }
+}
+
+}  // namespace
+
+Grounds BuildLake(SceneObject& parent) {
+    SceneObject& ground = parent.AddChild("Lake");
+    Art::Add(ground, Art::Sheet{{500, 500}},
+             Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.12f), 3.5f, Axis::Forward)), {{0, -1.2f, 0}});
+    for (const float side : Sides) BuildPier(ground, side);
+    BuildShore(ground);
+    BuildGantry(ground, -1.2f, Blue);
+    BuildDuck(ground, {-4, -1.4f, -9}, 0);
+    BuildDuck(ground, {6, -1.4f, 8}, 0.4f);
+    BuildDuck(ground, {-30, -1.4f, 12}, 0.7f);
+    return {ground, AddSplash(ground, -1, -1.2f), AddSplash(ground, 1, -1.2f)};
+}
+
+Grounds BuildCanyon(SceneObject& parent) {
+    SceneObject& ground = parent.AddChild("Canyon");
+    constexpr float River = -22;
+    Art::Add(ground, Art::Sheet{{26, 500}}, Flat(Blue, Pattern::Stripes(Palette::Sky, 1.6f, Axis::Forward)),
+             {{-1, River, 0}});
+    Art::Add(ground, Art::Sheet{{600, 600}}, Flat(Lighter(Wood, 0.35f)), {{0, River - 0.5f, 0}});
+    for (const float side : Sides) BuildMesa(ground, side);
+    BuildFarMesas(ground);
+    BuildGantry(ground, River, Plum);
+    Art::AddBunting(ground, {LeftEdge, 12, 9}, {RightEdge, 12, 9}, 3, 1.2f);
+    return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River)};
+}
+
+}  // namespace TugOfWar

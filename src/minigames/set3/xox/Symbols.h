@@ -1,0 +1,40 @@
+#pragma once
+
+namespace XoX {
+
+struct SymbolSetup {
+    std::string xOrO;  ///< What this button reports: "x" or "o".
+};
+
+/// A floating button that reports its mark when pressed.
+class XOSymbol final : public ComponentWith<SymbolSetup, PlayerInputBase> {
+public:
+    using ComponentWith::ComponentWith;
+
+    Event<const std::string&> Selected;
+
+private:
+    void OnObjectSelected(const PointerEvent&) override { Selected(xOrO); }
+    void InitOnActivate() override { MultiTouchSupport = false; }
+};
+
+struct SelectButtonGroupSetup {
+    Ref<Animator> _animator;  ///< Its "Open" state plays at the float "Speed".
+    Ref<XOSymbol> _xButton;
+    Ref<XOSymbol> _oButton;
+};
+
+/// The two buttons with which the player chooses a mark. They open, and close again once one is chosen.
+class XOSelectButtonGroup final : public ComponentWith<SelectButtonGroupSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+    void Initialize();
+
+    Event<const std::string&> SymbolSelected;
+
+private:
+    void OnButtonSelected(const std::string& symbol);
+};
+
+}  // namespace XoX

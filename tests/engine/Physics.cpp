@@ -1,0 +1,73 @@
+// Bodies, triggers and casts as the games rely on them.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+
+namespace {
+
+struct Counts final : Component, ContactReceiver {
+    int entered = 0, stayed = 0, exited = 0, hits = 0;
+
+    void OnTriggerEnter(Collider&) override { ++entered; }
+    void OnTriggerStay(Collider&) override { ++stayed; }
+    void OnTriggerExit(Collider&) override { ++exited; }
+    void OnCollisionEnter(const Contact&) override { ++hits; }
+};
+
+TEST(Physics, AKinematicBodyMovedThroughAStaticTriggerEntersStaysAndLeaves) {
+    Application application;
+    SceneObject& root = World::Current().Root();
+    SceneObject& gate = root.AddChild("Gate", {{0, 0, 5}});
+    gate.Add<Collider>({.volume = Volume::Box({2, 2, 1}), .trigger = true});
+    auto& gateCounts = gate.Add<Counts>();
+    SceneObject& runner = root.AddChild("Runner");
+    runner.Add<Body>({.kinematic = true});
+    runner.Add<Collider>({.volume = Volume::Sphere(0.3f)});
+
+    for (int frame = 0; frame < 100; ++frame) {
+        runner.SetPosition({0, 0, 0.1f * float(frame)});
+        application.RunFrame();
+    }
+    EXPECT_EQ(gateCounts.entered, 1);
+    EXPECT_GT(gateCounts.stayed, 5);
+    EXPECT_EQ(gateCounts.exited, 1);
+}
+
+TEST(Physics, AFastBallDoesNotPassThroughAThinWall) {
+    Application application;
+    SceneObject& root = World::Current().Root();
+    root.AddChild("Wall", {{0, 1, 10}}).Add<Collider>({.volume = Volume::Box({6, 6, 0.05f})});
+    SceneObject& ball = root.AddChild("Ball", {{0, 1, 0}});
+    auto& body = ball.Add<Body>({.mass = 0.6f, .gravity = false});
+    ball.Add<Collider>({.volume = Volume::Sphere(0.12f), .bounce = 0.5f});
+    auto& counts = ball.Add<Counts>();
+    body.SetVelocity({0, 0, 120});  // Two metres a frame against a wall five centimetres thick.
+    application.RunFrames(30);
+    EXPECT_LT(ball.Position().z, 10);
+    EXPECT_EQ(counts.hits, 1);
+}
+
+TEST(Physics, RaysAndSpheresFindWhatTheirLayersAllow) {
+    Application application;
+    SceneObject& root = World::Current().Root();
+    SceneObject& near = root.AddChild("Near", {{0, 0, 3}});
+    near.Add<Collider>({.volume = Volume::Box(Vec3{1})});
+    near.SetLayer(Layer::UI);
+    SceneObject& far = root.AddChild("Far", {{0, 0, 8}});
+    far.Add<Collider>({.volume = Volume::Sphere(1)});
+    application.RunFrame();
+
+    const Ray ray{{0, 0, 0}, {0, 0, 1}};
+    const auto any = Physics::Raycast(ray);
+    ASSERT_TRUE(any);
+    EXPECT_EQ(&any->collider->Object(), &near);
+    const auto skipping = Physics::Raycast(ray, 100, LayerMask::All().Without(Layer::UI));
+    ASSERT_TRUE(skipping);
+    EXPECT_EQ(&skipping->collider->Object(), &far);
+    EXPECT_NEAR(skipping->distance, 7, 0.01f);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 8}, 0.5f).size(), 1u);
+    EXPECT_FALSE(Physics::Raycast(ray, 2));
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "engine/navigation/NavAgent.h"
+#include "minigames/contest/simon_says/Controller.h"
+#include "playtest/Playtest.h"
+
+namespace SimonSays {
+namespace {
+
+constexpr auto Game = MiniGameTypes::SimonSays;
+const Vec2 Thumb{720, 420};
+constexpr float Reach = 110;
+constexpr float CellSide = 3;
+
+/// Where the arrows point: the safe cells of the row that is up, or the finish.
+std::optional<Vec3> Beacon(const ::Player& player) {
+    if (const SceneObject* finish = player.See("FinishArrow")) return Flat(finish->Position());
+    for (const SceneObject* arrow : player.FindAll("Arrow")) {
+        if (arrow->IsActiveInScene()) return Flat(arrow->Position());
+    }
+    return {};
+}
+
+/// Onto the next row straight ahead first, then across it: a slant over this row could cross an open trapdoor.
+Vec3 Waypoint(Vec3 at, Vec3 goal) {
+    if (std::abs(goal.z - at.z) > CellSide * 0.35f) return {at.x, 0, goal.z};
+    return goal;
+}
+
+Routine Walk(::Player& player, Vec3 at, Vec3 goal) {
+    const Vec3 step = Waypoint(at, goal) - at;
+    const Vec2 push = Length(step) > 0.25f ? Normalized(Vec2{step.x, step.z}) : Vec2{};
+    if (!player.IsDown()) co_await player.Press(Thumb);
+    co_await player.Steer(Thumb + push * Reach);
+}
+
+/// Goes where the arrows point, which are over the cells of the board's colour, and on to the finish.
+Routine Win(::Player& player) {
+    Delayed<std::optional<Vec3>> seesArrow;
+    co_await player.Press(Thumb);
+    std::optional<Vec3> goal;
+    while (player.Playing()) {
+        const SceneObject* me = player.See("Level/Player");
+        if (const auto arrow = seesArrow(Beacon(player))) goal = arrow;
+        if (!me || !goal) {
+            co_await NextFrame();
+            continue;
+        }
+        co_await Walk(player, Flat(me->Position()), *goal);
+    }
+}
+
+/// Stands on the first row's first cell that has no arrow over it.
+Routine Lose(::Player& player) {
+    co_await player.Press(Thumb);
+    while (player.Playing()) {
+        const SceneObject* me = player.See("Level/Player");
+        const SceneObject* cell = nullptr;
+        for (const SceneObject* candidate : player.FindAll("Cell")) {
+            if (!candidate->FindChild("Arrow", Search::Active) && candidate->Position().y > -0.2f) {
+                cell = candidate;
+                break;
+            }
+        }
+        if (!me || !cell) {
+            co_await NextFrame();
+            continue;
+        }
+        co_await Walk(player, Flat(me->Position()), Flat(cell->Position()));
+    }
+}
+
+const Listed<Bots> bots{{Game, Win, Lose}};
+
+Controller& ControllerOf(Playtest& game) { return game.Get<Controller>(); }
+
+TEST(SimonSays, TheFirstRowRisesAfterTheFirstTouchAndOnlyItsWrongCellsOpen) {
+    Playtest game{Game};
+    GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
+    game.RunFor(1);
+    EXPECT_EQ(ground.CurrentGroundOrder(), -1);
+    EXPECT_TRUE(game.Shows("Hint"));
+    game.Tap(Thumb);
+    game.Tap(Thumb);  // A second touch starts nothing more.
+    game.RunFor(0.5f);
+    EXPECT_FALSE(game.Shows("Hint"));
+    EXPECT_EQ(ground.CurrentGroundOrder(), 0);
+    const GroundOrderSet& row = ground.Rows()[0];
+    EXPECT_EQ(ControllerOf(game).DollController().CurrentSecond(), int(row.duration));
+    game.RunFor(GroundController::SettleSeconds + row.duration + 0.2f);
+    for (const auto& cell : row.groundOrder->Cells()) {
+        const bool open = !cell->Object().GetChild("Solid").IsActive();
+        EXPECT_EQ(open, cell->Color() != row.groundOrder->TrueColor());
+        EXPECT_NEAR(cell->Object().LocalPosition().y, GroundCell::RisenY, 1e-3f);
+    }
+}
+
+TEST(SimonSays, TheBoardCountsDownFromTheWholeSecondsOfTheRow) {
+    Playtest game{Game};
+    DollController& board = ControllerOf(game).DollController();
+    board.Indicator_Set(CellColor::Blue, 2);
+    EXPECT_EQ(board.CurrentSecond(), 2);
+    game.RunFor(1.95f);
+    EXPECT_EQ(board.CurrentSecond(), 2);
+    game.RunFor(0.1f);
+    EXPECT_EQ(board.CurrentSecond(), 1);
+    game.RunFor(1);
+    EXPECT_EQ(board.CurrentSecond(), 0);
+    game.RunFor(2);
+    EXPECT_EQ(board.CurrentSecond(), 0);  // It stops at 0.
+}
+
+TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCell) {
+    Playtest game{Game};
+    game.SetBot(Bot::win);
+    Ai::Roster& roster = ControllerOf(game).CurrentLevel().AIController();
+    GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
+    ASSERT_TRUE(game.RunUntil([&] { return ground.CurrentGroundOrder() == 0; }, 3));
+    game.RunFor(GroundController::SettleSeconds + 0.1f);
+    const NavAgent& leader = roster.RemainAiPlayers().front()->Agent();
+    const auto& cells = ground.Rows()[0].groundOrder->Cells();
+    const auto safe = std::ranges::find_if(
+        cells, [&](const auto& c) { return c->Color() == ground.Rows()[0].groundOrder->TrueColor(); });
+    EXPECT_NEAR(leader.Destination().x, (*safe)->Object().Position().x, 0.3f);
+
+    game.SetBot(Bot::none);
+    ControllerOf(game).CurrentLevel().Player().Object().SetPosition({0, -6, 0});
+    game.RunFor(0.1f);
+    EXPECT_TRUE(ControllerOf(game).GameFinished);
+    EXPECT_EQ(game.RunFor(3), Outcome::Open);  // The second chance, not a win.
+    EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
+
+}  // namespace
+}  // namespace SimonSays
