@@ -7,6 +7,7 @@
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "framework/managers/RateUsManager.h"
 #include "framework/minigame/Manipulator.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "framework/utilities/ResolutionOptimizer.h"
@@ -68,6 +69,7 @@ void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     game.AddChild("GameDataManager").Add<Managers::GameDataManager>();
     game.AddChild("LevelManager").Add<Managers::LevelManager>();
     game.AddChild("TutorialManager").Add<Managers::TutorialManager>();
+    game.AddChild("RateUsManager").Add<Managers::RateUsManager>();
     GameMechBehaviours::MetaGames::BuildMetaGameManagers(game);
     game.AddChild("SoundManager").Add<SoundManager>();
     UI::BuildUI(game);

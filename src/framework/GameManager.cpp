@@ -5,6 +5,7 @@
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "framework/managers/RateUsManager.h"
 #include "framework/managers/RewardedObjectManager.h"
 #include "framework/managers/VibrationManager.h"
 #include "framework/micro/MicroGameSystemManager.h"
@@ -39,6 +40,7 @@ Managers::RewardedObjectManager& GameManager::RewardedObjectManager() {
     return Find<Managers::RewardedObjectManager>();
 }
 Managers::TutorialManager& GameManager::TutorialManager() { return Find<Managers::TutorialManager>(); }
+Managers::RateUsManager& GameManager::RateUsManager() { return Find<Managers::RateUsManager>(); }
 Managers::UIManager& GameManager::UIManager() { return Find<Managers::UIManager>(); }
 ::BadgeSystemManager& GameManager::BadgeSystemManager() { return Find<::BadgeSystemManager>(); }
 ::RewardedKeysManager& GameManager::RewardedKeysManager() { return Find<::RewardedKeysManager>(); }
@@ -71,6 +73,7 @@ void GameManager::InitializeManagers() {
     MicroGameSystemManager().Initialize(MicroGamesPrefabList);
     RewardedKeysManager().Initialize();
     TutorialManager().Initialize();
+    RateUsManager().Initialize();
     LevelManager().Initialize(LevelManagerLevelList.Levels);
 }
 

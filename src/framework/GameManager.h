@@ -15,6 +15,7 @@ class GameDataManager;
 class LevelManager;
 class MicroGameSystemManager;
 class MiniGameSystemManager;
+class RateUsManager;
 class RewardedObjectManager;
 class TutorialManager;
 class UIManager;
@@ -43,6 +44,7 @@ public:
     static Managers::MicroGameSystemManager& MicroGameSystemManager();
     static Managers::RewardedObjectManager& RewardedObjectManager();
     static Managers::TutorialManager& TutorialManager();
+    static Managers::RateUsManager& RateUsManager();
     static Managers::UIManager& UIManager();
     static ::BadgeSystemManager& BadgeSystemManager();
     static ::RewardedKeysManager& RewardedKeysManager();

@@ -16,6 +16,20 @@ void ReachOffer(Playtest& game) {
     game.RunFor(2);
 }
 
+PlaytestOptions PromptAfterTheFirstLevel() {
+    return {.game = MiniGameTypes::RedLightGreenLight,
+            .prepare =
+                [] {
+                    GameConfig::SetShowRateUsAfterLevel(1);
+                    GameConfig::SetRateUsShowInEachXCall(1);
+                },
+            .attended = false};
+}
+
+PlaytestOptions Described() {
+    return {.game = MiniGameTypes::TugOfWar, .prepare = [] { GameConfig::SetDescriptionStatus(true); }};
+}
+
 void ReachLevelEnd(Playtest& game, Bot bot) {
     game.Play(bot);
     game.RunFor(1);
@@ -27,6 +41,13 @@ const Listed<ScreenShot> screens[] = {
     {{"level-lost", Race, [](Playtest& game) { ReachLevelEnd(game, Bot::lose); }}},
     {{"second-chance-retry", Race, ReachOffer}},
     {{"second-chance-skip", RaceInSkipMode, ReachOffer}},
+    {{"rate-us", PromptAfterTheFirstLevel,
+      [](Playtest& game) {
+          game.Play(Bot::win);
+          game.RunUntil([&] { return game.Shows("RateUs/Card"); }, 10);
+          game.RunFor(1);
+      }}},
+    {{"game-description", Described, [](Playtest& game) { game.RunFor(0.8f); }}},
 };
 
 }  // namespace

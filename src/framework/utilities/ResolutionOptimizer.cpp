@@ -4,6 +4,7 @@
 #include "framework/managers/LevelManager.h"
 #include "ui/BaseUI.h"
 #include "ui/overlays/Floating3DItemOverlayUI.h"
+#include "ui/overlays/Floating3DItemOverlayUI.h"
 
 namespace Utilities {
 namespace {
@@ -41,6 +42,7 @@ void ResolutionOptimizer::OnCreate() {
         if (IsEnabled()) Sample(seconds);
     });
     // The floating items' rectangle first, so that the overlays place themselves in the new one.
+    _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
     _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
     _onUpdateCalls.Add(&UI::Overlays::OverlayUI::UpdateOverlays);
 }

@@ -12,6 +12,7 @@
 #include "ui/UIManager.h"
 #include "ui/overlays/Floating3DItemOverlayUI.h"
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
+#include "ui/overlays/MiniGameDescriptionOverlayUI.h"
 #include "ui/panels/GamePanelUI.h"
 
 namespace {
@@ -172,6 +173,7 @@ void RewardedKeysManager::OnLevelRestarted() {
 
 void RewardedKeysManager::SetGameViewShown(bool shown) {
     shown ? Managers::TutorialManager::RestartTutorialHand() : Managers::TutorialManager::HideHand();
+    if (shown) UI::Overlays::MiniGameDescriptionOverlayUI::RestartDescription();
     UI::Overlays::Floating3DItemOverlayUIsHandler::SetActiveCurrentFloatingObject(shown);
     if (auto panel = Ui().GetPanelUI<UI::Panels::GamePanelUI>(PanelTypes::GamePanel))
         shown ? panel->OpenHideableObjects() : panel->CloseHideableObjects();

@@ -110,6 +110,7 @@ void BuildKeyBar(SceneObject& plane) {
     SceneObject& moving = Art::AddKey(overlay, "MovingKey", {.scale = 0.5f});
     moving.SetActive(false);
     overlay.Add<KeySlotsRect3DOverlayUI>({._movingKey = moving, ._keySlots = std::move(slots)});
+    overlay.SetActive(false);  // Until it opens, in the games that collect keys.
 }
 
 }  // namespace

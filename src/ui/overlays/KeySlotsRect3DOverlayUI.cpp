@@ -47,6 +47,7 @@ void KeySlotRect3DOverlayUIElement::PlaceKey(SceneObject& keyObject, Action onCo
 
 void KeySlotsRect3DOverlayUI::OnBeforeOpen(const std::any& parameters) {
     Rect3DOverlayUI::OnBeforeOpen(parameters);
+    UpdateRectTransforms();
     const int keys = Managers::GameDataManager::KeyCount();
     for (int slot = 0; slot < int(_keySlots.size()); ++slot) {
         slot < keys ? _keySlots[std::size_t(slot)]->ActivateKey() : _keySlots[std::size_t(slot)]->DeActivateKey();

@@ -1,6 +1,15 @@
 #include "ui/overlays/TutorialHandOverlayUI.h"
 
+#include "metagames/keys/RewardedKeysManager.h"
+
 namespace UI::Overlays {
+
+// The chest room covers the game, so the hand that points into it hides until the room closes.
+void TutorialHandOverlayUI::OnInitialize() {
+    Object().SetActive(true);
+    RewardedKeysManager::RewardedGameOpening.Add(this, [this] { _handTransform->Object().SetOpacity(0); });
+    RewardedKeysManager::RewardedGameClosed.Add(this, [this] { _handTransform->Object().SetOpacity(1); });
+}
 namespace {
 
 /// A drag holds still this long at each end.

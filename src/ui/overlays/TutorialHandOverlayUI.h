@@ -28,7 +28,7 @@ private:
         bool pingPong;
     };
 
-    void OnInitialize() override { Object().SetActive(true); }
+    void OnInitialize() override;
     void OnBeforeClose() override { _tween.Cancel(); }
 
     Tween Move(const Movement& movement);
