@@ -2,8 +2,14 @@
 
 #include <SDL.h>
 
+#include <time.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 #include <thread>
 
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -18,6 +24,20 @@ constexpr int MostFramesAtOnce = 6;
 double Lap(Clock::time_point& since) {
     const auto now = Clock::now();
     return std::chrono::duration<double>(now - std::exchange(since, now)).count();
+}
+
+/// By the process's start, which comes before any of the engine's clocks.
+double SecondsSinceLaunch() {
+    std::ifstream stat{"/proc/self/stat"};
+    std::string fields{std::istreambuf_iterator<char>{stat}, {}};
+    std::istringstream rest{fields.substr(fields.rfind(')') + 2)};
+    std::string field;
+    for (int i = 3; i < 22 && rest >> field;) ++i;  // The 22nd field is the start, in clock ticks after boot.
+    unsigned long long started = 0;
+    rest >> started;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - double(started) / double(sysconf(_SC_CLK_TCK));
 }
 
 void HandleKey(const SDL_KeyboardEvent& event) {
@@ -69,7 +89,10 @@ void Window::Run(Application& application) {
         Draw();
         Screen::Presented()(float(Lap(lastPicture)));
         // Looking for game pads can be slow, so it waits until there is something to see.
-        if (std::exchange(first, false)) SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        if (std::exchange(first, false)) {
+            Log::Info("The first picture is shown {:.0f} ms after launch", SecondsSinceLaunch() * 1000);
+            SDL_InitSubSystem(SDL_INIT_JOYSTICK);
+        }
     }
 }
 

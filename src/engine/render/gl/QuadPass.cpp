@@ -40,7 +40,8 @@ QuadPass::QuadPass(Device& device)
     : _device(device),
       _shapeProgram("", Shaders::QuadVertex, Shaders::QuadFragment),
       _pictureProgram("#define PICTURE\n", Shaders::QuadVertex, Shaders::QuadFragment),
-      _flatProgram("#define FLAT\n", Shaders::QuadVertex, Shaders::QuadFragment) {
+      _flatProgram("#define FLAT\n", Shaders::QuadVertex, Shaders::QuadFragment),
+      _glyphProgram("#define GLYPH\n", Shaders::QuadVertex, Shaders::QuadFragment) {
     glBindVertexArray(_layout);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
     SetAttribute(0, 3, sizeof(Corner), offsetof(Corner, position));
@@ -51,8 +52,8 @@ QuadPass::QuadPass(Device& device)
     SetAttribute(5, 4, sizeof(Corner), offsetof(Corner, style));
     BindSmooth(_glyphs);
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, Font::AtlasSize, Font::AtlasSize);
-    _shapeProgram.Use();
-    _shapeProgram.Set("glyphs", 2);
+    _glyphProgram.Use();
+    _glyphProgram.Set("glyphs", 2);
 }
 
 void QuadPass::DrawScreen(SceneObject& canvas) {
@@ -102,7 +103,10 @@ void QuadPass::Add(const Quad& quad) {
     const bool isShape = quad.kind == Quad::Kind::Shape;
     const bool flat =
         isShape && half.x * half.y > 5e4f && quad.radius + quad.outlineWidth + quad.lip + quad.shine + quad.blur == 0;
-    const Program* program = flat ? &_flatProgram : quad.picture ? &_pictureProgram : &_shapeProgram;
+    const Program* program = flat                             ? &_flatProgram
+                             : quad.picture                   ? &_pictureProgram
+                             : quad.kind == Quad::Kind::Glyph ? &_glyphProgram
+                                                              : &_shapeProgram;
     if (_runs.empty() || _runs.back().program != program || _runs.back().picture != quad.picture) {
         _runs.push_back({program, quad.picture, _corners.size()});
     }

@@ -41,6 +41,7 @@ private:
     Program _shapeProgram;
     Program _pictureProgram;
     Program _flatProgram;
+    Program _glyphProgram;
     VertexArray _layout;
     Buffer _buffer;
     TextureName _glyphs;

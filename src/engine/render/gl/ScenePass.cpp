@@ -33,9 +33,12 @@ Family FamilyOf(const Pattern& pattern) {
     }
 }
 
-std::string Defines(Family family, int shadowTaps) {
+/// How fog is worked out, so that a scene pays only for its own kind: none, by distance, or by density.
+int HazeOf(const Fog& fog) { return !fog.enabled ? 0 : fog.mode == FogMode::Linear ? 1 : 2; }
+
+std::string Defines(Family family, int shadowTaps, int haze) {
     constexpr const char* Names[] = {"PLAIN", "GRID", "POLAR", "WOOD", "PICTURE"};
-    return fmt::format("#define {}\n#define SHADOW_TAPS {}\n{}", Names[int(family)], shadowTaps,
+    return fmt::format("#define {}\n#define SHADOW_TAPS {}\n#define HAZE {}\n{}", Names[int(family)], shadowTaps, haze,
                        family == Family::Plain ? "" : "#define PATTERNED\n");
 }
 
@@ -174,9 +177,10 @@ void ScenePass::DrawSky(const Sky& sky) {
 }
 
 void ScenePass::Prepare(const Batches::Key& key) {
-    auto entry = _modelPrograms.find({key.family, _shadowTaps});
+    const ProgramKey programKey{key.family, _shadowTaps, HazeOf(_lighting.fog)};
+    auto entry = _modelPrograms.find(programKey);
     if (entry == _modelPrograms.end()) {
-        entry = _modelPrograms.try_emplace(entry, {key.family, _shadowTaps}, Defines(key.family, _shadowTaps),
+        entry = _modelPrograms.try_emplace(entry, programKey, Defines(key.family, _shadowTaps, HazeOf(_lighting.fog)),
                                            Shaders::ModelVertex, Shaders::ModelFragment);
     }
     const Program& program = entry->second;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <tuple>
 
 #include "engine/render/Lighting.h"
 #include "engine/render/gl/Batches.h"
@@ -27,7 +28,9 @@ private:
     Device& _device;
     Program _depthProgram;
     Program _skyProgram;
-    std::map<std::pair<Family, int>, Program> _modelPrograms;
+    /// A pattern's family, the shadow's taps and the kind of fog.
+    using ProgramKey = std::tuple<Family, int, int>;
+    std::map<ProgramKey, Program> _modelPrograms;
     VertexArray _noVertices;
     ShadowMap _shadowMap;
     Batches _solid;

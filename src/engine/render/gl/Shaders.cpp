@@ -177,8 +177,14 @@ void main() {
     float rim = 1.0 - max(dot(normal, toEye), 0.0);
     color += vFinish.x * ((0.5 * glint + 0.08 * sheen) * sun + rimColor.rgb * (0.25 * rim * rim * rim));
 
-    float haze = max(clamp((range - fog.x) * fog.y, 0.0, 1.0), 1.0 - exp2(-range * (fog.z + fog.w * range)));
-    color = mix(mix(color, paint.rgb, vFinish.y), fogColor.rgb, haze * (1.0 - 0.7 * vFinish.y));
+    color = mix(color, paint.rgb, vFinish.y);
+#if HAZE == 1
+    float haze = clamp((range - fog.x) * fog.y, 0.0, 1.0);
+    color = mix(color, fogColor.rgb, haze * (1.0 - 0.7 * vFinish.y));
+#elif HAZE == 2
+    float haze = 1.0 - exp2(-range * (fog.z + fog.w * range));
+    color = mix(color, fogColor.rgb, haze * (1.0 - 0.7 * vFinish.y));
+#endif
     result = vec4(min(color, 1.0) * paint.a, paint.a);
 }
 )";
@@ -253,10 +259,11 @@ void main() {
     result = color;
 #elif defined(PICTURE)
     result = texture(picture, vUv) * color;
-#else
+#elif defined(GLYPH)
     float field = textureLod(glyphs, vUv, 0.0).r;
     float letter = clamp((field - 0.5 + vShape.w) / max(length(vec2(dFdx(field), dFdy(field))), 1e-4) + 0.5, 0.0, 1.0);
-
+    result = color * letter;
+#else
     float pixel = max(length(fwidth(vUv)) * 0.75, 1e-4);
     float edge = Edge(vUv);
     float cover = smoothstep(0.0, 1.0, vStyle.w > 0.0 ? -edge / vStyle.w : 0.5 - edge / (1.3 * pixel));
@@ -265,7 +272,7 @@ void main() {
     vec3 face = mix(vColor.rgb, vec3(1.0), vStyle.z * smoothstep(-0.5, 1.0, vUv.y / vShape.y));
     face = mix(face, vColor.rgb * mix(vec3(0.8, 0.74, 0.72), vColor.rgb * 0.8, 0.35), inLip);
     vec4 panel = mix(vec4(face * vColor.a, vColor.a), vec4(vOutline.rgb * vOutline.a, vOutline.a), inOutline);
-    result = vStyle.x > 1.5 ? color * letter : panel * cover;
+    result = panel * cover;
 #endif
 }
 )";
