@@ -1,5 +1,9 @@
 #include "engine/window/GlWindow.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include <SDL.h>
 
 namespace Engine {
@@ -18,6 +22,11 @@ Screen::Pixels StartingSize() {
 }  // namespace
 
 GlWindow::GlWindow(Kind kind, const std::string& title) {
+#ifdef __SANITIZE_ADDRESS__
+    // The GL driver keeps memory that it never frees, and unloads itself before the leak check could name it. So a
+    // process that draws has its leaks checked now, before the driver is loaded, and not again at its end.
+    __lsan_do_leak_check();
+#endif
     const bool visible = kind == Kind::Visible;
     if (!visible) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
