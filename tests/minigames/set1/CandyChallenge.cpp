@@ -136,7 +136,8 @@ Routine BreakPieces(Player& player) {
 
 Routine Win(Player& player) {
     co_await Seconds(0.5f);
-    if (!player.See("BalanceBar")) co_await TraceOutline(player, 330);
+    // A candy that cracked before the bot took over has no line left to trace: the level ends as lost on its own.
+    if (!player.See("BalanceBar") && player.See("FullCandy")) co_await TraceOutline(player, 330);
     co_await BreakPieces(player);
 }
 
