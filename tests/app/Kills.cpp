@@ -49,8 +49,8 @@ pid_t StartTour(const std::filesystem::path& data, const std::filesystem::path& 
     posix_spawn_file_actions_addopen(&files, 1, lines.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, (lines.string() + ".errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    std::vector<std::string> words{tool, "tour", "--bot", "win", "--levels", "100000", "--seed", seedText,
-                                   "--data-dir", folder};
+    std::vector<std::string> words{tool,     "tour",   "--bot",  "win",        "--levels",
+                                   "100000", "--seed", seedText, "--data-dir", folder};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -35,11 +35,41 @@ public:
     /// A value of a wrong or extreme kind.
     std::string Oddity() {
         using namespace std::string_literals;
-        static const std::string oddities[] = {
-            "99999999999999999999999", "-2147483649", "2147483648", "1e309", "-1e309", "NaN", "-0", "0x7f",
-            "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xFF\xFE", "a\0b"s,
-            "\xE2\x80\xAE", "\xEF\xBB\xBF", "\xF0\x9F\x8E\xB2", "\"", "\\", "\\u0000", "\\ud800", "\",\"", "|", "_",
-            ":", "?", "/", ",", "{", "}", "[]", "{}", "null", "true", "\"text\"", "-1"};
+        static const std::string oddities[] = {"99999999999999999999999",
+                                               "-2147483649",
+                                               "2147483648",
+                                               "1e309",
+                                               "-1e309",
+                                               "NaN",
+                                               "-0",
+                                               "0x7f",
+                                               "\xC0\xAF",
+                                               "\xED\xA0\x80",
+                                               "\xF4\x90\x80\x80",
+                                               "\xFF\xFE",
+                                               "a\0b"s,
+                                               "\xE2\x80\xAE",
+                                               "\xEF\xBB\xBF",
+                                               "\xF0\x9F\x8E\xB2",
+                                               "\"",
+                                               "\\",
+                                               "\\u0000",
+                                               "\\ud800",
+                                               "\",\"",
+                                               "|",
+                                               "_",
+                                               ":",
+                                               "?",
+                                               "/",
+                                               ",",
+                                               "{",
+                                               "}",
+                                               "[]",
+                                               "{}",
+                                               "null",
+                                               "true",
+                                               "\"text\"",
+                                               "-1"};
         return _dice.Pick(oddities);
     }
 
@@ -237,7 +267,7 @@ TEST(Mutations, SpoiledSavedValuesAndSaveFilesOpenAndPlayOn) {
                     case 2: change.bind(2, mutator.Luck().OneIn(2) ? 1e300 : -0.5); break;
                     case 3: change.bind(2, mutator.Oddity()); break;
                     case 4: change.bind(2, static_cast<const void*>(Blob), sizeof Blob); break;
-                    default: change.bind(2); break;                    // Null.
+                    default: change.bind(2); break;  // Null.
                 }
                 change.exec();
                 what += key + " ";
