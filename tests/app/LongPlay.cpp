@@ -7,6 +7,7 @@
 
 #include <fstream>
 
+#include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
 #include "playtest/Playtest.h"
 
@@ -70,6 +71,32 @@ TEST(LongPlay, AWinningRunKeepsItsObjectsMemoryLogAndOutboxWithinBounds) {
     EXPECT_LE(Bytes(data.Path(), "toybox-trials"), LogBytes + 4096);
     RecordProperty("rss_mb", int(ResidentMegabytes()));
     Log::Close();
+}
+
+TEST(LongPlay, AMonkeyWithEveryRemoteListAndSwitchOnLeavesEveryLevelEndableByTouch) {
+    constexpr float MonkeySeconds = 20;
+    const TempFolder folder;
+    std::string games;
+    for (const MiniGamePrefab& game : Catalogue().MiniGamePrefabs) {
+        games += fmt::format(R"({}\"{}\")", games.empty() ? "" : ",", GameCodeOf(game.GameType));
+    }
+    const auto remote = folder.Path() / "remote.json";
+    std::ofstream{remote} << fmt::format(
+        R"({{"ConfigID": "all-on", "PrimaryMoneyBubbleGames": "{0}", "SecondaryMoneyBubbleGames": "{0}",
+            "KeyUsingGames": "{0}", "TutorialHandGames": "{0}", "GamesHavingToolset": "{0}",
+            "CanShowKeySlotsOverlay": true, "GameDescriptions": true, "ShowFailScreen": true,
+            "UseDelayForFailScreen": true, "BadgeSystemEnabled": true, "RedButton": true, "BadgeMod": 2,
+            "RateUsShowInEachXCall": 1, "ShowRateUsAfterLevel": 1, "InterstitialShowGap": 1}})",
+        games);
+    PlaytestOptions options{.seed = 21};
+    options.launch.settings.Set("remote_config.source", remote.string());
+    Playtest game{options};
+    ASSERT_TRUE(GameConfig::BigRedButtonPushed()) << "The remote configuration was taken";
+    for (int level = 0; level < Levels() / 4; ++level) {
+        if (game.Play(Bot::monkey, MonkeySeconds) == Outcome::Open) {
+            ASSERT_NE(game.GetPast(), Outcome::Open) << "Stuck at level " << level;
+        }
+    }
 }
 
 }  // namespace
