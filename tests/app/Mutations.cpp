@@ -76,34 +76,43 @@ public:
     Dice& Luck() { return _dice; }
 
 private:
+    /// Lists or objects inside one another, as deep as no file should go.
+    std::string Nesting() {
+        const int depth = _dice.FromTo(100, 60000);
+        const bool list = _dice.OneIn(2);
+        std::string open, close;
+        for (int i = 0; i < depth; ++i) open += list ? "[" : "{\"a\":";
+        close.assign(std::size_t(depth), list ? ']' : '}');
+        return open + (list ? "" : "1") + close;
+    }
+
     std::size_t Place(const std::string& text) { return std::size_t(_dice.Below(int(text.size()) + 1)); }
 
     std::string Once(std::string text) {
         const std::size_t at = Place(text);
-        switch (_dice.Below(9)) {
+        switch (_dice.Below(10)) {
             case 0:
                 if (!text.empty()) text[std::min(at, text.size() - 1)] ^= char(1 << _dice.Below(8));
                 return text;
             case 1: return text.substr(0, at);
             case 2: return text.insert(at, Oddity());
-            case 3: {
-                const int depth = _dice.FromTo(100, 20000);
-                const bool list = _dice.OneIn(2);
-                std::string open, close;
-                for (int i = 0; i < depth; ++i) open += list ? "[" : "{\"a\":";
-                close.assign(std::size_t(depth), list ? ']' : '}');
-                return text.insert(at, open + (list ? "" : "1") + close);
-            }
+            case 3: return text.insert(at, Nesting());
             case 4: {  // A quoted value becomes a value of another kind.
                 const auto start = text.find('"', at);
                 const auto end = start == std::string::npos ? start : text.find('"', start + 1);
                 if (end == std::string::npos) return text;
                 static const char* const kinds[] = {"123", "[]", "{}", "true", "null", "-1e400", "[\"a\",1]"};
-                return text.replace(start, end - start + 1, _dice.Pick(kinds));
+                return text.replace(start, end - start + 1, _dice.OneIn(4) ? Nesting() : _dice.Pick(kinds));
             }
             case 5: return text.insert(at, text.substr(Place(text), std::size_t(_dice.Below(200))));
             case 6: return text.erase(at, std::size_t(_dice.Below(40)));
             case 7: return text.insert(at, std::string(std::size_t(_dice.FromTo(1, 100000)), char(_dice.Below(128))));
+            case 8: {  // A value of a JSON object becomes a deep nesting.
+                const auto colon = text.find(": ", at);
+                const auto end = colon == std::string::npos ? colon : text.find_first_of(",}\n", colon + 2);
+                if (end == std::string::npos) return text;
+                return text.replace(colon + 2, end - colon - 2, Nesting());
+            }
             default: {  // A number grows past any range.
                 const auto digit = text.find_first_of("0123456789", at);
                 if (digit == std::string::npos) return text;

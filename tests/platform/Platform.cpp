@@ -72,8 +72,11 @@ TEST(Settings, NestedKeysReadWithTheirTypesOrTheFallback) {
     EXPECT_TRUE(settings.GetBool("on"));
     EXPECT_EQ(settings.GetInt("missing", 7), 7);
 
-    for (const char* bad : {"[1]", "{\"a\": [1]}", "{broken"}) {
-        EXPECT_THROW(Platform::Settings::FromText(bad, "test"), Platform::SettingsError) << bad;
+    std::string deep;
+    for (int depth = 0; depth < 100000; ++depth) deep += R"({"a":)";
+    deep += "1" + std::string(100000, '}');
+    for (const std::string& bad : {std::string{"[1]"}, std::string{"{\"a\": [1]}"}, std::string{"{broken"}, deep}) {
+        EXPECT_THROW(Platform::Settings::FromText(bad, "test"), Platform::SettingsError) << bad.substr(0, 40);
     }
 }
 
