@@ -104,4 +104,16 @@ TEST(Outbox, AFullOrBrokenFileDropsLinesAndSaysSoOnce) {
     EXPECT_NE(warnings[1].find("can't be written"), std::string::npos);
 }
 
+TEST(Outbox, ANegativeSizeLimitReadsAsTheDefaultAndNotAsNoLimit) {
+    TempFolder folder;
+    Application application{{.dataFolder = folder.Path()}};
+    Platform::Settings settings;
+    settings.Set("outbox.max_bytes", -1.0);
+    Platform::Settings::Use(settings);
+    Platform::Local::Outbox outbox{"events.jsonl"};
+    const std::string record = R"({"text": ")" + std::string(8000, 'x') + R"("})";
+    for (int i = 0; i < 600; ++i) outbox.Write(record);
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "outbox" / "events.jsonl"), 4u << 20);
+}
+
 }  // namespace
