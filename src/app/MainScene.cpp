@@ -10,8 +10,7 @@
 #include "framework/minigame/Manipulator.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "framework/utilities/ResolutionOptimizer.h"
-#include "metagames/badges/BadgeSystemManager.h"
-#include "metagames/keys/RewardedKeysManager.h"
+#include "metagames/MetaGames.h"
 #include "ui/Layout.h"
 
 namespace {
@@ -69,13 +68,13 @@ void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     game.AddChild("GameDataManager").Add<Managers::GameDataManager>();
     game.AddChild("LevelManager").Add<Managers::LevelManager>();
     game.AddChild("TutorialManager").Add<Managers::TutorialManager>();
-    game.AddChild("BadgeSystemManager").Add<BadgeSystemManager>();
-    game.AddChild("RewardedKeysManager").Add<RewardedKeysManager>();
+    GameMechBehaviours::MetaGames::BuildMetaGameManagers(game);
     game.AddChild("SoundManager").Add<SoundManager>();
     UI::BuildUI(game);
     BuildMiniGameHost(game);
     // Last, so that the managers have had their creation calls when it starts them.
     game.Add<GameManager>({.MiniGamesPrefabList = options.games,
+                           .MicroGamesPrefabList = GameMechBehaviours::MetaGames::MicroGamePrefabs(),
                            .LevelManagerLevelList = LevelTableFor(options.games),
                            .Sounds = Sounds()});
 }

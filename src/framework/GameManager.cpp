@@ -5,7 +5,9 @@
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "framework/managers/RewardedObjectManager.h"
 #include "framework/managers/VibrationManager.h"
+#include "framework/micro/MicroGameSystemManager.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -30,6 +32,12 @@ Managers::LevelManager& GameManager::LevelManager() { return Find<Managers::Leve
 Managers::MiniGameSystemManager& GameManager::MiniGameSystemManager() {
     return Find<Managers::MiniGameSystemManager>();
 }
+Managers::MicroGameSystemManager& GameManager::MicroGameSystemManager() {
+    return Find<Managers::MicroGameSystemManager>();
+}
+Managers::RewardedObjectManager& GameManager::RewardedObjectManager() {
+    return Find<Managers::RewardedObjectManager>();
+}
 Managers::TutorialManager& GameManager::TutorialManager() { return Find<Managers::TutorialManager>(); }
 Managers::UIManager& GameManager::UIManager() { return Find<Managers::UIManager>(); }
 ::BadgeSystemManager& GameManager::BadgeSystemManager() { return Find<::BadgeSystemManager>(); }
@@ -48,20 +56,38 @@ void GameManager::InitializeManagers() {
     GameConfig::LevelOrderParse();
     // Before any manager subscribes, so that these run first.
     Managers::LevelManager::LevelSessionCompleted.Add(this, &GameManager::OnLevelSessionCompleted);
+    Managers::LevelManager::FrontMicroGameFinished.Add(this, &GameManager::OnFrontMicroGameFinished);
+    Managers::LevelManager::EndMicroGameStarted.Add(this, &GameManager::CloseMoneyBubbles);
+    Managers::LevelManager::EndMicroGameFinished.Add(this, &GameManager::CloseMoneyBubbles);
 
     // Silent all the same while the configuration says so.
     SoundManager().Initialize(Sounds);
     BadgeSystemManager().Initialize();
+    RewardedObjectManager().Initialize();
     AssetsManager().Initialize();
     GameDataManager().Initialize();
     UIManager().Initialize();
     MiniGameSystemManager().Initialize(MiniGamesPrefabList);
+    MicroGameSystemManager().Initialize(MicroGamesPrefabList);
     RewardedKeysManager().Initialize();
     TutorialManager().Initialize();
     LevelManager().Initialize(LevelManagerLevelList.Levels);
 }
 
 void GameManager::OnNextLevelClicked() { LevelManager().LoadNextLevel(); }
+
+void GameManager::OnFrontMicroGameFinished() {
+    const auto& session = Managers::LevelManager::Session();
+    if (session.IsPrimaryMoneyBubbledLevel)
+        UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    if (session.IsSecondaryMoneyBubbledLevel)
+        UIManager().OpenOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+}
+
+void GameManager::CloseMoneyBubbles() {
+    UIManager().CloseOverlay(OverlayTypes::Floating3DRewardedPrimaryMoneyOverlayUI);
+    UIManager().CloseOverlay(OverlayTypes::Floating3DRewardedSecondaryMoneyOverlayUI);
+}
 
 void GameManager::OnLevelSessionCompleted(const Managers::LevelResult& result) {
     UIManager().ChangeToPopup(PopupTypes::LevelCompletePopup, result);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/LevelData.h"
+#include "framework/micro/MicroGameManager.h"
 #include "framework/minigame/MiniGamePrefab.h"
 
 #include "framework/managers/SoundManager.h"
@@ -12,7 +13,9 @@ namespace Managers {
 class AssetsManager;
 class GameDataManager;
 class LevelManager;
+class MicroGameSystemManager;
 class MiniGameSystemManager;
+class RewardedObjectManager;
 class TutorialManager;
 class UIManager;
 struct LevelResult;
@@ -20,6 +23,7 @@ struct LevelResult;
 
 struct GameManagerSetup {
     ::MiniGamesPrefabList MiniGamesPrefabList;
+    ::MicroGamesPrefabList MicroGamesPrefabList;
     GameMechBehaviours::Level::LevelDataList LevelManagerLevelList;
     SoundManagerSoundsList Sounds;
 };
@@ -36,6 +40,8 @@ public:
     static Managers::GameDataManager& GameDataManager();
     static Managers::LevelManager& LevelManager();
     static Managers::MiniGameSystemManager& MiniGameSystemManager();
+    static Managers::MicroGameSystemManager& MicroGameSystemManager();
+    static Managers::RewardedObjectManager& RewardedObjectManager();
     static Managers::TutorialManager& TutorialManager();
     static Managers::UIManager& UIManager();
     static ::BadgeSystemManager& BadgeSystemManager();
@@ -48,6 +54,8 @@ private:
     void OnCreate() override;
     void InitializeManagers();
     void OnLevelSessionCompleted(const Managers::LevelResult& result);
+    void OnFrontMicroGameFinished();
+    void CloseMoneyBubbles();
 
     /// The first active one below the root, looked up once.
     template <class Manager>

@@ -1,6 +1,7 @@
 #include "ui/UIManager.h"
 
 #include "framework/utilities/Extensions.h"
+#include "ui/overlays/Floating3DItemOverlayUI.h"
 
 namespace Managers {
 namespace {
@@ -26,6 +27,8 @@ void UIManager::Initialize() {
     Collect(Object(), _overlays, all);
     Collect(Object(), _transitions, all);
     for (const auto& element : all) element->Initialize();
+    if (auto* floating = Object().FindInChildren<UI::Overlays::Floating3DItemOverlayUIsHandler>(Search::All))
+        floating->Initialize();
     ChangePanel(_startPanel);
 }
 

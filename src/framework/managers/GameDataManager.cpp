@@ -2,6 +2,9 @@
 
 #include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
+#include "metagames/balloons/Balloons.h"
+#include "metagames/keys/ChestRoom.h"
+#include "metagames/keys/RewardedKeysManager.h"
 #include "ui/panels/GamePanelUI.h"
 
 namespace Managers {
@@ -9,11 +12,44 @@ namespace Managers {
 void GameDataManager::Initialize() {
     *_instance = this;
     _gameData.LoadFromStorage();
+    const int keys = _gameData.CurrentKeyCount();
+    if (keys < 0 || keys > RewardedKeysManager::KeysForTheRoom)
+        _gameData.SetCurrentKeyCount(std::clamp(keys, 0, RewardedKeysManager::KeysForTheRoom));
     LevelManager::LevelSessionCompleted.Add(this, &GameDataManager::OnLevelSessionCompleted);
     LevelManager::LevelRestarted.Add(this, &GameDataManager::OnLevelRestarted);
     LevelManager::Scored.Add(this, &GameDataManager::OnLevelSessionScored);
     LevelManager::SecondaryScored.Add(this, &GameDataManager::OnLevelSessionSecondaryScored);
     UI::Panels::GamePanelUI::VibrationButtonClicked.Add(this, &GameDataManager::OnVibrationButtonClicked);
+    RewardedKeysManager::BubblePopped.Add(this, &GameDataManager::OnChestMetaKeyBubblePopped);
+    RewardedKeysManager::RewardedGameOpening.Add(this, &GameDataManager::OnChestMetaOpening);
+    GameMechBehaviours::MetaGames::Chestroom::BaseChestBehaviour::ChestOpened.Add(this,
+                                                                                  &GameDataManager::OnChestMetaOpened);
+    GameMechBehaviours::MetaGames::Chestroom::Floating3DRewardedMoneyBubbleUIElement::RewardedWatched.Add(
+        this, &GameDataManager::OnMoneyBubbleRewardedWatched);
+}
+
+void GameDataManager::OnChestMetaKeyBubblePopped() {
+    Data().SetCurrentKeyCount(KeyCount() + 1);
+    KeyCountUpdated();
+}
+
+void GameDataManager::OnChestMetaOpening() {
+    Data().SetCurrentKeyCount(0);
+    KeyCountUpdated();
+}
+
+void GameDataManager::OnChestMetaOpened(int gainedMoneyAmount, bool, bool gainedPrimaryScore) {
+    gainedPrimaryScore ? BookPrimary(gainedMoneyAmount) : BookSecondary(gainedMoneyAmount);
+}
+
+void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore,
+                                                   const FeedbackList& feedback) {
+    gainedSecondaryScore ? BookSecondary(gainedMoneyAmount, feedback) : BookPrimary(gainedMoneyAmount, feedback);
+}
+
+void GameDataManager::BookSecondary(int amount, const FeedbackList& feedback) {
+    Data().SetSecondaryScore(AddMoney(SecondaryScore(), amount));
+    RealSecondaryScoreUpdated(amount, feedback);
 }
 
 bool GameDataManager::IsSoundEnabled() { return *_instance && GameConfig::UseSound() && Data().Sound(); }

@@ -35,6 +35,11 @@ public:
 private:
     static GameData& Data() { return (*_instance)->_gameData; }
     static void BookPrimary(int amount, const FeedbackList& feedback = {});
+    static void BookSecondary(int amount, const FeedbackList& feedback = {});
+    void OnChestMetaKeyBubblePopped();
+    void OnChestMetaOpening();
+    void OnChestMetaOpened(int gainedMoneyAmount, bool isRewarded, bool gainedPrimaryScore);
+    void OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool gainedSecondaryScore, const FeedbackList& feedback);
 
     void OnLevelSessionCompleted();
     void OnLevelRestarted();

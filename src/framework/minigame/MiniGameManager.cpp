@@ -2,8 +2,10 @@
 
 #include "framework/GameConfig.h"
 #include "framework/GameManager.h"
+#include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
 #include "framework/managers/VibrationManager.h"
+#include "framework/micro/MicroGameSystemManager.h"
 #include "framework/tutorial/TutorialManager.h"
 #include "metagames/badges/BadgeSystemManager.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -27,11 +29,72 @@ MiniGameManager::MiniGameManager(MiniGameTypes gameType, int endGameScore, Inter
       _endGameScore(endGameScore),
       _rewards(std::move(rewards)) {}
 
-void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex, bool /*restarted*/) {
+void MiniGameManager::ActivateMiniGame(int miniGameLevelIndex, bool restarted) {
     HandleRewardedObject(false);
     OnJustBeforeMiniGameActivated(miniGameLevelIndex);
-    if (GameManager::Initialized()) GameManager::BadgeSystemManager().SetOnLevelStart();
+    if (GameManager::Initialized()) {
+        GameManager::BadgeSystemManager().SetOnLevelStart();
+        if (OpenMicroGame(true, restarted)) return;
+    }
     StartPlayingMiniGame(false);
+}
+
+bool MiniGameManager::OpenMicroGame(bool front, bool restarted) {
+    auto host = Managers::MicroGameSystemManager::Instance();
+    if (!host) return false;
+    const auto& session = Managers::LevelManager::Session();
+    const int number = front ? session.FrontMicroGameNumber() : session.EndMicroGameNumber();
+    if (number < 1 || number > int(MicroGameTypes::SashimiItemRW) + 1) return false;
+    const bool is2D = _rewards.RewardedObjectsShowIs2D && !RewardedObjectSprites().empty();
+    const bool is3D = _rewards.RewardedObjectsShowIs3D && !RewardedGameObjects().empty();
+    if (!host->CheckMicroGameCanBeOpened(_rewards._hasRewardedObjects, _gameType, MicroGameTypes(number - 1), front,
+                                         is2D, is3D, _rewards.ObjectPrizeForSashimiWithMoney, restarted)) {
+        return false;
+    }
+
+    auto& micro = host->InstantiateMicroGame(front);
+    if (front) {
+        if (micro.Is2DGame()) {
+            Managers::MiniGameSystemManager::OpenLightAndShadowSettingsOverridedPrefab(*this);
+            Object().SetActive(true);
+        }
+        Started();
+        host->MicroGameStarted.Add(this, &MiniGameManager::OnFrontMicroGameStarted);
+        host->MicroGameFinished.Add(this, &MiniGameManager::OnFrontMicroGameClosed);
+    } else {
+        if (!micro.Is2DGame()) Object().SetActive(false);
+        host->MicroGameStarted.Add(this, &MiniGameManager::OnEndMicroGameStarted);
+        host->MicroGameFinished.Add(this, &MiniGameManager::OnEndMicroGameClosed);
+    }
+    host->StartMicroGame(_gameType);
+    return true;
+}
+
+void MiniGameManager::OnFrontMicroGameStarted() {
+    Managers::MicroGameSystemManager::Instance()->MicroGameStarted.Remove(this,
+                                                                          &MiniGameManager::OnFrontMicroGameStarted);
+    FrontMicroGameStarted();
+}
+
+void MiniGameManager::OnFrontMicroGameClosed(bool rewardedWatched) {
+    Managers::MicroGameSystemManager::Instance()->MicroGameFinished.Remove(this,
+                                                                           &MiniGameManager::OnFrontMicroGameClosed);
+    FrontMicroGameFinished();
+    StartPlayingMiniGame(rewardedWatched);
+}
+
+void MiniGameManager::OnEndMicroGameStarted() {
+    Managers::MicroGameSystemManager::Instance()->MicroGameStarted.Remove(this,
+                                                                          &MiniGameManager::OnEndMicroGameStarted);
+    EndMicroGameStarted();
+}
+
+void MiniGameManager::OnEndMicroGameClosed(bool) {
+    Managers::MicroGameSystemManager::Instance()->MicroGameFinished.Remove(this,
+                                                                           &MiniGameManager::OnEndMicroGameClosed);
+    EndMicroGameFinished();
+    Object().SetActive(true);
+    CheckKeysAndFinish();
 }
 
 void MiniGameManager::StartPlayingMiniGame(bool rewardedWatched) {
@@ -51,6 +114,10 @@ void MiniGameManager::StartPlayingMiniGame(bool rewardedWatched) {
 
 void MiniGameManager::DeActivateMiniGame() {
     _phase = Phase::DeActivated;
+    if (auto host = Managers::MicroGameSystemManager::Instance()) {
+        host->MicroGameStarted.RemoveAll(this);
+        host->MicroGameFinished.RemoveAll(this);
+    }
     _delayedFinishTween.Cancel();
     OnJustBeforeMiniGameDeActivated();
     QK_AdUtility::OnRewardedAdWatched.Remove(this, &MiniGameManager::OnRewardedAdWatched);
@@ -88,6 +155,7 @@ void MiniGameManager::DoAfterGameFinishDelay() {
     _phase = Phase::Finished;
     OnBeginningFinished();
     Managers::TutorialManager::HideHand();
+    if (GameManager::Initialized() && OpenMicroGame(false, false)) return;
     CheckKeysAndFinish();
 }
 

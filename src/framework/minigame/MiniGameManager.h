@@ -2,6 +2,7 @@
 
 #include "ads/QK_AdUtility.h"
 #include "framework/FeedbackType.h"
+#include "framework/MicroGameTypes.h"
 #include "framework/MiniGameTypes.h"
 #include "framework/minigame/LightAndShadowSettings.h"
 #include "services/analytics/AnalyticParameters.h"
@@ -10,6 +11,7 @@ namespace GameMechBehaviours::MiniGames {
 
 struct HideableSpriteList {
     std::vector<TexturePtr> Object;
+    std::vector<std::string> Names;  ///< What the player calls each picture's item.
 };
 
 struct HideableGameObjectList {
@@ -40,6 +42,15 @@ public:
     const std::vector<Ref<SceneObject>>& RewardedGameObjects() const {
         return _rewards.RewardedGameObjectsHideable.Object;
     }
+    /// Empty for a picture that has no name.
+    std::string RewardedObjectName(std::size_t index) const {
+        const auto& names = _rewards.RewardedObjectSpritesHideable.Names;
+        return index < names.size() ? names[index] : std::string{};
+    }
+    bool HasRewardedObjects() const { return _rewards._hasRewardedObjects; }
+    bool RewardedObjectsShowIs2D() const { return _rewards.RewardedObjectsShowIs2D; }
+    bool RewardedObjectsShowIs3D() const { return _rewards.RewardedObjectsShowIs3D; }
+    int ObjectPrizeForSashimiWithMoney() const { return _rewards.ObjectPrizeForSashimiWithMoney; }
 
     virtual Camera& MiniGameCamera() const = 0;
     virtual Canvas& MiniGameCanvas() const = 0;
@@ -103,6 +114,12 @@ private:
     enum class Phase { Playing, Badge, Finished, DeActivated };
 
     void StartPlayingMiniGame(bool rewardedWatched);
+    /// Whether the level order gives this place a micro-game that may open, and if so opens it.
+    bool OpenMicroGame(bool front, bool restarted);
+    void OnFrontMicroGameStarted();
+    void OnFrontMicroGameClosed(bool rewardedWatched);
+    void OnEndMicroGameStarted();
+    void OnEndMicroGameClosed(bool rewardedWatched);
     void RunFinishSteps();
     void DoAfterGameFinishDelay();
     void CheckKeysAndFinish();

@@ -3,6 +3,7 @@
 #include "art/ViewOrder.h"
 #include "framework/managers/LevelManager.h"
 #include "ui/BaseUI.h"
+#include "ui/overlays/Floating3DItemOverlayUI.h"
 
 namespace Utilities {
 namespace {
@@ -39,6 +40,8 @@ void ResolutionOptimizer::OnCreate() {
     Screen::Presented().Add(this, [this](float seconds) {
         if (IsEnabled()) Sample(seconds);
     });
+    // The floating items' rectangle first, so that the overlays place themselves in the new one.
+    _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
     _onUpdateCalls.Add(&UI::Overlays::OverlayUI::UpdateOverlays);
 }
 
