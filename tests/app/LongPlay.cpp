@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 #include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
@@ -76,18 +77,22 @@ TEST(LongPlay, AWinningRunKeepsItsObjectsMemoryLogAndOutboxWithinBounds) {
 TEST(LongPlay, AMonkeyWithEveryRemoteListAndSwitchOnLeavesEveryLevelEndableByTouch) {
     constexpr float MonkeySeconds = 20;
     const TempFolder folder;
+    // Every meta-game of the example that turns everything on, and the remote lists and switches it leaves off.
+    auto config = nlohmann::json::parse(std::ifstream{ExampleConfig("everything.json")});
     std::string games;
     for (const MiniGamePrefab& game : Catalogue().MiniGamePrefabs) {
-        games += fmt::format(R"({}\"{}\")", games.empty() ? "" : ",", GameCodeOf(game.GameType));
+        games += fmt::format(R"({}"{}")", games.empty() ? "" : ",", GameCodeOf(game.GameType));
+    }
+    for (const char* list : {"PrimaryMoneyBubbleGames", "SecondaryMoneyBubbleGames", "KeyUsingGames",
+                             "TutorialHandGames", "GamesHavingToolset"}) {
+        config[list] = games;
+    }
+    for (const char* on : {"CanShowKeySlotsOverlay", "GameDescriptions", "ShowFailScreen", "UseDelayForFailScreen",
+                           "BadgeSystemEnabled", "RedButton"}) {
+        config[on] = true;
     }
     const auto remote = folder.Path() / "remote.json";
-    std::ofstream{remote} << fmt::format(
-        R"({{"ConfigID": "all-on", "PrimaryMoneyBubbleGames": "{0}", "SecondaryMoneyBubbleGames": "{0}",
-            "KeyUsingGames": "{0}", "TutorialHandGames": "{0}", "GamesHavingToolset": "{0}",
-            "CanShowKeySlotsOverlay": true, "GameDescriptions": true, "ShowFailScreen": true,
-            "UseDelayForFailScreen": true, "BadgeSystemEnabled": true, "RedButton": true, "BadgeMod": 2,
-            "RateUsShowInEachXCall": 1, "ShowRateUsAfterLevel": 1, "InterstitialShowGap": 1}})",
-        games);
+    std::ofstream{remote} << config.dump();
     PlaytestOptions options{.seed = 21};
     options.launch.settings.Set("remote_config.source", remote.string());
     Playtest game{options};
