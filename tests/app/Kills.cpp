@@ -28,6 +28,12 @@ int Kills() {
     return given && std::atoi(given) > 0 ? std::atoi(given) : 10;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Longest = 6'000'000;  ///< Microseconds to a kill; a checked build is slower to get anywhere.
+#else
+constexpr int Longest = 1'500'000;
+#endif
+
 /// Where the sequence stood: the index of the next level, and the money.
 struct Progress {
     int level = 0;
@@ -101,7 +107,7 @@ TEST(Kills, AKillAtAnyMomentLeavesASaveThatOpensWithEachLevelsMoneyAndIndexToget
     for (int kill = 0; kill < Kills(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
         const pid_t tour = StartTour(data, lines, kill);
-        std::this_thread::sleep_for(std::chrono::microseconds{std::uniform_int_distribution{0, 1'500'000}(luck)});
+        std::this_thread::sleep_for(std::chrono::microseconds{std::uniform_int_distribution{0, Longest}(luck)});
         ::kill(tour, SIGKILL);
         int status = 0;
         waitpid(tour, &status, 0);
