@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/managers/GameDataManager.h"
+#include "framework/managers/MiniGameSystemManager.h"
 #include "metagames/balloons/Balloons.h"
 #include "metagames/keys/ChestRoom.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -141,6 +142,16 @@ TEST(ChestRoom, TheThirdKeyFromTheLevelsEndOpensItAndTheFinishWaitsForIt) {
     EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
     EXPECT_EQ(game.Outcomes().size(), 0u) << "and a second after it has closed";
     EXPECT_EQ(game.RunFor(1), Outcome::Won);
+}
+
+TEST(ChestRoom, ItHidesTheGamesViewButNotWhatLivesOnTheGamesCamera) {
+    Playtest game{WithKeys(2)};
+    const Camera& camera = Managers::MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera();
+    PopKeyBalloonIntoRoom(game);
+    std::vector<View*> views;
+    View::Collect(views);
+    EXPECT_EQ(std::ranges::count(views, static_cast<const View*>(&camera)), 0) << "The room is seen alone";
+    EXPECT_TRUE(camera.Object().IsActiveInScene()) << "A camera move of the game's would start over";
 }
 
 TEST(ChestRoom, ThreeMoreKeysOnceAndTheLastEndsTheRoomByItself) {
