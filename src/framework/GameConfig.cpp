@@ -74,7 +74,13 @@ bool Lists(const GameConfig::GameCodes& games, std::string_view code) { return s
 }  // namespace
 
 void GameConfig::LevelOrderParse() {
-    if (_values->levelOrder.empty()) LevelOrderParser(fmt::format("\"{}\"", fmt::join(BuiltInOrder, Separator)));
+    if (_values->levelOrder.empty()) UseBuiltInLevelOrder();
+}
+
+bool GameConfig::UseBuiltInLevelOrder() {
+    const auto before = _values->levelOrder;
+    LevelOrderParser(fmt::format("\"{}\"", fmt::join(BuiltInOrder, Separator)));
+    return _values->levelOrder != before;
 }
 
 void GameConfig::LevelOrderParser(std::string_view levelOrderCSV) {

@@ -21,6 +21,8 @@ public:
     static void SetEndMicroGameOrder(std::vector<int> order) { _values->endMicroGameOrder = std::move(order); }
     /// Applies the built-in order, unless there is one already.
     static void LevelOrderParse();
+    /// Replaces the level order with the built-in one; false when it was that already.
+    static bool UseBuiltInLevelOrder();
     /// Takes quoted entries such as `"Aa","2Ba3"`. One bad entry leaves all three lists as they were.
     static void LevelOrderParser(std::string_view levelOrderCSV);
     static std::vector<std::string> CSVToStringArray(std::string_view csv);

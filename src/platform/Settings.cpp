@@ -12,12 +12,19 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t MaxSettingsBytes = 1 << 20;
+/// Far more than any setting needs, and few enough that a hostile file can't exhaust the stack.
+constexpr int MaxDepth = 16;
 
-void Flatten(const nlohmann::json& object, const std::string& prefix, Settings& into, std::string_view origin) {
+void Flatten(const nlohmann::json& object, const std::string& prefix, Settings& into, std::string_view origin,
+             int depth = 1) {
     for (const auto& [key, value] : object.items()) {
         const std::string name = prefix.empty() ? key : prefix + "." + key;
+        if (value.is_object() && depth == MaxDepth) {
+            throw SettingsError(fmt::format("{}: \"{}\" is nested more than {} deep", origin,
+                                            name.substr(0, 60) + (name.size() > 60 ? "..." : ""), MaxDepth));
+        }
         if (value.is_object()) {
-            Flatten(value, name, into, origin);
+            Flatten(value, name, into, origin, depth + 1);
         } else if (value.is_boolean()) {
             into.Set(name, value.get<bool>());
         } else if (value.is_number()) {

@@ -102,4 +102,15 @@ TEST(LevelSequence, BadSavedValuesReadAsTheirDefaultsAndMoneyDoesNotOverflow) {
     EXPECT_EQ(SavedLevel(), 1);
 }
 
+TEST(LevelSequence, AnOrderOfLevelsThisBuildLacksGivesWayToTheBuiltInOrder) {
+    PlaytestOptions options{.prepare = [] { GameConfig::LevelOrderParser(R"("Aa","2Ab1")"); }};
+    std::erase_if(options.launch.games.MiniGamePrefabs, [](const MiniGamePrefab& game) {
+        return game.GameType != Race;  // A build with one game, and a remote order of another's levels.
+    });
+    Playtest game{options};
+    ASSERT_TRUE(game.RunToPlay());
+    EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelID, *ParseLevelId("Ba"));
+    EXPECT_NE(game.Play(Bot::win), Outcome::Open);
+}
+
 }  // namespace

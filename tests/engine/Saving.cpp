@@ -59,6 +59,34 @@ TEST_F(Saving, ADamagedFileIsMovedAsideAndPlayStartsAfresh) {
     EXPECT_EQ(Store::GetInt("Level"), 2);
 }
 
+TEST_F(Saving, AFileDamagedWhereReadingDoesNotLookIsMovedAsideAndWhatCouldBeReadIsKept) {
+    {
+        Application first{Setup()};
+        for (int key = 0; key < 400; ++key) Store::SetInt(fmt::format("Key{:04}", key), key);
+        first.RunFrame();
+    }
+    {
+        // The index of the keys is spoiled; the rows that a launch reads are not.
+        SQLite::Database save{File().string(), SQLite::OPEN_READONLY};
+        const int index = save.execAndGet("SELECT rootpage FROM sqlite_master WHERE type = 'index'").getInt();
+        const int pageSize = save.execAndGet("PRAGMA page_size").getInt();
+        std::fstream file{File(), std::ios::in | std::ios::out | std::ios::binary};
+        file.seekp(std::streamoff{index - 1} * pageSize + 8);
+        file << std::string(64, '\xA5');
+    }
+    {
+        const ExpectedError moved{"could not be read and was moved"};
+        Application application{Setup()};
+        EXPECT_EQ(Store::GetInt("Key0123"), 123);
+        Store::SetInt("Key0123", -1);
+        application.RunFrame();
+    }
+    EXPECT_TRUE(fs::exists(File().string() + ".damaged"));
+    Application next{Setup()};
+    EXPECT_EQ(Store::GetInt("Key0123"), -1);
+    EXPECT_EQ(Store::GetInt("Key0399"), 399);
+}
+
 TEST_F(Saving, ASecondLaunchOnTheSameFolderIsTurnedAway) {
     Application first{Setup()};
     first.RunFrame();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/managers/GameDataManager.h"
+#include "framework/managers/MiniGameSystemManager.h"
 #include "metagames/balloons/Balloons.h"
 #include "metagames/keys/ChestRoom.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -141,6 +142,34 @@ TEST(ChestRoom, TheThirdKeyFromTheLevelsEndOpensItAndTheFinishWaitsForIt) {
     EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
     EXPECT_EQ(game.Outcomes().size(), 0u) << "and a second after it has closed";
     EXPECT_EQ(game.RunFor(1), Outcome::Won);
+}
+
+TEST(ChestRoom, TheLevelsEndMicroGameWaitsUntilARoomOpenedAtTheEndHasClosed) {
+    constexpr int Wheel = int(MicroGameTypes::Spinner) + 1;
+    Playtest game{Fixture::Options(-1, Wheel, [] { Store::SetInt(GameData::REWARDEDKEYKEY, 2); })};
+    PopKeyBalloonIntoRoom(game);
+    // The game ends on its own clock, in real time, while the room is open.
+    Managers::MiniGameSystemManager::CurrentMiniGameManager()->FinishMiniGame(true, 0);
+    EXPECT_FALSE(game.RunUntil([&] { return game.Shows("WheelOfFortune"); }, 3)) << "The wheel waits for the room";
+    for (int i = 0; i < 3; ++i) {
+        game.Do(game.GetPlayer().Tap(*Lids(game).at(0)));
+        game.RunFor(0.3f);
+    }
+    game.RunFor(1);
+    EXPECT_FALSE(game.Shows("WheelOfFortune"));
+    game.Tap("ChestRoom/Canvas/NoThanks");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Shows("WheelOfFortune/TurnButton/Face"); }, 5));
+    EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
+}
+
+TEST(ChestRoom, ItHidesTheGamesViewButNotWhatLivesOnTheGamesCamera) {
+    Playtest game{WithKeys(2)};
+    const Camera& camera = Managers::MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera();
+    PopKeyBalloonIntoRoom(game);
+    std::vector<View*> views;
+    View::Collect(views);
+    EXPECT_EQ(std::ranges::count(views, static_cast<const View*>(&camera)), 0) << "The room is seen alone";
+    EXPECT_TRUE(camera.Object().IsActiveInScene()) << "A camera move of the game's would start over";
 }
 
 TEST(ChestRoom, ThreeMoreKeysOnceAndTheLastEndsTheRoomByItself) {

@@ -72,8 +72,11 @@ TEST(Settings, NestedKeysReadWithTheirTypesOrTheFallback) {
     EXPECT_TRUE(settings.GetBool("on"));
     EXPECT_EQ(settings.GetInt("missing", 7), 7);
 
-    for (const char* bad : {"[1]", "{\"a\": [1]}", "{broken"}) {
-        EXPECT_THROW(Platform::Settings::FromText(bad, "test"), Platform::SettingsError) << bad;
+    std::string deep;
+    for (int depth = 0; depth < 100000; ++depth) deep += R"({"a":)";
+    deep += "1" + std::string(100000, '}');
+    for (const std::string& bad : {std::string{"[1]"}, std::string{"{\"a\": [1]}"}, std::string{"{broken"}, deep}) {
+        EXPECT_THROW(Platform::Settings::FromText(bad, "test"), Platform::SettingsError) << bad.substr(0, 40);
     }
 }
 
@@ -99,6 +102,18 @@ TEST(Outbox, AFullOrBrokenFileDropsLinesAndSaysSoOnce) {
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_NE(warnings[0].find("is full"), std::string::npos);
     EXPECT_NE(warnings[1].find("can't be written"), std::string::npos);
+}
+
+TEST(Outbox, ANegativeSizeLimitReadsAsTheDefaultAndNotAsNoLimit) {
+    TempFolder folder;
+    Application application{{.dataFolder = folder.Path()}};
+    Platform::Settings settings;
+    settings.Set("outbox.max_bytes", -1.0);
+    Platform::Settings::Use(settings);
+    Platform::Local::Outbox outbox{"events.jsonl"};
+    const std::string record = R"({"text": ")" + std::string(8000, 'x') + R"("})";
+    for (int i = 0; i < 600; ++i) outbox.Write(record);
+    EXPECT_LE(std::filesystem::file_size(folder.Path() / "outbox" / "events.jsonl"), 4u << 20);
 }
 
 }  // namespace

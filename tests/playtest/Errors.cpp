@@ -23,9 +23,13 @@ ErrorWatch::ErrorWatch(std::function<void(std::string_view)> onError) {
     });
 }
 
-ExpectedError::ExpectedError(std::string text) : _text(std::move(text)) { expected.push_back(this); }
+ExpectedError::ExpectedError(std::string text, Need need) : _text(std::move(text)), _need(need) {
+    expected.push_back(this);
+}
 
 ExpectedError::~ExpectedError() {
     std::erase(expected, this);
-    EXPECT_GT(_count, 0) << "No error line said: " << _text;
+    if (_need == Required) {
+        EXPECT_GT(_count, 0) << "No error line said: " << _text;
+    }
 }

@@ -16,10 +16,12 @@ private:
     Engine::Log::Watcher _outer;
 };
 
-/// While it lives, error lines that contain `text` are welcome. The test fails if none comes.
+/// While it lives, error lines that contain `text` are welcome. Unless it is optional, the test fails if none comes.
 class ExpectedError {
 public:
-    explicit ExpectedError(std::string text);
+    enum Need { Required, Optional };
+
+    explicit ExpectedError(std::string text, Need need = Required);
     ExpectedError(const ExpectedError&) = delete;
     ~ExpectedError();
 
@@ -29,5 +31,6 @@ private:
     friend class ErrorWatch;
 
     std::string _text;
+    Need _need;
     int _count = 0;
 };

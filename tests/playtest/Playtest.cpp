@@ -19,8 +19,9 @@ std::filesystem::path ExampleConfig(std::string_view name) {
 Playtest::Playtest(PlaytestOptions options)
     : _attended(options.attended),
       _closesAds(options.closesAds),
-      _application(
-          {.dataFolder = options.dataFolder.empty() ? _freshFolder.Path() : options.dataFolder, .seed = options.seed}),
+      _application({.dataFolder = options.dataFolder.empty() ? _freshFolder.Path() : options.dataFolder,
+                    .seed = options.seed,
+                    .launchAddress = options.launchAddress}),
       _player(Dice{~options.seed}.Bits()) {
     Screen::Control::SetNativeResolution({540, 960});
     if (options.game) GameConfig::SetLevelOrder({LevelIdOf(*options.game, options.level)});

@@ -13,6 +13,7 @@ struct PlaytestOptions {
     int level = 0;
     std::uint64_t seed = 1;
     std::filesystem::path dataFolder;  ///< A fresh one when empty.
+    std::string launchAddress;         ///< The link that the game is opened with.
     LaunchOptions launch;
     Action prepare;          ///< Runs before the first frame, to change the configuration or the store.
     bool attended = true;    ///< The player deals with interruptions.

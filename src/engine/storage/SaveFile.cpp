@@ -56,7 +56,11 @@ SaveFile::~SaveFile() {
 SaveFile::Values SaveFile::Load() {
     for (bool movedAside = false;; movedAside = true) {
         try {
-            return OpenForWriting();
+            bool whole = true;
+            Values values = OpenForWriting(&whole);
+            // Damage that reading did not meet would refuse the first write: what was read goes to a new file.
+            if (!whole && !movedAside) StartAfresh(values);
+            return values;
         } catch (const SQLite::Exception& error) {
             _database.reset();
             if (error.getErrorCode() == SQLITE_BUSY) throw StoreInUse("Another program has locked " + _path.string());
@@ -67,11 +71,12 @@ SaveFile::Values SaveFile::Load() {
     }
 }
 
-SaveFile::Values SaveFile::OpenForWriting() {
+SaveFile::Values SaveFile::OpenForWriting(bool* whole) {
     _database = std::make_unique<SQLite::Database>(_path.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
                                                    OpenPatienceMs);
-    // Read before any write, so that a damaged file is left exactly as it was found.
+    // Read and check before any write, so that a damaged file is left exactly as it was found.
     const Values values = _database->tableExists("prefs") ? ReadAll(*_database) : Values{};
+    if (whole && !(*whole = _database->execAndGet("PRAGMA quick_check").getString() == "ok")) return values;
     // With a write-ahead log a commit needs no disk flush, and a kill at any moment loses whole frames only.
     _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
     _database->exec("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
@@ -105,19 +110,43 @@ bool SaveFile::MoveAside() {
 bool SaveFile::Write(const Values& values, const Keys& keys) {
     if (!_database) return false;
     try {
-        SQLite::Transaction transaction{*_database};
-        for (const std::string& key : keys) {
-            const auto entry = values.find(key);
-            SQLite::Statement change{*_database, entry == values.end() ? "DELETE FROM prefs WHERE key = ?"
-                                                                       : "REPLACE INTO prefs(key, value) VALUES(?, ?)"};
-            change.bind(1, key);
-            const Value* value = entry == values.end() ? nullptr : &entry->second;
-            if (const auto* number = std::get_if<std::int64_t>(value)) change.bind(2, *number);
-            if (const auto* real = std::get_if<double>(value)) change.bind(2, *real);
-            if (const auto* text = std::get_if<std::string>(value)) change.bind(2, *text);
-            change.exec();
-        }
-        transaction.commit();
+        Put(values, keys);
+        return true;
+    } catch (const SQLite::Exception& error) {
+        if (IsDamage(error) && !std::exchange(_startedAfresh, true)) return StartAfresh(values);
+        ReportUnwritable(error.what());
+        return false;
+    }
+}
+
+void SaveFile::Put(const Values& values, const Keys& keys) {
+    SQLite::Transaction transaction{*_database};
+    for (const std::string& key : keys) {
+        const auto entry = values.find(key);
+        SQLite::Statement change{*_database, entry == values.end() ? "DELETE FROM prefs WHERE key = ?"
+                                                                   : "REPLACE INTO prefs(key, value) VALUES(?, ?)"};
+        change.bind(1, key);
+        const Value* value = entry == values.end() ? nullptr : &entry->second;
+        if (const auto* number = std::get_if<std::int64_t>(value)) change.bind(2, *number);
+        if (const auto* real = std::get_if<double>(value)) change.bind(2, *real);
+        if (const auto* text = std::get_if<std::string>(value)) change.bind(2, *text);
+        change.exec();
+    }
+    transaction.commit();
+}
+
+bool SaveFile::StartAfresh(const Values& values) {
+    _startedAfresh = true;
+    _database.reset();
+    if (!MoveAside()) {
+        ReportUnwritable("the damaged file can't be moved aside");
+        return false;
+    }
+    try {
+        OpenForWriting();
+        Keys all;
+        for (const auto& entry : values) all.insert(entry.first);
+        Put(values, all);
         return true;
     } catch (const SQLite::Exception& error) {
         ReportUnwritable(error.what());

@@ -26,13 +26,19 @@ public:
     explicit SaveFile(const std::filesystem::path& folder);
     ~SaveFile();
 
-    /// A damaged file is moved aside and gives no values. Throws `StoreInUse` when another program holds it.
+    /// A damaged file is moved aside and gives the values that could still be read, which go to a new file.
+    /// Throws `StoreInUse` when another program holds it.
     Values Load();
-    /// Writes those keys, or deletes the ones that have no value, all or none.
+    /// Writes those keys, or deletes the ones that have no value, all or none. Damage found on the way moves the
+    /// file aside, once a launch, and all the values go to a new one.
     bool Write(const Values& values, const Keys& keys);
 
 private:
-    Values OpenForWriting();
+    /// Reads the file and readies it for writing. With `whole`, says whether it passed the check, and leaves it
+    /// untouched if not.
+    Values OpenForWriting(bool* whole = nullptr);
+    void Put(const Values& values, const Keys& keys);
+    bool StartAfresh(const Values& values);
     Values ReadWithoutWriting();
     bool MoveAside();
     void ReportUnwritable(const std::string& reason);
@@ -41,6 +47,7 @@ private:
     int _lock = -1;
     std::unique_ptr<SQLite::Database> _database;
     bool _reported = false;
+    bool _startedAfresh = false;
 };
 
 }  // namespace Engine

@@ -31,10 +31,18 @@ int LevelManager::SessionData::EndMicroGameNumber() const {
 int LevelManager::SessionData::NextLevelIndex() const { return std::in_range<int>(Number()) ? int(Number()) : 0; }
 
 void LevelManager::Initialize(const std::vector<LevelData>& levelList, std::optional<std::vector<LevelIDs>> order) {
-    for (int place = 0; const LevelIDs id : order.value_or(GameConfig::LevelOrder())) {
-        const auto row = std::ranges::find(levelList, id, &LevelData::LevelID);
-        if (row != levelList.end()) _levels.push_back({*row, place});
-        ++place;
+    const auto take = [&](const std::vector<LevelIDs>& ids) {
+        for (int place = 0; const LevelIDs id : ids) {
+            const auto row = std::ranges::find(levelList, id, &LevelData::LevelID);
+            if (row != levelList.end()) _levels.push_back({*row, place});
+            ++place;
+        }
+    };
+    take(order.value_or(GameConfig::LevelOrder()));
+    if (_levels.empty() && !order && GameConfig::UseBuiltInLevelOrder()) {
+        // A remote order of levels that this build doesn't have would leave the game with nothing to play.
+        Log::Warning("The level order names no level of this build; the built-in order is played instead");
+        take(GameConfig::LevelOrder());
     }
     if (_levels.empty()) return Log::Error("No Levels Found!");
     Subscribe();

@@ -155,6 +155,17 @@ void MiniGameManager::DoAfterGameFinishDelay() {
     _phase = Phase::Finished;
     OnBeginningFinished();
     Managers::TutorialManager::HideHand();
+    OpenEndMicroGameOrFinish();
+}
+
+void MiniGameManager::OpenEndMicroGameOrFinish() {
+    // A chest room that a key of this level opened comes first: two screens that stop time can't share it.
+    if (RewardedKeysManager::IsRoomOpen()) {
+        return RewardedKeysManager::RewardedGameClosed.Add(this, [this] {
+            RewardedKeysManager::RewardedGameClosed.RemoveAll(this);
+            if (_phase == Phase::Finished) OpenEndMicroGameOrFinish();
+        });
+    }
     if (GameManager::Initialized() && OpenMicroGame(false, false)) return;
     CheckKeysAndFinish();
 }

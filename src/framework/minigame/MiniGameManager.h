@@ -122,6 +122,7 @@ private:
     void OnEndMicroGameClosed(bool rewardedWatched);
     void RunFinishSteps();
     void DoAfterGameFinishDelay();
+    void OpenEndMicroGameOrFinish();
     void CheckKeysAndFinish();
     void OpenSecondChance(int parameter);
     void CloseSecondChance(bool rewarded);

@@ -179,6 +179,7 @@ void RewardedKeysManager::SetGameViewShown(bool shown) {
         shown ? panel->OpenHideableObjects() : panel->CloseHideableObjects();
     const auto game = MiniGameSystemManager::CurrentMiniGameManager();
     if (!game) return;
-    game->MiniGameCamera().Object().SetActive(shown);
+    // Only the view goes: what lives on the camera's object, such as a game's camera moves, keeps its state.
+    game->MiniGameCamera().SetEnabled(shown);
     game->MiniGameCanvas().SetEnabled(shown);
 }

@@ -21,7 +21,8 @@ void Outbox::Write(const std::string& record) {
     const auto file = folder / _fileName;
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    const auto limit = std::uintmax_t(Settings::Current().GetInt("outbox.max_bytes", DefaultOutboxBytes));
+    const int setting = Settings::Current().GetInt("outbox.max_bytes", DefaultOutboxBytes);
+    const auto limit = std::uintmax_t(setting >= 0 ? setting : DefaultOutboxBytes);  // No size is no limit.
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size + record.size() + 1 > limit) {
         if (!std::exchange(_reportedFull, true)) {
