@@ -38,6 +38,7 @@ Routine DealWithAd(Player& player) {
     co_await RealSeconds(0.5f);
 }
 
-const Listed<Interruption> ads{{20, AdShows, DealWithAd, true}};
+// An ad covers everything else on the screen, so it is dealt with first.
+const Listed<Interruption> ads{{90, AdShows, DealWithAd, true}};
 
 }  // namespace
