@@ -1,6 +1,7 @@
 #include "art/Keeper.h"
 #include "minigames/common/Stage.h"
 #include "minigames/common/arena/JoystickLook.h"
+#include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/doll_maze/Controller.h"
 #include "minigames/contest/doll_maze/Levels.h"
 
@@ -174,14 +175,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._levels = TemplatesFor(Mazes, BuildLevel)},
                                             {._gameCamera = camera, ._gameCanvas = canvas});
     return root.Add<Manager>({._controller = controller},
-                             {.gameType = MiniGameTypes::DollMaze,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.25f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 55,
-                                         .fog = {.enabled = true, .start = 70, .end = 380}},
-                              .hasFailScreen = true});
+                             Arena::YardSetup(MiniGameTypes::DollMaze, camera, canvas, root));
 }
 
 }  // namespace

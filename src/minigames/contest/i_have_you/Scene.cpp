@@ -2,6 +2,7 @@
 #include "engine/navigation/Navigation.h"
 #include "minigames/common/Stage.h"
 #include "minigames/common/arena/JoystickLook.h"
+#include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/i_have_you/Controller.h"
 #include "minigames/contest/i_have_you/Levels.h"
 
@@ -260,14 +261,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._levels = TemplatesFor(Rounds, BuildLevel)},
                                             {._gameCamera = camera, ._gameCanvas = canvas});
     return root.Add<Manager>({._controller = controller},
-                             {.gameType = MiniGameTypes::IHaveYou,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.25f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 55,
-                                         .fog = {.enabled = true, .start = 70, .end = 380}},
-                              .hasFailScreen = true});
+                             Arena::YardSetup(MiniGameTypes::IHaveYou, camera, canvas, root));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "engine/navigation/Navigation.h"
 #include "minigames/common/Stage.h"
 #include "minigames/common/arena/JoystickLook.h"
+#include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "minigames/contest/simon_says/Levels.h"
 
@@ -270,14 +271,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._levels = TemplatesFor(Courses, BuildLevel)},
                                             {._gameCamera = camera, ._gameCanvas = canvas});
     return root.Add<Manager>({._controller = controller},
-                             {.gameType = MiniGameTypes::SimonSays,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.25f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 55,
-                                         .fog = {.enabled = true, .start = 70, .end = 380}},
-                              .hasFailScreen = true});
+                             Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
 }
 
 }  // namespace
