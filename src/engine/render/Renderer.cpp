@@ -36,8 +36,8 @@ struct Renderer::Parts {
     std::vector<View*> views;
 
     void DrawCamera(const Camera& camera, Gl::Surface& surface) {
-        scene.Draw(camera, surface);
-        quads.DrawWorld(camera);
+        const bool depthsCleared = scene.Draw(camera, surface);
+        quads.DrawWorld(camera, depthsCleared);
     }
 };
 
@@ -51,15 +51,19 @@ DrawStats Renderer::Draw() {
     View::Collect(views);
     // Nothing below the topmost camera that fills the screen can be seen.
     std::size_t firstSeen = 0;
+    bool filled = false;
     for (std::size_t i = 0; i < views.size(); ++i) {
         const auto* camera = dynamic_cast<const Camera*>(views[i]);
         if (camera && camera->target) DrawToTarget(*camera);
-        if (camera && !camera->target && camera->backdrop != Backdrop::Nothing) firstSeen = i;
+        if (camera && !camera->target && camera->backdrop != Backdrop::Nothing) {
+            firstSeen = i;
+            filled = true;
+        }
     }
 
     screen.Resize(Screen::Resolution(), Screen::GetQuality() == Screen::Quality::High);
     screen.Bind();
-    Clear(Bars);
+    if (!filled) Clear(Bars);  // Otherwise a camera's background or sky covers every pixel.
     for (std::size_t i = firstSeen; i < views.size(); ++i) {
         const auto* camera = dynamic_cast<const Camera*>(views[i]);
         if (!camera) quads.DrawScreen(views[i]->Object());

@@ -12,7 +12,7 @@ constexpr float SmallestSize = 1e-3f;
 
 std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape, Vec3 scale, Vec3 offset) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vertex& vertex : shape.meshes[1]->vertices)
+    for (const Vertex& vertex : shape.meshes[Shape::ColliderDetail]->vertices)
         hull->addPoint(ToBullet(shape.Place(vertex) * scale - offset), false);
     hull->optimizeConvexHull();
     hull->setMargin(0.005f);
@@ -38,7 +38,7 @@ Geometry::Geometry(const Volume& volume, Vec3 scale) : size(glm::max(volume.size
             shape = MakeHull(volume.shape, scale, offset);
             break;
         case Volume::Kind::Mesh: {
-            const Mesh& mesh = *volume.shape.meshes[1];
+            const Mesh& mesh = *volume.shape.meshes[Shape::ColliderDetail];
             const auto corner = [&](std::size_t i) {
                 return ToBullet(volume.shape.Place(mesh.vertices[mesh.indices[i]]) * scale);
             };

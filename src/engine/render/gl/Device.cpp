@@ -2,6 +2,23 @@
 
 namespace Engine::Gl {
 
+namespace {
+
+/// A software rasteriser starts drawing only when it is handed work, and then draws while the next part is being
+/// sent: handing over a picture in parts of about this many triangles lets the two overlap.
+constexpr std::size_t TrianglesPerHandOver = 3000;
+
+}  // namespace
+
+void Device::Count(std::size_t triangles) {
+    ++stats.drawCalls;
+    stats.triangles += int(triangles);
+    _unsent += triangles;
+    if (_unsent < TrianglesPerHandOver) return;
+    _unsent = 0;
+    glFlush();
+}
+
 void Device::BeginPicture() {
     stats = {};
     _meshes.DropDead();

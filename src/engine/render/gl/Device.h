@@ -20,10 +20,8 @@ public:
     void Bind(const Texture& texture);
     Surface& SurfaceOf(const Texture& target);
 
-    void Count(std::size_t triangles) {
-        ++stats.drawCalls;
-        stats.triangles += int(triangles);
-    }
+    /// Counts a draw, and hands the work sent so far to the GPU once it is enough to keep it busy.
+    void Count(std::size_t triangles);
 
 private:
     struct MeshCopy {
@@ -55,6 +53,7 @@ private:
         std::unordered_map<const Tracked*, Entry> _entries;
     };
 
+    std::size_t _unsent = 0;
     Copies<MeshCopy> _meshes;
     Copies<TextureName> _textures;
     Copies<Surface> _surfaces;
