@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <cstring>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/QuadPass.h"
@@ -96,10 +94,7 @@ void Renderer::Finish() { glFinish(); }
 TexturePtr Renderer::ReadBack() { return Read(_parts->screen); }
 TexturePtr Renderer::ReadBack(const Texture& target) { return Read(_parts->device.SurfaceOf(target)); }
 
-bool Renderer::IsSoftware() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
-}
+bool Renderer::IsSoftware() const { return _parts->device.IsSoftware(); }
 
 Screen::Pixels FitScreen(Screen::Pixels windowSize) {
     const Vec2 room = Vec2{windowSize} / Screen::Size;

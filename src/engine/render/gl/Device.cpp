@@ -1,5 +1,7 @@
 #include "engine/render/gl/Device.h"
 
+#include <cstring>
+
 namespace Engine::Gl {
 
 namespace {
@@ -10,11 +12,17 @@ constexpr std::size_t TrianglesPerHandOver = 3000;
 
 }  // namespace
 
+Device::Device() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _software =
+        name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
+}
+
 void Device::Count(std::size_t triangles) {
     ++stats.drawCalls;
     stats.triangles += int(triangles);
     _unsent += triangles;
-    if (_unsent < TrianglesPerHandOver) return;
+    if (!_software || _unsent < TrianglesPerHandOver) return;
     _unsent = 0;
     glFlush();
 }

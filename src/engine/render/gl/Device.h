@@ -13,6 +13,10 @@ class Device {
 public:
     DrawStats stats;
 
+    Device();
+    /// Whether the pictures are drawn by the processor rather than a graphics card.
+    bool IsSoftware() const { return _software; }
+
     void BeginPicture();
     /// Binds the mesh's vertex array, with its vertices in attributes 0 to 2.
     void Bind(const Mesh& mesh);
@@ -53,6 +57,7 @@ private:
         std::unordered_map<const Tracked*, Entry> _entries;
     };
 
+    bool _software = false;
     std::size_t _unsent = 0;
     Copies<MeshCopy> _meshes;
     Copies<TextureName> _textures;
