@@ -59,6 +59,9 @@ TEST(Allocations, ASteadyFrameOfBodiesCastsAndTweensAllocatesNothing) {
     Tween::Turn(bird, {0, 1, 0}, 90, 0.4f).Loop();
     Tween::Scale(bird, 2, 0.3f).PingPong();
     Tween::Value(bird, 0.0f, 1.0f, 0.7f, [&bird](float t) { bird.SetOpacity(t); }).Loop();
+    // A shake that starts its next tween as each one ends, every frame or two.
+    std::function<void()> shake = [&] { Tween::MoveY(bird, 4.1f, 0.02f).OnComplete([&] { shake(); }); };
+    shake();
 
     EXPECT_EQ(CountSteadyFrames(application), 0u);
     EXPECT_GT(busy.hits, 0);

@@ -9,6 +9,21 @@ namespace {
 using State = Detail::TweenState;
 
 Static<std::vector<std::unique_ptr<State>>> tweens;
+/// Ended tweens, made anew in their own memory, so that a game that starts a tween every frame allocates nothing.
+Static<std::vector<std::unique_ptr<State>>> spares;
+
+void Spare(std::unique_ptr<State> state) {
+    // The lists keep their room; the rest is made as new, and every handle to the old tween reads as empty.
+    auto onComplete = std::move(state->onComplete);
+    auto followers = std::move(state->followers);
+    onComplete.clear();
+    followers.clear();
+    std::destroy_at(state.get());
+    std::construct_at(state.get());
+    state->onComplete = std::move(onComplete);
+    state->followers = std::move(followers);
+    spares->push_back(std::move(state));
+}
 
 Vec4 Wide(float value) { return {value, 0, 0, 0}; }
 Vec4 Wide(Vec3 value) { return {value, 0}; }
@@ -30,7 +45,14 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::Make(SceneObject& owner, Vec4 from, Vec4 to, float seconds, Reader read, Writer write) {
-    State& state = *tweens->emplace_back(std::make_unique<State>());
+    std::unique_ptr<State> made;
+    if (spares->empty()) {
+        made = std::make_unique<State>();
+    } else {
+        made = std::move(spares->back());
+        spares->pop_back();
+    }
+    State& state = *tweens->emplace_back(std::move(made));
     state.owner = owner;
     state.from = from;
     state.to = to;
@@ -52,7 +74,14 @@ void Tween::RunFrame(bool paused) {
         const float seconds = tween.realTime ? Time::Step : Time::Delta();
         if (seconds > 0 && !Guarded(tween.owner, [&] { tween.Advance(seconds); })) tween.Cancel(false);
     }
-    std::erase_if(all, [](const auto& tween) { return !tween->IsActive(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]->IsActive())
+            Spare(std::move(all[i]));
+        else if (kept++ != i)
+            all[kept - 1] = std::move(all[i]);
+    }
+    all.resize(kept);
 }
 
 Tween Tween::Make(SceneObject& object, Vec4 to, float seconds, Detail::TweenProperty property, int axis) {
