@@ -14,7 +14,7 @@ struct Geometry {
     Geometry& operator=(const Geometry&) = delete;
 
     /// Takes a new size or scale in place, keeping `shape`, for a volume that is made from its size alone. False for
-    /// a hull or a mesh, which must be made anew.
+    /// a hull, a mesh or a volume of another kind, which must be made anew.
     bool Resize(const Volume& volume, Vec3 scale);
 
     btCollisionShape* shape = nullptr;
