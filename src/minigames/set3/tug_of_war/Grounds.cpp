@@ -70,8 +70,8 @@ void BuildShore(SceneObject& lake) {
 }
 
 void BuildGantry(SceneObject& ground, float foot, Color color) {
-    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
-    Art::Add(ground, Art::Box{{1.2f, 0.8f, 7}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
+    for (const float z : {-2.2f, 2.2f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
+    Art::Add(ground, Art::Box{{1, 0.7f, 5.4f}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
              {{GantryX, GantryTop, 0}});
 }
 

@@ -9,33 +9,37 @@ namespace {
 using namespace Palette;
 
 constexpr int TeamSize = 4;
-constexpr float PegScale = 2.5f;
-constexpr float Spacing = 3.2f;
+constexpr float Spacing = 3.5f;
 constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
 /// From each side's edge out over the gap to its half's pivot, so that a team hanging from it clears the side.
 constexpr float PivotOut = 2;
-/// A falling team's object is drawn to 10 below its rope half's pivot. The teams' objects stand this far below their
-/// pegs, so that the pegs then stand half a unit above their side, just under the pivot.
-constexpr float Hang = 10.5f - (RopeHeight - PivotDrop - SideTop);
-/// Of each team's first peg, from its team's object. A falling team is drawn to its half's pivot.
-constexpr float RivalsFront = -27.5f;
-constexpr float PlayersFront = 21.5f;
+/// The rope's halves are drawn at this scale, so that the slides that carry a beaten team to its half's pivot are
+/// this much shorter in the world, and the teams can stand this much closer to the gap.
+constexpr float HalfScale = 0.6f;
+/// A falling team's object is drawn to 10 of its half's units below the half's pivot. The teams' objects stand this
+/// far below their pegs, so that the pegs then stand half a unit above their side, just under the pivot.
+constexpr float Hang = 10 * HalfScale + 0.5f - (RopeHeight - PivotDrop - SideTop);
+/// Of each team's first peg, from its team's object: the slide that ends a team's fall, in its half's units, less half
+/// a unit, so that the first peg ends just under the pivot.
+constexpr float RivalsFront = -27.5f * HalfScale;
+constexpr float PlayersFront = 21.5f * HalfScale;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
 constexpr float RopeRadius = 0.18f;
 
-/// The camera's field of view, in degrees.
-constexpr float Lens = 26;
+/// The camera's field of view, in degrees: narrow, from far off, so that the far team is hardly smaller than the near.
+constexpr float Lens = 20;
 /// The rig keeps between the two teams' first pegs and draws back as they move apart, this far for every unit.
-const Vec3 DrawBack = glm::normalize(Vec3{1, 0.42f, 0}) * 0.6f;
+const Vec3 DrawBack = glm::normalize(Vec3{106, 46, -20}) * 2.6f;
 constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
 constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
 
 CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(aim - position))}; }
 
-/// From behind the player's team and above it, down the rope to the rivals, all in the rig's space.
-const CameraViews Views{.overhead = ViewFrom({98, 42, -18}, {-10, -1, 4}),
-                        .behind = ViewFrom({95, 32, -18}, {-8, 1, 4}),
-                        .danger = ViewFrom({84, 32, -18}, {-5, -1, 4})};
+/// From high behind the player's team, straight down the rope to the rivals, all in the rig's space: the rope runs up
+/// the middle of the picture with the gap halfway along it.
+const CameraViews Views{.overhead = ViewFrom({100, 54, -18}, {-1, 0, 1}),
+                        .behind = ViewFrom({106, 46, -20}, {-2, 0, 1}),
+                        .danger = ViewFrom({94, 38, -19}, {2, -1, 1})};
 
 const Art::PegLook RivalsLook{Coral, Art::Hat::Beanie, Plum};
 
@@ -66,10 +70,10 @@ Art::PegMove Pull() {
     return {clip.Loop(), Art::Mood::Strain};
 }
 
-/// Yanked off its feet and hanging on: it keeps upright while its rope half turns by `counter` degrees.
-Art::PegMove Yanked(float counter) {
+/// Yanked off its feet and hanging on, kicking; `Strain` keeps it upright while its rope half turns.
+Art::PegMove Yanked() {
     Clip clip;
-    clip.On("Body").Roll({{0, 0}, {1.2f, counter * 0.5f}, {3, counter}}).Pitch(-10);
+    clip.On("Body").Pitch(Curve::Swing(-12, 4, 0.9f));
     clip.On("ArmL").Roll(-160).Pitch(Curve::Swing(-10, 10, 0.4f));
     clip.On("ArmR").Roll(160).Pitch(Curve::Swing(10, -10, 0.4f));
     clip.On("LegL").Pitch(Curve::Swing(-50, 40, 0.3f)).On("LegR").Pitch(Curve::Swing(40, -50, 0.3f));
@@ -85,13 +89,12 @@ Art::PegMove SitDown() {
     return {clip, Art::Mood::Dizzy};
 }
 
-PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& look, Vec3 place, float facing,
-                                        float counter) {
+PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& look, Vec3 place, float facing) {
     Art::Peg& peg = Art::AddPeg(team, "Puller", look, {place, {0, facing, 0}, PegScale});
     peg.OnTrigger("Idle", Ready())
         .OnTrigger("TriggerToSpeed", Heave(), {.fade = 0.2f, .speedFloat = "ManualSpeed"})
         .OnTrigger("Loop", Pull(), {.fade = 0.2f, .speedFloat = "PlaySpeed"})
-        .OnTrigger("Finish", Yanked(counter), {.fade = 0.15f})
+        .OnTrigger("Finish", Yanked(), {.fade = 0.15f})
         .OnTrigger("FallDown", SitDown(), {.fade = 0.1f, .final = true})
         .OnTrigger("FallOver", Art::PegMoves::Topple(), {.fade = 0.1f, .final = true});
     return peg.Object().Add<PlayerRopeActionController>({.Animator = peg.GetAnimator()});
@@ -105,7 +108,7 @@ public:
 private:
     static constexpr float PopSeconds = 0.45f;
     static constexpr float Stagger = 0.15f;
-    static constexpr float HatScale = 1.5f * PegScale;  ///< Larger than worn, to read across the water.
+    static constexpr float HatScale = 1.2f * PegScale;  ///< Larger than worn, to read across the water.
 
     void OnFrame() override {
         if (_afloat || _team->Child(0).Position().y > _water - 1) return;
@@ -137,6 +140,53 @@ void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::P
     hats.Add<Afloat>(team, water);
 }
 
+/// Leans a team's pullers back against the rope, the harder the faster the rope runs, and makes them stagger while
+/// it drags them toward the gap. Once their team falls, they come upright for the clips that play then.
+class Strain final : public Component {
+public:
+    explicit Strain(float home) : _home(home) {}
+
+private:
+    static constexpr float Rest = 6;      ///< Degrees of lean while the rope is still.
+    static constexpr float Heave = 10;    ///< More at full pace.
+    static constexpr float FullPace = 7;  ///< Units a second.
+    static constexpr float Stagger = 7;   ///< Degrees either way while dragged.
+    static constexpr float StaggerHz = 5;
+    static constexpr float Settle = 6;  ///< The fraction of the way to its lean that a puller goes in a second.
+
+    void OnFirstFrame() override {
+        _parent = *Object().Parent();
+        _lastX = Object().Position().x;
+    }
+
+    void OnFrame() override {
+        const float dt = Time::Delta();
+        if (dt <= 0) return;
+        const float x = Object().Position().x;
+        const float pace = (x - _lastX) / dt * _home;  // Positive while the team gains ground.
+        _lastX = x;
+        if (Object().Parent() != _parent.Get()) {
+            // Hanging from its rope half: each puller turns against the half to keep upright.
+            const float tilt = Object().Euler().z;
+            _lean = _home * (tilt > 180 ? tilt - 360 : tilt);
+        } else {
+            float target = Rest + Heave * Clamp01(std::abs(pace) / FullPace);
+            if (pace < -0.5f) target -= Stagger * std::sin(float(Time::Now()) * StaggerHz * 6.283f);
+            _lean = Lerp(_lean, target, Clamp01(dt * Settle));
+        }
+        for (int i = 0; i < Object().ChildCount(); ++i) {
+            SceneObject& puller = Object().Child(i);
+            const float sway = 2 * std::sin(float(Time::Now()) * 2.3f + float(i));
+            puller.SetLocalEuler({-_lean - sway * (_lean > 1 ? 1.0f : 0.0f), puller.LocalEuler().y, 0});
+        }
+    }
+
+    float _home;  ///< Along x, away from the gap: -1 for the rivals, +1 for the player's team.
+    Ref<SceneObject> _parent;
+    float _lastX = 0;
+    float _lean = 0;
+};
+
 /// A team stands along the rope on its own side, facing the other, each puller a little to one side of it.
 TeamController& BuildTeam(SceneObject& team, bool players) {
     std::vector<Ref<PlayerRopeActionController>> pullers;
@@ -145,9 +195,10 @@ TeamController& BuildTeam(SceneObject& team, bool players) {
         const float x = players ? PlayersFront + Spacing * float(i) : RivalsFront - Spacing * float(i);
         const Vec3 place{x, Hang, (i % 2 ? 0.8f : -0.8f)};
         const Art::PegLook look = players ? Art::PegLook::Player() : RivalsLook;
-        pullers.emplace_back(BuildPuller(team, look, place, facing, players ? 80 : -80));
+        pullers.emplace_back(BuildPuller(team, look, place, facing));
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
+    team.Add<Strain>(players ? 1.0f : -1.0f);
     return team.Add<TeamController>({pullers});
 }
 
@@ -174,18 +225,23 @@ private:
     Ref<SceneObject> _from, _to, _cutter;
 };
 
+/// A rope half turns about its pivot at `HalfScale`; what it holds is drawn at full size in `Drawn`.
+SceneObject& AddRopeHalf(SceneObject& root, std::string name, float pivot, float from, float to) {
+    SceneObject& half = root.AddChild(std::move(name), {{pivot, RopeHeight - PivotDrop, 0}, {}, HalfScale});
+    SceneObject& drawn = half.AddChild("Drawn", {{}, {}, 1 / HalfScale});
+    AddRope(drawn, from, to, PivotDrop);
+    half.SetActive(false);
+    return half;
+}
+
 Ropes BuildFakeRopes(SceneObject& root, SceneObject& cutter) {
-    SceneObject& rivals = root.AddChild("PlayerRope", {{LeftEdge + PivotOut, RopeHeight - PivotDrop, 0}});
-    AddRope(rivals, -50, 0, PivotDrop);
-    SceneObject& rivalsEnd = rivals.AddChild("End", {{0, PivotDrop, 0}});
-    SceneObject& players = root.AddChild("EnemyRope", {{RightEdge - PivotOut, RopeHeight - PivotDrop, 0}});
-    AddRope(players, 0, 70, PivotDrop);
-    SceneObject& playersEnd = players.AddChild("End", {{0, PivotDrop, 0}});
+    SceneObject& rivals = AddRopeHalf(root, "PlayerRope", LeftEdge + PivotOut, -50, 0);
+    SceneObject& rivalsEnd = rivals.GetChild("Drawn").AddChild("End", {{0, PivotDrop, 0}});
+    SceneObject& players = AddRopeHalf(root, "EnemyRope", RightEdge - PivotOut, 0, 70);
+    SceneObject& playersEnd = players.GetChild("Drawn").AddChild("End", {{0, PivotDrop, 0}});
     SceneObject& span = players.AddChild("Span");
     span.Add<Line>({.width = 2 * RopeRadius, .material = RopeMaterial()});
     span.Add<RopeSpan>(rivalsEnd, playersEnd, cutter);
-    rivals.SetActive(false);
-    players.SetActive(false);
     return {rivals, players};
 }
 
@@ -200,8 +256,9 @@ SceneObject& BuildFlag(SceneObject& root) {
 
 /// A big blade on the gantry over the middle of the gap, which drops through the rope at the end.
 SceneObject& BuildCutter(SceneObject& root) {
-    constexpr float BladeHang = 2.4f;  // From the gantry down to the blade's back.
-    SceneObject& cutter = root.AddChild("Cutter", {{GantryX, GantryTop - BladeHang, 0}});
+    constexpr float Size = 0.7f;
+    constexpr float BladeHang = 2.4f;  // From the gantry down to the blade's back, at full size.
+    SceneObject& cutter = root.AddChild("Cutter", {{GantryX, GantryTop - BladeHang * Size, 0}, {}, Size});
     Art::Add(cutter, Art::Slab{{{-1.2f, 0}, {1.2f, 0}, {0.9f, -2.4f}, {-0.9f, -3}}, 0.3f, 0.08f},
              Material{Lighter(Palette::Sky, 0.7f)}.Gloss(1), {{0, 0, 0}, {0, 90, 0}});
     Art::Add(cutter, Art::Box{{0.8f, 0.9f, 3}, 0.3f}, Brass, {{0, 0.4f, 0}});
@@ -233,8 +290,8 @@ TexturePtr ArrowPicture() {
 }
 
 StrengthBarBehaviour& BuildBar(Canvas& canvas, TugOfWarInputManager& input, const Tug& tug) {
-    SceneObject& bar = AddRect(canvas.Object(), "StrengthBar", {Anchor::Right, {-120, 80}, {80, 420}});
-    bar.SetLocalScale(2);
+    SceneObject& bar = AddRect(canvas.Object(), "StrengthBar", {Anchor::Right, {-90, 60}, {80, 420}});
+    bar.SetLocalScale(1.4f);
     Art::AddPlate(bar, "Track", Darker(Plum, 0.2f), {Anchor::Centre, {}, {60, 400}});
     SceneObject& band = Art::AddPlate(bar, "Band", Mint.Faded(0.85f), {Anchor::Centre, {}, {44, 100}}, 6).Object();
     const auto arrow = [&bar](std::string name, float y) -> SceneObject& {
