@@ -13,10 +13,9 @@ inline constexpr float LeftEdge = -3.7f;
 inline constexpr float RightEdge = 4.2f;
 inline constexpr float RopeHeight = 4.66f;
 inline constexpr float SideTop = RopeHeight - HandHeight * PegScale;
-/// The gantry from which the blade hangs over the gap, near the player's side, so that it stands clear of the rivals in
-/// the picture.
+/// The gantry from which the blade hangs over the middle of the gap, between the two places where a team hangs.
 inline constexpr float GantryTop = 9;
-inline constexpr float GantryX = RightEdge - 2.5f;
+inline constexpr float GantryX = (LeftEdge + RightEdge) / 2;
 
 /// A level's surroundings, and the splashes where each side's fallers land.
 struct Grounds {

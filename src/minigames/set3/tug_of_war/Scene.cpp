@@ -37,9 +37,10 @@ CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(
 
 /// From high behind the player's team, straight down the rope to the rivals, all in the rig's space: the rope runs up
 /// the middle of the picture with the gap halfway along it.
+constexpr Vec3 DangerAim{2, -1, 1};
 const CameraViews Views{.overhead = ViewFrom({100, 54, -18}, {-1, 0, 1}),
                         .behind = ViewFrom({106, 46, -20}, {-2, 0, 1}),
-                        .danger = ViewFrom({94, 38, -19}, {2, -1, 1})};
+                        .danger = ViewFrom({94, 38, -19}, DangerAim)};
 
 const Art::PegLook RivalsLook{Coral, Art::Hat::Beanie, Plum};
 
@@ -350,11 +351,13 @@ public:
         : _rivals(rivals), _players(players), _ropes(ropes), _landings(std::move(landings)) {}
 
 private:
-    /// Degrees about the vertical, from down the rope to beside the gap, on the gap's side of the rivals' edge. For
-    /// the player's edge the rig turns as far the other way round, to see past the player's side.
-    static constexpr float EndTurn = 62;
     /// The views are laid out for water this far below the sides; the rig goes down three quarters of the difference.
     static constexpr float LaidOutFall = 11;
+    /// Of the middle of a team hanging from its rope half, below the sides.
+    static constexpr float HangingMiddle = 5;
+    /// How much of its way down to the water the rig goes to watch a team hang, so that the team and the water are
+    /// both in view.
+    static constexpr float DipToHanging = 0.3f;
 
     bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
 
@@ -365,9 +368,15 @@ private:
         return 0;
     }
 
+    /// Once the tug is over, the rig turns so that the danger view looks straight across the gap from the near side,
+    /// at the team hanging from its half's pivot, and goes down toward the water below it.
+    static Quat EndTurn() { return FromEuler({0, 360 - Views.danger.euler.y, 0}); }
+
     Vec3 Mark() const {
-        if (_rivals->IsWithin(*_ropes.PlayerRope)) return {LeftEdge - 5, Dip(), 0};
-        if (_players->IsWithin(*_ropes.EnemyRope)) return {RightEdge - 3, Dip(), 0};
+        const Vec3 aim = EndTurn() * DangerAim;
+        const float hanging = SideTop - HangingMiddle + DipToHanging * Dip();
+        if (_rivals->IsWithin(*_ropes.PlayerRope)) return Vec3{_ropes.PlayerRope->Position().x, hanging, 0} - aim;
+        if (_players->IsWithin(*_ropes.EnemyRope)) return Vec3{_ropes.EnemyRope->Position().x, hanging, 0} - aim;
         const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
         return Vec3{(rivals + players) / 2, 0, 0} + DrawBack * std::max(players - rivals - StartSpread, 0.0f);
     }
@@ -376,9 +385,7 @@ private:
     void OnFrame() override {
         const float step = Clamp01(Time::Delta() * RigPace);
         Object().SetPosition(glm::mix(Object().Position(), Mark(), step));
-        if (!Over()) return;
-        const float turn = _rivals->IsWithin(*_ropes.PlayerRope) ? EndTurn : 180 - EndTurn;
-        Object().SetRotation(glm::slerp(Object().Rotation(), FromEuler({0, turn, 0}), step));
+        if (Over()) Object().SetRotation(glm::slerp(Object().Rotation(), EndTurn(), step));
     }
 
     Ref<SceneObject> _rivals, _players;
