@@ -9,7 +9,9 @@ namespace {
 using namespace Palette;
 
 constexpr float SideLength = 90;
-constexpr float SideWidth = 10;
+constexpr float SideWidth = 8;
+/// The canyon's mesas are narrow ridges, so that the drop shows on both sides of the rope.
+constexpr float MesaWidth = 11;
 constexpr float Sides[] = {-1, 1};
 /// The lake lies well below the piers, so that a team hanging from its rope half is seen above the water.
 constexpr float Water = -9;
@@ -77,15 +79,17 @@ void BuildGantry(SceneObject& ground, float foot, Color color) {
 
 void BuildMesa(SceneObject& ground, float side) {
     const Material rock{Lighter(Wood, 0.15f), Pattern::Stripes(Darker(Wood, 0.12f), 1.8f, Axis::Up)};
-    Art::Add(ground, Art::Box{{SideLength, 48, 16}, 2.5f}, rock.Gloss(0.1f), {{SideMiddle(side), SideTop - 24, 0}});
-    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, 16.4f}, 0.2f},
+    Art::Add(ground, Art::Box{{SideLength, 48, MesaWidth}, 2.5f}, rock.Gloss(0.1f),
+             {{SideMiddle(side), SideTop - 24, 0}});
+    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, MesaWidth + 0.4f}, 0.2f},
              Flat(Lighter(Wood, 0.45f), Pattern::Dots(Lighter(Coral, 0.3f), 3, 0.25f)),
              {{SideMiddle(side), SideTop - 0.2f, 0}});
     for (int i = 0; i < 5; ++i) {
         const float x = SideEdge(side) + side * (6 + 9.0f * float(i));
-        Art::AddBulbs(ground, {x, SideTop + 3.2f, -5}, {x + side * 6, SideTop + 3.2f, -5}, 6, 0.14f);
-        Art::AddPole(ground, 3.2f, Plum, {{x, SideTop, -5}, {}, 1});
-        SceneObject& cactus = ground.AddChild("Cactus", {{x + side * 3, SideTop, 4.5f + float(i % 2) * 2}, {}, 1.4f});
+        Art::AddBulbs(ground, {x, SideTop + 3.2f, -4.4f}, {x + side * 6, SideTop + 3.2f, -4.4f}, 6, 0.14f);
+        Art::AddPole(ground, 3.2f, Plum, {{x, SideTop, -4.4f}, {}, 1});
+        SceneObject& cactus =
+            ground.AddChild("Cactus", {{x + side * 3, SideTop, 3.6f + float(i % 2) * 1.2f}, {}, 1.4f});
         Art::Add(cactus, Art::Capsule{0.5f, 3.6f}, Darker(Mint, 0.15f), {{0, 1.8f, 0}});
         Art::Add(cactus, Art::Capsule{0.32f, 1.6f}, Darker(Mint, 0.15f), {{0.7f, 2.2f, 0}, {0, 0, -40}});
         Art::Add(cactus, Art::Ball{0.2f}, Coral, {{0, 3.65f, 0}});
