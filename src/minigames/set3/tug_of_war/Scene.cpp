@@ -24,7 +24,7 @@ constexpr float Hang = 10 * HalfScale + 0.5f - (RopeHeight - PivotDrop - SideTop
 constexpr float RivalsFront = -27.5f * HalfScale;
 constexpr float PlayersFront = 21.5f * HalfScale;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
-constexpr float RopeRadius = 0.18f;
+constexpr float RopeRadius = 0.26f;
 
 /// The camera's field of view, in degrees: narrow, from far off, so that the far team is hardly smaller than the near.
 constexpr float Lens = 20;
