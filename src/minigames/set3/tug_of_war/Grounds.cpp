@@ -8,7 +8,9 @@ namespace {
 
 using namespace Palette;
 
-constexpr float SideLength = 90;
+constexpr float SideLength = 50;
+/// Where the land begins behind the rivals' side, along x, so that it fills the top of the picture.
+constexpr float BankX = LeftEdge - SideLength + 6;
 constexpr float SideWidth = 8;
 /// The canyon's mesas are narrow ridges, so that the drop shows on both sides of the rope.
 constexpr float MesaWidth = 11;
@@ -71,6 +73,22 @@ void BuildShore(SceneObject& lake) {
         Art::AddCloud(ground, {place, {}, 8});
 }
 
+/// The bank that the rivals' pier runs out from: a beach and a strip of fair, with the big wheel over it.
+void BuildBank(SceneObject& lake) {
+    SceneObject& bank = lake.AddChild("Bank", {{BankX, Water, 0}});
+    Art::Add(bank, Art::Box{{70, 3, 220}, 1.5f}, Flat(Grass), {{-35, 1, 0}});
+    Art::Add(bank, Art::Box{{9, 2.4f, 222}, 1.2f}, Flat(Lighter(Wood, 0.45f)), {{-1, 0.5f, 0}});
+    constexpr float TentZ[] = {-30, -14, 16, 32};
+    for (std::size_t i = 0; i < std::size(TentZ); ++i) {
+        Art::AddTent(bank, Festive[i % 4],
+                     {{-15 - 5.0f * float(i % 2), 2.5f, TentZ[i]}, {0, 20.0f * float(i), 0}, 4.5f});
+    }
+    for (const Vec3 place : {Vec3{-9, 2.5f, -44}, Vec3{-10, 2.5f, 2}, Vec3{-22, 2.5f, -22}, Vec3{-20, 2.5f, 46}})
+        Art::AddTree(bank, place.z > 0 ? Mint : Grass, {place, {}, 8});
+    Art::AddBigWheel(bank, {{-30, 2.5f, 6}, {0, 90, 0}, 9});
+    Art::AddBalloons(bank, {Coral, Palette::Sun, Blue}, {{-6, 2.5f, -8}, {}, 4});
+}
+
 void BuildGantry(SceneObject& ground, float foot, Color color) {
     for (const float z : {-2.2f, 2.2f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
     Art::Add(ground, Art::Box{{1, 0.7f, 5.4f}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
@@ -96,6 +114,24 @@ void BuildMesa(SceneObject& ground, float side) {
     }
 }
 
+/// Striped buttes close behind the rivals' mesa, lit by a string of bulbs, so that the top of the picture is not bare.
+void BuildButtes(SceneObject& canyon) {
+    SceneObject& buttes = canyon.AddChild("Buttes", {{LeftEdge - SideLength - 14, 0, 0}});
+    struct Butte {
+        Vec3 at;
+        Vec3 size;
+        Color color;
+    };
+    const Butte Buttes[] = {{{0, -8, -22}, {18, 44, 22}, Lighter(Coral, 0.25f)},
+                            {{-10, -4, 6}, {20, 52, 26}, Lighter(Plum, 0.4f)},
+                            {{4, -10, 34}, {16, 40, 20}, Lighter(Coral, 0.4f)}};
+    for (const Butte& butte : Buttes) {
+        const Material rock{butte.color, Pattern::Stripes(Darker(butte.color, 0.1f), 2.4f, Axis::Up)};
+        Art::Add(buttes, Art::Box{butte.size, 4}, rock.Matte().NoShadow(), {butte.at});
+    }
+    Art::AddBulbs(buttes, {2, 18.5f, -30}, {2, 18.5f, 40}, 18, 0.35f);
+}
+
 void BuildFarMesas(SceneObject& canyon) {
     SceneObject& ground = canyon.AddChild("FarMesas", {{0, -10, 0}, {}, 1.7f});
     for (int i = 0; i < 10; ++i) {
@@ -115,6 +151,7 @@ Grounds BuildLake(SceneObject& parent) {
              Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.12f), 3.5f, Axis::Forward)), {{0, Water, 0}});
     for (const float side : Sides) BuildPier(ground, side);
     BuildShore(ground);
+    BuildBank(ground);
     BuildGantry(ground, Water, Blue);
     BuildDuck(ground, {-4, Water - 0.2f, -9}, 0);
     BuildDuck(ground, {6, Water - 0.2f, 8}, 0.4f);
@@ -130,6 +167,7 @@ Grounds BuildCanyon(SceneObject& parent) {
     Art::Add(ground, Art::Sheet{{600, 600}}, Flat(Lighter(Wood, 0.35f)), {{0, River - 0.5f, 0}});
     for (const float side : Sides) BuildMesa(ground, side);
     BuildFarMesas(ground);
+    BuildButtes(ground);
     BuildGantry(ground, River, Plum);
     Art::AddBunting(ground, {LeftEdge, 12, 9}, {RightEdge, 12, 9}, 3, 1.2f);
     return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River), River};

@@ -1,3 +1,4 @@
+#include "art/Effects.h"
 #include "art/PegMoves.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/tug_of_war/Grounds.h"
@@ -37,7 +38,7 @@ CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(
 
 /// From high behind the player's team, straight down the rope to the rivals, all in the rig's space: the rope runs up
 /// the middle of the picture with the gap halfway along it.
-constexpr Vec3 DangerAim{2, -1, 1};
+constexpr Vec3 DangerAim{2, -1, 3};
 const CameraViews Views{.overhead = ViewFrom({94, 66, -18}, {-1, 0, 1}),
                         .behind = ViewFrom({98, 60, -20}, {-2, 0, 1}),
                         .danger = ViewFrom({94, 38, -19}, DangerAim)};
@@ -141,19 +142,26 @@ void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::P
     hats.Add<Afloat>(team, water);
 }
 
-/// Leans a team's pullers back against the rope, the harder the faster the rope runs, and makes them stagger while
-/// it drags them toward the gap. Once their team falls, they come upright for the clips that play then.
+/// Leans a team's pullers back against the rope, the harder the faster the rope runs, jerks them back on a heave, and
+/// makes them stagger and scuff up dust while it drags them toward the gap. Once their team hangs from its rope half,
+/// each turns against the half to keep upright.
 class Strain final : public Component {
 public:
     explicit Strain(float home) : _home(home) {}
 
+    /// One heave on the rope: the pullers jerk back and settle again.
+    void Heave() { _kick = KickDegrees; }
+
 private:
-    static constexpr float Rest = 6;      ///< Degrees of lean while the rope is still.
-    static constexpr float Heave = 10;    ///< More at full pace.
-    static constexpr float FullPace = 7;  ///< Units a second.
-    static constexpr float Stagger = 7;   ///< Degrees either way while dragged.
+    static constexpr float Rest = 6;         ///< Degrees of lean while the rope is still.
+    static constexpr float AtPace = 10;      ///< More at full pace.
+    static constexpr float FullPace = 7;     ///< Units a second.
+    static constexpr float KickDegrees = 9;  ///< Of a heave.
+    static constexpr float Stagger = 7;      ///< Degrees either way while dragged.
     static constexpr float StaggerHz = 5;
     static constexpr float Settle = 6;  ///< The fraction of the way to its lean that a puller goes in a second.
+    static constexpr float DustSeconds = 0.3f;
+    static constexpr float DustScale = 2.5f;
 
     void OnFirstFrame() override {
         _parent = *Object().Parent();
@@ -166,30 +174,42 @@ private:
         const float x = Object().Position().x;
         const float pace = (x - _lastX) / dt * _home;  // Positive while the team gains ground.
         _lastX = x;
-        if (Object().Parent() != _parent.Get()) {
-            // Hanging from its rope half: each puller turns against the half to keep upright.
+        const bool hanging = Object().Parent() != _parent.Get();
+        if (hanging) {
             const float tilt = Object().Euler().z;
             _lean = _home * (tilt > 180 ? tilt - 360 : tilt);
         } else {
-            float target = Rest + Heave * Clamp01(std::abs(pace) / FullPace);
+            float target = Rest + AtPace * Clamp01(std::abs(pace) / FullPace);
             if (pace < -0.5f) target -= Stagger * std::sin(float(Time::Now()) * StaggerHz * 6.283f);
             _lean = Lerp(_lean, target, Clamp01(dt * Settle));
+            _kick = Lerp(_kick, 0.0f, Clamp01(dt * Settle));
+            Scuff(pace, dt);
         }
         for (int i = 0; i < Object().ChildCount(); ++i) {
             SceneObject& puller = Object().Child(i);
-            const float sway = 2 * std::sin(float(Time::Now()) * 2.3f + float(i));
-            puller.SetLocalEuler({-_lean - sway * (_lean > 1 ? 1.0f : 0.0f), puller.LocalEuler().y, 0});
+            const float sway = hanging ? 0 : 2 * std::sin(float(Time::Now()) * 2.3f + float(i));
+            puller.SetLocalEuler({-_lean - _kick - sway, puller.LocalEuler().y, 0});
         }
+    }
+
+    /// Dust from the first puller's heels while the team is dragged.
+    void Scuff(float pace, float dt) {
+        _dust = pace < -1 ? _dust + dt : 0;
+        if (_dust < DustSeconds) return;
+        _dust = 0;
+        Art::PlayEffect(Object(), Art::Effect::Puff, Object().Child(0).Position(), DustScale);
     }
 
     float _home;  ///< Along x, away from the gap: -1 for the rivals, +1 for the player's team.
     Ref<SceneObject> _parent;
     float _lastX = 0;
     float _lean = 0;
+    float _kick = 0;
+    float _dust = 0;
 };
 
 /// A team stands along the rope on its own side, facing the other, each puller a little to one side of it.
-TeamController& BuildTeam(SceneObject& team, bool players) {
+TeamController& BuildTeam(SceneObject& team, bool players, TugOfWarInputManager& input) {
     std::vector<Ref<PlayerRopeActionController>> pullers;
     const float facing = players ? -90 : 90;
     for (int i = 0; i < TeamSize; ++i) {
@@ -199,7 +219,8 @@ TeamController& BuildTeam(SceneObject& team, bool players) {
         pullers.emplace_back(BuildPuller(team, look, place, facing));
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
-    team.Add<Strain>(players ? 1.0f : -1.0f);
+    Strain& strain = team.Add<Strain>(players ? 1.0f : -1.0f);
+    if (players) input.OnSelected.Add(&strain, [&strain] { strain.Heave(); });
     return team.Add<TeamController>({pullers});
 }
 
@@ -430,8 +451,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     rig.Add<CameraRig>(rivals, players, ropes, std::move(landings));
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
                                                         ._views = Views,
-                                                        ._teamController = BuildTeam(rivals, false),
-                                                        ._enemyTeamController = BuildTeam(players, true),
+                                                        ._teamController = BuildTeam(rivals, false, input),
+                                                        ._enemyTeamController = BuildTeam(players, true, input),
                                                         ._playerTeam = rivals,
                                                         ._enemyTeam = players,
                                                         ._rope = rope,
