@@ -89,10 +89,12 @@ void BuildBank(SceneObject& lake) {
     Art::AddBalloons(bank, {Coral, Palette::Sun, Blue}, {{-6, 2.5f, -8}, {}, 4});
 }
 
+/// One post on the far side of the rope and an arm over it, so that the post stands behind whatever hangs in the gap.
 void BuildGantry(SceneObject& ground, float foot, Color color) {
-    for (const float z : {-2.2f, 2.2f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
-    Art::Add(ground, Art::Box{{1, 0.7f, 5.4f}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
-             {{GantryX, GantryTop, 0}});
+    constexpr float PostZ = 2.6f;
+    Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, PostZ}, {}, 1.2f});
+    Art::Add(ground, Art::Box{{1, 0.7f, PostZ + 1.4f}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
+             {{GantryX, GantryTop, (PostZ - 1.4f) / 2}});
 }
 
 void BuildMesa(SceneObject& ground, float side) {

@@ -378,7 +378,7 @@ private:
     static constexpr float HangingMiddle = 5;
     /// How much of its way down to the water the rig goes to watch a team hang, so that the team and the water are
     /// both in view.
-    static constexpr float DipToHanging = 0.3f;
+    static constexpr float DipToHanging = 0.1f;
 
     bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
 
