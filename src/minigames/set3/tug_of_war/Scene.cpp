@@ -30,7 +30,7 @@ constexpr float RopeRadius = 0.26f;
 /// The camera's field of view, in degrees: narrow, from far off, so that the far team is hardly smaller than the near.
 constexpr float Lens = 20;
 /// The rig keeps between the two teams' first pegs and draws back as they move apart, this far for every unit.
-const Vec3 DrawBack = glm::normalize(Vec3{98, 60, -20}) * 2.6f;
+const Vec3 DrawBack = glm::normalize(Vec3{98, 60, -12}) * 2.6f;
 constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
 constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
 
@@ -38,10 +38,10 @@ CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(
 
 /// From high behind the player's team, straight down the rope to the rivals, all in the rig's space: the rope runs up
 /// the middle of the picture with the gap halfway along it.
-constexpr Vec3 DangerAim{2, -1, 3};
-const CameraViews Views{.overhead = ViewFrom({94, 66, -18}, {-1, 0, 1}),
-                        .behind = ViewFrom({98, 60, -20}, {-2, 0, 1}),
-                        .danger = ViewFrom({94, 38, -19}, DangerAim)};
+constexpr Vec3 DangerAim{3, -1, 4};
+const CameraViews Views{.overhead = ViewFrom({94, 66, -11}, {-1, 0, 1}),
+                        .behind = ViewFrom({98, 60, -12}, {-2, 0, 1}),
+                        .danger = ViewFrom({94, 50, -12}, DangerAim)};
 
 const Art::PegLook RivalsLook{Coral, Art::Hat::Beanie, Plum};
 
