@@ -178,6 +178,7 @@ private:
         if (hanging) {
             const float tilt = Object().Euler().z;
             _lean = _home * (tilt > 180 ? tilt - 360 : tilt);
+            _kick = 0;
         } else {
             float target = Rest + AtPace * Clamp01(std::abs(pace) / FullPace);
             if (pace < -0.5f) target -= Stagger * std::sin(float(Time::Now()) * StaggerHz * 6.283f);
@@ -357,45 +358,26 @@ Engine::Sky SkyOf(Setting setting) {
                        .ambientBelow = {0.75f, 0.55f, 0.5f}};
 }
 
-/// A level's surroundings and the height of the water in them, for the camera to follow a fall down to.
-struct Landing {
-    Ref<SceneObject> environment;
-    float water;
-};
-
-/// Carries the camera along the rope so that both teams and the gap stay in the picture. Once the tug is over, it
-/// goes to the edge that the losers are drawn over, down toward the water, and swings round to its side to watch them
-/// fall.
+/// Carries the camera along the rope so that both teams and the gap stay in the picture, drawing back as they move
+/// apart. Once the tug is over, it swings round to look across the gap at the losers hanging over it.
 class CameraRig final : public Component {
 public:
-    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes, std::vector<Landing> landings)
-        : _rivals(rivals), _players(players), _ropes(ropes), _landings(std::move(landings)) {}
+    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes)
+        : _rivals(rivals), _players(players), _ropes(ropes) {}
 
 private:
-    /// The views are laid out for water this far below the sides; the rig goes down three quarters of the difference.
-    static constexpr float LaidOutFall = 11;
-    /// Of the middle of a team hanging from its rope half, below the sides.
-    static constexpr float HangingMiddle = 5;
-    /// How much of its way down to the water the rig goes to watch a team hang, so that the team and the water are
-    /// both in view.
-    static constexpr float DipToHanging = 0.1f;
+    /// Of the middle of the view of a team hanging from its rope half, below the sides: low enough for the water.
+    static constexpr float HangingMiddle = 5.5f;
 
     bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
 
-    float Dip() const {
-        for (const Landing& landing : _landings) {
-            if (landing.environment->IsActive()) return std::min(0.75f * (landing.water - SideTop + LaidOutFall), 0.0f);
-        }
-        return 0;
-    }
-
     /// Once the tug is over, the rig turns so that the danger view looks straight across the gap from the near side,
-    /// at the team hanging from its half's pivot, and goes down toward the water below it.
+    /// at the team hanging from its half's pivot, with the water below it in view.
     static Quat EndTurn() { return FromEuler({0, 360 - Views.danger.euler.y, 0}); }
 
     Vec3 Mark() const {
         const Vec3 aim = EndTurn() * DangerAim;
-        const float hanging = SideTop - HangingMiddle + DipToHanging * Dip();
+        const float hanging = SideTop - HangingMiddle;
         if (_rivals->IsWithin(*_ropes.PlayerRope)) return Vec3{_ropes.PlayerRope->Position().x, hanging, 0} - aim;
         if (_players->IsWithin(*_ropes.EnemyRope)) return Vec3{_ropes.EnemyRope->Position().x, hanging, 0} - aim;
         const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
@@ -411,7 +393,6 @@ private:
 
     Ref<SceneObject> _rivals, _players;
     Ropes _ropes;
-    std::vector<Landing> _landings;
 };
 
 MiniGameManager& BuildGame(SceneObject& parent) {
@@ -431,7 +412,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& players = root.AddChild("Players", {{PlayersStart, SideTop - Hang, 0}});
 
     std::vector<TugOfWarLevelData> levels;
-    std::vector<Landing> landings;
     for (const Tug& tug : Tugs) {
         const Grounds grounds = tug.setting == Setting::Lake ? BuildLake(root) : BuildCanyon(root);
         levels.push_back({.Environment = grounds.environment,
@@ -442,13 +422,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                           .Splash = {grounds.rivalsSplash, grounds.playersSplash}});
         BuildFloatingHats(*grounds.environment, rivals, RivalsLook, -1, grounds.water);
         BuildFloatingHats(*grounds.environment, players, Art::PegLook::Player(), 1, grounds.water);
-        landings.push_back({grounds.environment, grounds.water});
     }
     hint.MoveToLast();
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
     const Ropes ropes = BuildFakeRopes(root, cutter);
-    rig.Add<CameraRig>(rivals, players, ropes, std::move(landings));
+    rig.Add<CameraRig>(rivals, players, ropes);
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
                                                         ._views = Views,
                                                         ._teamController = BuildTeam(rivals, false, input),
