@@ -389,15 +389,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._doll = doll,
                                              ._levels = TemplatesFor(Floors, BuildLevel)},
                                             {._gameCamera = camera, ._gameCanvas = canvas});
-    return root.Add<Manager>({._controller = controller},
-                             {.gameType = MiniGameTypes::HideArena,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.25f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 60,
-                                         .fog = {.enabled = true, .start = 80, .end = 400}},
-                              .hasFailScreen = true});
+    return root.Add<Manager>(
+        {._controller = controller},
+        {.gameType = MiniGameTypes::HideArena,
+         .camera = camera,
+         .canvas = canvas,
+         .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400}),
+         .hasFailScreen = true});
 }
 
 }  // namespace

@@ -239,12 +239,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Animator& worker = *hoop.worker->Object().Find<Animator>();
     hoop.down->OnScored.Add(&worker, [&worker] { worker.SetTrigger("Second"); });
     Camera& camera = AddGameCamera(root, {0, 3.4f, -2.0f}, {0, 1.75f, 4.6f}, 55);
-    auto& manager =
-        root.Add<Manager>({}, {.gameType = MiniGameTypes::BasketShoot,
-                               .camera = camera,
-                               .canvas = canvas,
-                               .render = {.sky = Engine::Sky{}, .sun = Art::AddSun(root), .shadowDistance = 14},
-                               .hasFailScreen = true});
+    auto& manager = root.Add<Manager>({}, {.gameType = MiniGameTypes::BasketShoot,
+                                           .camera = camera,
+                                           .canvas = canvas,
+                                           .render = OpenAirLight(root, {.shadowReach = 14}),
+                                           .hasFailScreen = true});
     manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger("Sulk"); });
     return manager;
 }

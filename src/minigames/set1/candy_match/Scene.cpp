@@ -293,7 +293,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyMatch");
     return root.Add<Manager>({._levels = TemplatesFor(Tables, BuildLevel)},
                              {.gameType = MiniGameTypes::CandyMatch,
-                              .render = {.sky = Engine::Sky{}, .sun = Art::AddSun(root), .shadowDistance = 30},
+                              .render = OpenAirLight(root, {.shadowReach = 30}),
                               .hasFailScreen = true,
                               .hideRestartButton = true});
 }
