@@ -153,4 +153,17 @@ SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Po
     return podium;
 }
 
+void AddProps(SceneObject& parent, std::span<const Prop> props) {
+    for (const Prop& prop : props) {
+        switch (prop.kind) {
+            case Prop::Kind::Tent: AddTent(parent, prop.color, prop.pose); break;
+            case Prop::Kind::Tree: AddTree(parent, prop.color, prop.pose); break;
+            case Prop::Kind::Bush: AddBush(parent, prop.color, prop.pose); break;
+            case Prop::Kind::Lollipop: AddLollipop(parent, prop.color, prop.pose); break;
+            case Prop::Kind::BigWheel: AddBigWheel(parent, prop.pose); break;
+            case Prop::Kind::Cloud: AddCloud(parent, prop.pose); break;
+        }
+    }
+}
+
 }  // namespace Art

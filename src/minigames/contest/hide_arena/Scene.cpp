@@ -93,6 +93,18 @@ private:
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
 
+using enum Art::Prop::Kind;
+
+/// The fair on the lawn round the pit: tents and a wheel behind the doll, trees and lollipops along the sides.
+const Art::Prop LawnProps[] = {
+    {Tent, Blue, {{-22, 0, 36}, {0, 20, 0}, 4.4f}}, {Tent, Mint, {{24, 0, 34}, {0, -25, 0}, 4.2f}},
+    {Tent, Palette::Sun, {{-4, 0, 52}, {}, 5}},     {BigWheel, {}, {{30, 0, 62}, {}, 4}},
+    {Tree, Grass, {{-25, 0, 16}, {}, 4.2f}},        {Tree, Mint, {{25, 0, 12}, {}, 4}},
+    {Tree, Grass, {{-26, 0, -6}, {}, 3.6f}},        {Tree, Mint, {{26, 0, -10}, {}, 3.8f}},
+    {Lollipop, Coral, {{-21, 0, 4}, {}, 3}},        {Lollipop, Palette::Sky, {{21, 0, 0}, {}, 3}},
+};
+const Art::Prop Clouds[] = {{Cloud, {}, {{-40, 50, 180}, {}, 8}}, {Cloud, {}, {{45, 60, 200}, {}, 9}}};
+
 // The yard round the pit: soft balls below, padded walls, and a lawn with tents and trees beyond.
 void BuildYard(SceneObject& root) {
     constexpr float HalfWidth = 17, HalfDepth = 22, Wall = 1.6f, Lawn = 200;
@@ -115,21 +127,11 @@ void BuildYard(SceneObject& root) {
     Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, grass, {{0, 0, -HalfDepth - Wall - Lawn / 2}});
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{reach + Lawn / 2, 0, 0}});
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{-reach - Lawn / 2, 0, 0}});
-    Art::AddTent(yard, Blue, {{-22, 0, 36}, {0, 20, 0}, 4.4f});
-    Art::AddTent(yard, Mint, {{24, 0, 34}, {0, -25, 0}, 4.2f});
-    Art::AddTent(yard, Palette::Sun, {{-4, 0, 52}, {}, 5});
-    Art::AddBigWheel(yard, {{30, 0, 62}, {}, 4});
-    Art::AddTree(yard, Grass, {{-25, 0, 16}, {}, 4.2f});
-    Art::AddTree(yard, Mint, {{25, 0, 12}, {}, 4});
-    Art::AddTree(yard, Grass, {{-26, 0, -6}, {}, 3.6f});
-    Art::AddTree(yard, Mint, {{26, 0, -10}, {}, 3.8f});
-    Art::AddLollipop(yard, Coral, {{-21, 0, 4}, {}, 3});
-    Art::AddLollipop(yard, Palette::Sky, {{21, 0, 0}, {}, 3});
+    Art::AddProps(yard, LawnProps);
     Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);
     Art::AddHill(yard, Lighter(Mint, 0.1f), 120, 30, {-60, -1, 220});
     Art::AddHill(yard, Lighter(Grass, 0.15f), 100, 22, {70, -1, 200});
-    Art::AddCloud(yard, {{-40, 50, 180}, {}, 8});
-    Art::AddCloud(yard, {{45, 60, 200}, {}, 9});
+    Art::AddProps(yard, Clouds);
 }
 
 Doll& BuildDoll(SceneObject& root) {
