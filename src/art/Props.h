@@ -31,6 +31,11 @@ SceneObject& AddHill(SceneObject& parent, Color color, float radius, float heigh
 /// A round stage with a striped edge; its top is at `height`.
 SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Pose& pose);
 
+/// The scalloped edge of an awning: `count` squashed balls of that radius in a row along x, `step` apart from
+/// `first`, in the first material and the second by turns.
+void AddScallops(SceneObject& parent, Vec3 first, float step, int count, float radius, Factors squash,
+                 const Material& even, const Material& odd);
+
 /// One fairground thing of a backdrop, as a row of a table.
 struct Prop {
     enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud };

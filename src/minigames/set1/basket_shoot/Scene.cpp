@@ -85,10 +85,7 @@ void BuildStallSides(SceneObject& booth) {
 void BuildValance(SceneObject& booth) {
     SceneObject& valance = booth.AddChild("Valance", {{0, 5.3f, 1.4f}});
     Art::Add(valance, Art::Box{{6, 0.7f, 0.3f}, 0.08f}, Paint(Coral, Pattern::Stripes(Cream, 0.5f)));
-    for (int i = 0; i < 9; ++i) {
-        Art::Add(valance, Art::Ball{0.34f}, i % 2 ? Cream : Coral,
-                 {{-2.7f + 0.675f * float(i), -0.38f, 0}, {}, {1, 0.7f, 0.5f}});
-    }
+    Art::AddScallops(valance, {-2.7f, -0.38f, 0}, 0.675f, 9, 0.34f, {1, 0.7f, 0.5f}, Coral, Cream);
 }
 
 /// The striped counter in front, with the tee that the balls wait on.

@@ -80,10 +80,7 @@ void BuildShop(SceneObject& level) {
     }
     SceneObject& awning = shop.AddChild("Awning", {{0, 6.4f, wall - 0.4f}});
     Art::Add(awning, Art::Box{{17, 1.4f, 0.5f}, 0.1f}, Material{Coral, Pattern::Stripes(Cream, 0.7f)}.Gloss(0.3f));
-    for (int i = 0; i < 13; ++i) {
-        Art::Add(awning, Art::Ball{0.68f}, i % 2 ? Cream : Coral,
-                 {{-8.2f + 1.36f * float(i), -0.7f, -0.1f}, {}, {1, 0.6f, 0.4f}});
-    }
+    Art::AddScallops(awning, {-8.2f, -0.7f, -0.1f}, 1.36f, 13, 0.68f, {1, 0.6f, 0.4f}, Coral, Cream);
     Art::AddLollipop(shop, Coral, {{-5.4f, 0, 5.4f}, {0, 0, 10}, 0.9f});
     Art::AddLollipop(shop, Mint, {{-4.8f, 0, 6.2f}, {0, 0, -6}, 1.0f});
 }
