@@ -44,16 +44,6 @@ protected:
 
 /// The running controller of one game, for the parts of its scene that report to it.
 template <class T>
-class Single {
-public:
-    static T& Instance() { return **_instance; }
-    static bool HasInstance() { return bool(*_instance); }
-
-protected:
-    static void MakeInstance(T& self) { *_instance = Ref<T>{self}; }
-
-private:
-    static inline Static<Ref<T>> _instance;
-};
+using Single = ::Single<T>;
 
 }  // namespace Arena
