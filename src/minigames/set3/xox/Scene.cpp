@@ -261,10 +261,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                              {.gameType = MiniGameTypes::XoX,
                               .camera = camera,
                               .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.4f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 30,
-                                         .fog = {.enabled = true, .start = 30, .end = 90}},
+                              .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 30, .fogTo = 90}),
                               .hasFailScreen = true,
                               .hideRestartButton = true});
 }
