@@ -16,12 +16,12 @@ constexpr float CapHeight = 0.26f;  // The cream lid on each block, part of the 
 constexpr float ConeWidth = 0.45f;  // Of the cone's far end, for each unit of its reach.
 constexpr float ConeThickness = 1.8f;
 constexpr float DollScale = 1.6f;
-constexpr float RunnerScale = 1.25f;
+constexpr float RunnerScale = 1.3f;
 constexpr float GazeHeight = 0.6f;  // Of the doll's turning head over the wall's top.
 constexpr float ConeDrop = 0.6f;    // Of the cone's middle below the wall's top.
-constexpr float CameraHeight = 16.5f;
+constexpr float CameraHeight = 17;
 constexpr float ShadowReach = 34;  // From the camera: the maze near the runner, and not the yard beyond.
-const Vec3 CameraOffset{0, 0, -13};
+const Vec3 CameraOffset{0, 0, -15.5f};
 const Vec3 CameraAhead{0, 0, 7};  // What the camera looks at, from the runner.
 
 const Color Mat = Lighter(Palette::Sky, 0.45f);
@@ -164,7 +164,7 @@ Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     const float half = ConeWidth * spot.reach / 2;
     const Shape wedge = Art::Slab{{{0, 0}, {-half, spot.reach}, {half, spot.reach}}, ConeThickness, 0.05f};
     SceneObject& cone = head.AddChild("Cone", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
-    PaintSight(cone, wedge, spot.reach, Palette::Sun, 0.32f);
+    PaintSight(cone, wedge, spot.reach, Palette::Sun, 0.36f);
     cone.Add<Body>({.kinematic = true});
     cone.Add<Collider>({.volume = Volume::Hull(wedge), .trigger = true});
 
@@ -261,29 +261,28 @@ Level& BuildLevel(SceneObject& parent, const Maze& maze) {
     return level.Add<Level>({._playerController = player, ._dolls = dolls, ._finishRunTo = runTo});
 }
 
-/// The lawn of the fairground around the maze, with tents and a wheel beyond the exit.
+/// The lawn of the fairground around the maze, with two tents and a wheel beyond the exit.
 void BuildYard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Yard");
     // A block and not a sheet, so that it is drawn after the maze and hardly shaded where the maze hides it.
     Art::Add(yard, Art::Box{{300, 0.2f, 300}, 0}, Matte(Grass).NoShadow(), {{0, -0.82f, 40}});
-    Art::AddTent(yard, Coral, {{-12, -0.7f, 31}, {0, 25, 0}, 2.4f});
-    Art::AddTent(yard, Blue, {{12, -0.7f, 33}, {0, -20, 0}, 2.6f});
-    Art::AddTent(yard, Mint, {{1, -0.7f, 40}, {}, 2.2f});
-    Art::AddBigWheel(yard, {{-7, -0.7f, 58}, {0, 15, 0}, 2.4f});
-    Art::AddBunting(yard, {-12, 6.5f, 31}, {1, 7, 40}, 1.2f, 0.8f);
-    Art::AddBunting(yard, {1, 7, 40}, {12, 7, 33}, 1.2f, 0.8f);
+    // A sandy path from the maze's far side to the tents.
+    Art::Add(yard, Art::Box{{4, 0.2f, 40}, 0}, Matte(Lighter(Wood, 0.45f)).NoShadow(), {{0, -0.74f, 34}});
+    Art::AddTent(yard, Coral, {{-12, -0.7f, 44}, {0, 25, 0}, 2.4f});
+    Art::AddTent(yard, Blue, {{12, -0.7f, 46}, {0, -20, 0}, 2.6f});
+    Art::AddBigWheel(yard, {{-1, -0.7f, 62}, {0, 10, 0}, 2.4f});
     for (const float side : {-1.0f, 1.0f}) {
-        Art::AddTree(yard, side < 0 ? Mint : Grass, {{side * 16, -0.7f, 20}, {}, 2.4f});
+        Art::AddTree(yard, side < 0 ? Mint : Grass, {{side * 5, -0.7f, 48}, {}, 2.2f});
+        Art::AddTree(yard, side < 0 ? Grass : Mint, {{side * 9, -0.7f, 26}, {}, 1.8f});
+        Art::AddLollipop(yard, side < 0 ? Coral : Blue, {{side * 3.2f, -0.7f, 21}, {0, side * 20, 0}, 1.2f});
     }
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -3, 200});
-    Art::AddHill(yard, Lighter(Grass, 0.15f), 100, 20, {60, -3, 190});
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("DollMaze");
     BuildYard(root);
     const Vec3 eye = Vec3{0, CameraHeight, 0} + CameraOffset;
-    Camera& camera = AddGameCamera(root, eye, CameraAhead, 55);
+    Camera& camera = AddGameCamera(root, eye, CameraAhead, 56);
     camera.nearClip = 1;
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
