@@ -98,6 +98,14 @@ SceneObject& BuildDisguise(SceneObject& runner) {
     return disguise;
 }
 
+/// Caught, the runner topples over, and stars fly from its head as it lands.
+Art::PegMove Busted() {
+    constexpr float Delay = 0.2f;
+    Art::PegMove topple = Art::PegMoves::Topple(Delay);
+    topple.clip.At(Delay + 0.35f, "Hit");
+    return topple;
+}
+
 Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
@@ -105,9 +113,12 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     Art::Peg& peg = Art::AddPeg(model, "Peg", Art::PegLook::Player())
                         .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
                         .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fail", Art::PegMoves::Topple(0.2f), {.final = true})
+                        .OnTrigger("Fail", Busted(), {.final = true})
                         .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
     Art::MarkAsPlayer(peg);
+    peg.GetAnimator().Cued.Add(&object, [&object] {
+        Art::PlayEffect(object, Art::Effect::Sparks, object.ToWorld({0, 2.4f, 0}), 2);
+    });
     SceneObject& trigger = object.AddChild("Trigger");
     trigger.Add<Body>({.kinematic = true});
     trigger.Add<Collider>({.volume = Volume::Sphere(0.45f), .centre = {0, 1, 0}, .trigger = true});
@@ -148,10 +159,10 @@ void PaintSight(SceneObject& cone, const Shape& wedge, float reach, Color colour
     const Material rim = Material{Lighter(colour, 0.35f)}.Glow(0.9f).NoShadow();
     const float top = -ConeThickness / 2;
     for (const float side : {-1.0f, 1.0f}) {
-        Art::AddRod(cone, {0, 0.3f, top}, {side * half, reach, top}, 0.07f, rim);
-        Art::AddRod(cone, {side * half, reach, top}, {side * half, reach, floor}, 0.07f, rim);
+        Art::AddRod(cone, {0, 0.3f, top}, {side * half, reach, top}, 0.08f, rim);
+        Art::AddRod(cone, {side * half, reach, top}, {side * half, reach, floor}, 0.08f, rim);
     }
-    Art::AddRod(cone, {-half, reach, top}, {half, reach, top}, 0.07f, rim);
+    Art::AddRod(cone, {-half, reach, top}, {half, reach, top}, 0.08f, rim);
 }
 
 /// A doll on a striped tower on the wall, whose gaze carries a cone of light over the maze.
@@ -164,7 +175,7 @@ Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     const float half = ConeWidth * spot.reach / 2;
     const Shape wedge = Art::Slab{{{0, 0}, {-half, spot.reach}, {half, spot.reach}}, ConeThickness, 0.05f};
     SceneObject& cone = head.AddChild("Cone", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
-    PaintSight(cone, wedge, spot.reach, Palette::Sun, 0.36f);
+    PaintSight(cone, wedge, spot.reach, Palette::Sun, 0.42f);
     cone.Add<Body>({.kinematic = true});
     cone.Add<Collider>({.volume = Volume::Hull(wedge), .trigger = true});
 
