@@ -149,20 +149,18 @@ TexturePtr AlarmSign() {
     });
 }
 
-/// The light that a doll sees with: a see-through wedge over the floor with a bright rim.
-/// Its outline is the volume that detects, so what lights up is what is seen.
-void PaintSight(SceneObject& cone, const Shape& wedge, float reach, Color colour, float opacity) {
+/// The light that a doll sees with: a pool of it over the floor, the outline of the volume that detects, with a
+/// bright rim. What it lights up is what she sees.
+void PaintSight(SceneObject& cone, float reach, Color colour, float opacity) {
     const float half = ConeWidth * reach / 2;
-    Art::Add(cone, wedge, Material{colour}.Glow(0.55f).NoShadow()).Object().SetOpacity(opacity);
-    // The cone's own z points down.
-    const float floor = WallHeight - ConeDrop - 0.04f;
+    // The cone's own z points down, and the floor is this far under its middle.
+    const float floor = WallHeight - ConeDrop - 0.05f;
+    const Shape pool = Art::Slab{{{0, 0}, {-half, reach}, {half, reach}}, 0.04f, 0};
+    Art::Add(cone, pool, Material{colour}.Glow(0.6f).NoShadow(), {{0, 0, floor}}).Object().SetOpacity(opacity);
     const Material rim = Material{Lighter(colour, 0.35f)}.Glow(0.9f).NoShadow();
-    const float top = -ConeThickness / 2;
-    for (const float side : {-1.0f, 1.0f}) {
-        Art::AddRod(cone, {0, 0.3f, top}, {side * half, reach, top}, 0.08f, rim);
-        Art::AddRod(cone, {side * half, reach, top}, {side * half, reach, floor}, 0.08f, rim);
-    }
-    Art::AddRod(cone, {-half, reach, top}, {half, reach, top}, 0.08f, rim);
+    const float edge = floor - 0.04f;
+    for (const float side : {-1.0f, 1.0f}) Art::AddRod(cone, {0, 0.3f, edge}, {side * half, reach, edge}, 0.09f, rim);
+    Art::AddRod(cone, {-half, reach, edge}, {half, reach, edge}, 0.09f, rim);
 }
 
 /// A doll on a striped tower on the wall, whose gaze carries a cone of light over the maze.
@@ -175,12 +173,12 @@ Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     const float half = ConeWidth * spot.reach / 2;
     const Shape wedge = Art::Slab{{{0, 0}, {-half, spot.reach}, {half, spot.reach}}, ConeThickness, 0.05f};
     SceneObject& cone = head.AddChild("Cone", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
-    PaintSight(cone, wedge, spot.reach, Palette::Sun, 0.42f);
+    PaintSight(cone, spot.reach, Palette::Sun, 0.5f);
     cone.Add<Body>({.kinematic = true});
     cone.Add<Collider>({.volume = Volume::Hull(wedge), .trigger = true});
 
     SceneObject& fire = head.AddChild("Fire", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
-    PaintSight(fire, wedge, spot.reach, Red, 0.45f);
+    PaintSight(fire, spot.reach, Red, 0.55f);
     SceneObject& alarm =
         Art::AddSprite(fire, "Alarm", AlarmSign(), Vec2{1.3f}, {{0, -0.6f, -Art::Keeper::Height * DollScale - 2.2f}})
             .Object();
