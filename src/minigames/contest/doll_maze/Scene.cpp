@@ -15,16 +15,16 @@ constexpr float WallHeight = 1.6f;
 constexpr float CapHeight = 0.26f;  // The cream lid on each block, part of the wall's height.
 constexpr float ConeWidth = 0.45f;  // Of the cone's far end, for each unit of its reach.
 constexpr float ConeThickness = 1.8f;
-constexpr float DollScale = 1.6f;
-constexpr float RunnerScale = 1.3f;
-constexpr float GazeHeight = 0.6f;  // Of the doll's turning head over the wall's top.
-constexpr float ConeDrop = 0.6f;    // Of the cone's middle below the wall's top.
+constexpr float DollScale = 1.6f;    // She towers over the blocks, to be seen from across the maze.
+constexpr float RunnerScale = 1.3f;  // Of its looks alone, to read at the camera's distance; what is seen is unchanged.
+constexpr float GazeHeight = 0.6f;   // Of the doll's turning head over the wall's top.
+constexpr float ConeDrop = 0.6f;     // Of the cone's middle below the wall's top.
 constexpr float CameraHeight = 17;
 constexpr float ShadowReach = 34;  // From the camera: the maze near the runner, and not the yard beyond.
 const Vec3 CameraOffset{0, 0, -15.5f};
 const Vec3 CameraAhead{0, 0, 7};  // What the camera looks at, from the runner.
 
-const Color Mat = Lighter(Palette::Sky, 0.45f);
+const Color Mat = Lighter(Palette::Sky, 0.45f);  // The play mat that the maze is laid on: the cones' light shows on it.
 constexpr Color BlockColours[] = {Coral, Mint, Blue, Palette::Sun};
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
