@@ -246,7 +246,7 @@ Level& BuildLevel(SceneObject& parent, const Maze& maze) {
     }
     // The tray that the blocks stand in.
     const Vec2 size{float(maze.rows[0].size()) * Tile, float(RowCount(maze)) * Tile};
-    Art::Add(ground, Art::Box{{size.x + 1.4f, 0.7f, size.y + 1.4f}, 0.3f}, Art::Timber(Wood, 0.3f, 1.5f),
+    Art::Add(ground, Art::Box{{size.x + 1.4f, 0.7f, size.y + 1.4f}, 0.3f}, Material{Wood}.Gloss(0.3f),
              {{0, -0.37f, 0}});
 
     SceneObject& line = level.AddChild("Finish", {finish + Vec3{0, 1, 0}});
