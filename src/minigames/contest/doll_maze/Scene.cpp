@@ -24,7 +24,7 @@ constexpr float ShadowReach = 34;  // From the camera: the maze near the runner,
 const Vec3 CameraOffset{0, 0, -15.5f};
 const Vec3 CameraAhead{0, 0, 7};  // What the camera looks at, from the runner.
 
-const Color Mat = Lighter(Palette::Sky, 0.45f);  // The play mat that the maze is laid on: the cones' light shows on it.
+const Color Mat = Lighter(Palette::Sky, 0.3f);  // The play mat that the maze is laid on: the cones' light shows on it.
 constexpr Color BlockColours[] = {Coral, Mint, Blue, Palette::Sun};
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
@@ -173,12 +173,12 @@ Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     const float half = ConeWidth * spot.reach / 2;
     const Shape wedge = Art::Slab{{{0, 0}, {-half, spot.reach}, {half, spot.reach}}, ConeThickness, 0.05f};
     SceneObject& cone = head.AddChild("Cone", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
-    PaintSight(cone, spot.reach, Palette::Sun, 0.5f);
+    PaintSight(cone, spot.reach, Palette::Sun, 0.62f);
     cone.Add<Body>({.kinematic = true});
     cone.Add<Collider>({.volume = Volume::Hull(wedge), .trigger = true});
 
     SceneObject& fire = head.AddChild("Fire", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
-    PaintSight(fire, spot.reach, Red, 0.55f);
+    PaintSight(fire, spot.reach, Red, 0.62f);
     SceneObject& alarm =
         Art::AddSprite(fire, "Alarm", AlarmSign(), Vec2{1.3f}, {{0, -0.6f, -Art::Keeper::Height * DollScale - 2.2f}})
             .Object();
