@@ -270,7 +270,7 @@ Level& BuildLevel(SceneObject& parent, const Maze& maze) {
     return level.Add<Level>({._playerController = player, ._dolls = dolls, ._finishRunTo = runTo});
 }
 
-/// The lawn of the fairground around the maze, with two tents and a wheel beyond the exit.
+/// The lawn of the fairground around the maze, with two tents beyond the exit.
 void BuildYard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Yard");
     // A block and not a sheet, so that it is drawn after the maze and hardly shaded where the maze hides it.
@@ -279,7 +279,6 @@ void BuildYard(SceneObject& root) {
     Art::Add(yard, Art::Box{{4, 0.2f, 40}, 0}, Matte(Lighter(Wood, 0.45f)).NoShadow(), {{0, -0.74f, 34}});
     Art::AddTent(yard, Coral, {{-12, -0.7f, 44}, {0, 25, 0}, 2.4f});
     Art::AddTent(yard, Blue, {{12, -0.7f, 46}, {0, -20, 0}, 2.6f});
-    Art::AddBigWheel(yard, {{-1, -0.7f, 62}, {0, 10, 0}, 2.4f});
     for (const float side : {-1.0f, 1.0f}) {
         Art::AddTree(yard, side < 0 ? Mint : Grass, {{side * 5, -0.7f, 48}, {}, 2.2f});
         Art::AddTree(yard, side < 0 ? Grass : Mint, {{side * 9, -0.7f, 26}, {}, 1.8f});
