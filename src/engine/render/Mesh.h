@@ -50,6 +50,8 @@ struct Shape {
     Meshes meshes;
     Vec3 extent{1};
     float radius = 0;
+    /// Its facets show only along its rounded edges, as on a box, so that its detail follows their radius.
+    bool facetedAtEdges = false;
 
     /// One mesh at every distance.
     static Shape Of(const std::shared_ptr<const Mesh>& mesh) {

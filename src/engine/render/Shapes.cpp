@@ -120,7 +120,9 @@ Sheet::operator Shape() const { return Sized("sheet", FillSheet, {size.x / 2, 1,
 Box::operator Shape() const {
     if (rounding <= 0) return Sized("block", FillSharpBox, size / 2.0f, 0);
     const float edge = std::min({rounding, size.x / 2, size.y / 2, size.z / 2});
-    return Sized("box", FillRoundedBox, size / 2.0f - edge, edge);
+    Shape shape = Sized("box", FillRoundedBox, size / 2.0f - edge, edge);
+    shape.facetedAtEdges = true;
+    return shape;
 }
 
 Cylinder::operator Shape() const {

@@ -140,8 +140,7 @@ void ScenePass::Add(const Shape& shape, const Material& material, const Mat4& pl
     // Facets show by a thing's girth and not by its length, and on a box only at its rounded edges.
     const float girth =
         half.x + half.y + half.z - std::max({half.x, half.y, half.z}) - std::min({half.x, half.y, half.z});
-    const bool boxy = shape.radius > 0 && shape.extent.x != shape.extent.z;
-    const float curve = (boxy ? std::min(girth, 4 * shape.radius * scale.x) : girth) * pixels;
+    const float curve = (shape.facetedAtEdges ? std::min(girth, 4 * shape.radius * scale.x) : girth) * pixels;
     const std::size_t detail = DetailFor(curve);
 
     const Mat4 rows = glm::transpose(placement);
