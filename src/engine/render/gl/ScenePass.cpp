@@ -16,7 +16,7 @@ struct QualityRules {
     float facetPixels;  ///< How far, in pixels of a 960-high picture, a mesh's edge may stray from the true curve.
 };
 
-constexpr QualityRules Qualities[] = {{0, 0, 2.5f}, {1024, 1, 1.2f}, {2048, 4, 0.4f}};
+constexpr QualityRules Qualities[] = {{0, 0, 2.5f}, {1024, 1, 1.35f}, {2048, 4, 0.4f}};
 constexpr float SmallestCaster = 3.5f;  // Pixels of radius.
 constexpr float SmallestSeen = 0.3f;
 constexpr float ShadowFadeFrom = 0.85f;
