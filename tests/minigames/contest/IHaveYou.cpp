@@ -10,9 +10,9 @@ namespace {
 constexpr auto Game = MiniGameTypes::IHaveYou;
 const Vec2 Thumb{720, 420};
 constexpr float Reach = 110;   // Pixels from where the thumb came down: a full push.
-constexpr float DoorX = 3.5f;  // Where the two doorways are, as the player sees them.
-constexpr float Room = 5.7f;   // How far from the middle a toy can go, either way across.
-constexpr float Depth = 8.2f;  // How far from the middle wall.
+constexpr float DoorX = 4;     // Where the two doorways are, as the player sees them.
+constexpr float Room = 7.2f;   // How far from the middle a toy can go, either way across.
+constexpr float Depth = 9.2f;  // How far from the middle wall.
 
 struct Seen {
     Vec3 me;

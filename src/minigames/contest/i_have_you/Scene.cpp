@@ -11,12 +11,12 @@ namespace {
 
 using namespace Palette;
 
-constexpr float HalfWidth = 6.5f;  // The room, from its middle to the side fences.
-constexpr float HalfDepth = 9;     // From the middle wall to the far fences.
+constexpr float HalfWidth = 8;   // The room, from its middle to the side fences.
+constexpr float HalfDepth = 10;  // From the middle wall to the far fences.
 constexpr float WallHeight = 1.3f;
 constexpr float NearWallHeight = 0.6f;  // As drawn: the fence nearest the camera would hide whoever stands by it.
-constexpr float DoorX = 3.5f;           // Either doorway's middle, to the left and right.
-constexpr float DoorWidth = 2.8f;
+constexpr float DoorX = 4;              // Either doorway's middle, to the left and right.
+constexpr float DoorWidth = 3;
 constexpr float DoorHeight = 2.6f;  // To the top of the gate's beam.
 constexpr float PanelHeight = 1.6f;
 constexpr float DollZ = HalfDepth + 3.6f;
@@ -66,8 +66,9 @@ void AddPost(SceneObject& room, Vec3 at, Color color, float height = WallHeight 
 
 /// A play mat of big foam squares.
 void AddMat(SceneObject& floor, float z, Color squares) {
-    Art::Add(floor, Art::Sheet{{2 * HalfWidth, HalfDepth}}, Matte(Cream, Pattern::Checks(squares, 1.625f)).NoShadow(),
-             {{0, 0.25f, z}});
+    // A block of its own, not a sheet: drawn with the grass, it would be painted over grass already painted.
+    Art::Add(floor, Art::Box{{2 * HalfWidth, 0.5f, HalfDepth}, 0},
+             Matte(Cream, Pattern::Checks(squares, 1.625f)).NoShadow(), {{0, 0, z}});
 }
 
 /// The playroom: a mat in two halves, a wall of toy blocks between them with two gates, and a fence round it.
@@ -305,11 +306,9 @@ void BuildYard(SceneObject& root) {
     Art::AddTree(yard, Grass, {{12, -0.3f, -9}, {}, 1.8f});
     Art::AddTree(yard, Grass, {{-7, -0.3f, HalfDepth + 9}, {}, 2.2f});
     Art::AddTree(yard, Mint, {{7.5f, -0.3f, HalfDepth + 10}, {}, 2});
-    Art::AddBigWheel(yard, {{-6, -0.3f, 40}, {}, 2.6f});
     Art::AddBunting(yard, {-HalfWidth - 0.3f, 4.5f, HalfDepth + 0.3f}, {HalfWidth + 0.3f, 4.5f, HalfDepth + 0.3f}, 0.9f,
                     0.8f);
     Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -1, 200});
-    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
     // Out here a shadow would fall only on grass, at the cost of drawing it.
 
     for (const auto& model : yard.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();
