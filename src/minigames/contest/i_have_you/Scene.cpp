@@ -246,6 +246,8 @@ Doll& BuildDoll(SceneObject& root) {
     Art::AddPodium(stand, 2.6f, 1, {{0, -0.9f, 0}});
     Art::Keeper& keeper = Art::AddKeeper(stand, "Doll", {{0, 0.1f, 0}, {0, 180, 0}, 2});
     SceneObject& head = keeper.Object().GetChild("Body/Head");
+    // She stands beyond the fence, where her shadow would fall on grass that nobody looks at, at a large cost.
+    for (const auto& model : stand.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();
     SceneObject& rays = root.AddChild("Rays");
     std::vector<Ref<Line>> beams;
     const Material light = Material{Lighter(Red, 0.25f)}.Glow().NoShadow();
