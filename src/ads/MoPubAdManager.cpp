@@ -30,22 +30,16 @@ MoPubAdManager::MoPubAdManager() = default;
 
 // Set-up
 
-void MoPubAdManager::SetupRecords(std::map<std::string, AdRequestData>& records, const Units& units) {
-    for (const std::string& id : units) records.try_emplace(id);
-}
-
 void MoPubAdManager::SetupInterstitial(const Units* units) {
     if (!units) return;
     Sdk().LoadPlugins(Format::Interstitial, *units);
-    SetupRecords(interstitialAdUnitRequestMapping, *units);
+    EnableInterstitialAd(units);
 }
 
 void MoPubAdManager::SetupRewardedVideo(const Units* units) {
     if (!units) return;
     Sdk().LoadPlugins(Format::Rewarded, *units);
-    for (const std::string& id : *units) {
-        if (rewardedAdUnitRequestMapping.try_emplace(id).second) rewardedAdUnitResultMapping.try_emplace(id);
-    }
+    EnableRewardedVideo(*units);
 }
 
 void MoPubAdManager::SetupBanner(const Units* units) {
@@ -54,73 +48,10 @@ void MoPubAdManager::SetupBanner(const Units* units) {
     EnableBanner(units);
 }
 
-void MoPubAdManager::EnableInterstitialAd(const Units* units) {
-    if (units) SetupRecords(interstitialAdUnitRequestMapping, *units);
-}
-
-void MoPubAdManager::EnableBanner(const Units* units) {
-    if (!units) return;
-    for (const std::string& id : *units) {
-        if (bannerAdUnitRequestMapping.try_emplace(id).second) bannerAdUnitShownMapping.try_emplace(id, true);
-    }
-}
-
-void MoPubAdManager::DisableInterstitialAd() {
-    RestartInterstitial();
-    interstitialAdUnitRequestMapping.clear();
-}
-
-void MoPubAdManager::DisableBanner() {
-    RestartBanner();
-    bannerAdUnitRequestMapping.clear();
-    bannerAdUnitShownMapping.clear();
-}
-
-// Restart and destroy
-
-void MoPubAdManager::Restart() {
-    RestartInterstitial();
-    RestartRewardedVideo();
-    RestartBanner();
-}
-
-void MoPubAdManager::RestartInterstitial() {
-    for (auto& [id, record] : interstitialAdUnitRequestMapping) {
-        record.requestRoutine.Stop();
-        record.Reset();
-        DestroyInterstitialAd(id);
-    }
-}
-
-void MoPubAdManager::RestartRewardedVideo() {
-    for (auto& [id, record] : rewardedAdUnitRequestMapping) {
-        record.requestRoutine.Stop();
-        record.Reset();
-    }
-}
-
-void MoPubAdManager::RestartBanner() {
-    for (auto& [id, record] : bannerAdUnitRequestMapping) {
-        record.requestRoutine.Stop();
-        DestroyBanner(id);
-    }
-}
-
-void MoPubAdManager::DestroyInterstitialAd(const std::string& adUnitId) {
-    const auto record = interstitialAdUnitRequestMapping.find(adUnitId);
-    if (record == interstitialAdUnitRequestMapping.end()) return;
-    record->second.requestRoutine.Stop();
-    record->second.Reset();
-}
-
 void MoPubAdManager::DestroyBanner(const std::string& adUnitId) {
-    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
-    if (record == bannerAdUnitRequestMapping.end()) return;
-    if (record->second.requestStatus != AdRequestStatus::NONE) Sdk().DestroyBanner(adUnitId);
-    record->second.Reset();
-    if (const auto shown = bannerAdUnitShownMapping.find(adUnitId); shown != bannerAdUnitShownMapping.end()) {
-        shown->second = true;
-    }
+    const AdRequestData* record = Find(bannerAdUnitRequestMapping, adUnitId);
+    if (record && record->requestStatus != AdRequestStatus::NONE) Sdk().DestroyBanner(adUnitId);
+    AdUnitRecords::DestroyBanner(adUnitId);
 }
 
 // Banner
@@ -131,25 +62,15 @@ void MoPubAdManager::RequestBanner(const std::string& adUnitId, AdPosition posit
     Sdk().CreateBanner(adUnitId, PlaceOf(position), BannerWidth, BannerHeight, GetAdditionalBannerKeywords(), "");
 }
 
-bool MoPubAdManager::IsBannerReady(const std::string& adUnitId) {
-    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
-    return record != bannerAdUnitRequestMapping.end() && record->second.requestStatus == AdRequestStatus::FILLED;
-}
-
-bool MoPubAdManager::IsBannerShown(const std::string& adUnitId) {
-    const auto shown = bannerAdUnitShownMapping.find(adUnitId);
-    return IsBannerReady(adUnitId) && shown != bannerAdUnitShownMapping.end() && shown->second;
-}
-
 void MoPubAdManager::ShowBanner(const std::string& adUnitId) {
     if (!isEnabled) return;
     Sdk().SetBannerVisible(adUnitId, true);
-    if (IsBannerReady(adUnitId)) bannerAdUnitShownMapping[adUnitId] = true;
+    MarkBannerShown(adUnitId, true);
 }
 
 void MoPubAdManager::HideBanner(const std::string& adUnitId) {
     Sdk().SetBannerVisible(adUnitId, false);
-    if (IsBannerReady(adUnitId)) bannerAdUnitShownMapping[adUnitId] = false;
+    MarkBannerShown(adUnitId, false);
 }
 
 void MoPubAdManager::RefreshBanner(const std::string& adUnitId, const std::string& keywords) {
@@ -208,8 +129,7 @@ Routine MoPubAdManager::LoadRoutine(std::string adUnitId, int gapIndex, Kind kin
     record.requestStatus = AdRequestStatus::REQUESTING;
     while (true) {
         // An empty list, which no caller should pass, means the default one.
-        const auto& given = rewarded ? rewardedRequestIntervals : interstitialRequestIntervals;
-        const std::vector<int>& gaps = given.empty() ? DefaultRequestGaps : given;
+        const std::vector<int>& gaps = GapsOf(rewarded ? rewardedRequestIntervals : interstitialRequestIntervals);
         gapIndex = std::clamp(gapIndex, 0, int(gaps.size()) - 1);
         while (!Platform::Ads::IsReachable()) co_await RealSeconds(1);
         // Even a gap of 0 or less lets a frame pass between two requests.
@@ -234,12 +154,6 @@ Routine MoPubAdManager::LoadRoutine(std::string adUnitId, int gapIndex, Kind kin
         if (record.requestStatus == AdRequestStatus::FILLED) co_return letGo();
         record.requestStatus = AdRequestStatus::REQUESTING;
     }
-}
-
-bool MoPubAdManager::IsInterstitialReady(const std::string& adUnitId) {
-    const auto record = interstitialAdUnitRequestMapping.find(adUnitId);
-    return isEnabled && record != interstitialAdUnitRequestMapping.end() &&
-           record->second.requestStatus == AdRequestStatus::FILLED;
 }
 
 bool MoPubAdManager::HasRewardedVideo(const std::string& adUnitId) {

@@ -3,8 +3,7 @@
 #include <map>
 #include <memory>
 
-#include "ads/AdRequestData.h"
-#include "ads/IMoPubAdManager.h"
+#include "ads/AdUnitRecords.h"
 #include "platform/AdsMediation.h"
 #include "services/analytics/AnalyticParameters.h"
 
@@ -12,7 +11,7 @@ namespace Production {
 
 /// The one wrapper around the ad-mediation service: it keeps a request record per ad unit and format, loads with a
 /// back-off list per format, shows, and reports every request, show and impression.
-class MoPubAdManager final : public IMoPubAdManager {
+class MoPubAdManager final : public AdUnitRecords {
 public:
     MoPubAdManager();
 
@@ -21,41 +20,19 @@ public:
     void EnableLocationSupport(bool shouldUseLocation) override { Sdk().EnableLocation(shouldUseLocation); }
     void ReportApplicationOpen(const std::string& iTunesAppId) override { Sdk().ReportApplicationOpen(iTunesAppId); }
     std::string GetSdkName() override { return Sdk().Name(); }
-    void SetStatus(bool enabled) override { isEnabled = enabled; }
-    bool IsEnabled() const { return isEnabled; }
-    /// The back-off lists as given; an empty one means the default at the next restart.
-    const std::vector<int>& InterstitialRequestIntervals() const { return interstitialRequestIntervals; }
-    const std::vector<int>& RewardedRequestIntervals() const { return rewardedRequestIntervals; }
-    void Restart() override;
-    void RestartInterstitial() override;
-    void RestartRewardedVideo() override;
-    void RestartBanner() override;
 
     void SetupBanner(const Units* bannerAdUnits) override;
     void RequestBanner(const std::string& adUnitId, AdPosition position, MaxAdSize adSize) override;
-    bool IsBannerReady(const std::string& adUnitId) override;
-    bool IsBannerShown(const std::string& adUnitId) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     void RefreshBanner(const std::string& adUnitId, const std::string& keywords) override;
     void DestroyBanner(const std::string& adUnitId) override;
-    void DisableBanner() override;
-    void EnableBanner(const Units* bannerAdUnits) override;
-    bool IsBannerEnabled() override { return !bannerAdUnitRequestMapping.empty(); }
 
     void SetupInterstitial(const Units* interstitialAdUnits) override;
-    void SetInterstitialParameters(const std::vector<int>& gaps) override { interstitialRequestIntervals = gaps; }
     void RequestInterstitialAd(const std::string& adUnitId) override;
     void ShowInterstitialAd(const std::string& adUnitId) override;
-    bool IsInterstitialReady(const std::string& adUnitId) override;
-    void DestroyInterstitialAd(const std::string& adUnitId) override;
-    void DisableInterstitialAd() override;
-    void EnableInterstitialAd(const Units* interstitialAdUnits) override;
-    bool IsInterstitialEnabled() override { return !interstitialAdUnitRequestMapping.empty(); }
 
-    void SetupRichMedia(const Units* richMediaAdUnits) override { SetupRewardedVideo(richMediaAdUnits); }
     void SetupRewardedVideo(const Units* rewardedAdUnits) override;
-    void SetRewardedVideoParameters(const std::vector<int>& gaps) override { rewardedRequestIntervals = gaps; }
     void RequestRewardedVideo(const std::string& adUnitId) override;
     void ShowRewardedVideo(const std::string& adUnitId, const std::string& from) override;
     bool HasRewardedVideo(const std::string& adUnitId) override;
@@ -80,7 +57,6 @@ private:
     static Platform::Ads::Mediation& Sdk() { return Platform::Ads::Service(); }
     static float Now() { return float(Time::RealNow()); }
 
-    void SetupRecords(std::map<std::string, AdRequestData>& records, const Units& units);
     Task DoAfterCondition(std::function<bool()> condition, Action action);
     void InitStep(const std::string* anyAdUnitId, bool isConsentGiven);
     void SubscribeEvents();
@@ -109,22 +85,13 @@ private:
     void OnAdapterResponded(const std::string& adUnitId, float seconds);
 
     Ref<Component> container;
-    bool isEnabled = false;
     bool eventsSubscribed = false;
     float _lastRewardedRequestStartTime = -999999;
     float _lastInterstitialRequestStartTime = -999999;
     bool _isInitCalled = false;
     Task _initCoroutine;
     Tracked _initWatch;
-    std::map<std::string, AdRequestData> bannerAdUnitRequestMapping;
-    std::map<std::string, bool> bannerAdUnitShownMapping;
-    std::map<std::string, AdRequestData> interstitialAdUnitRequestMapping;
-    std::vector<int> interstitialRequestIntervals{0};
-    std::map<std::string, AdRequestData> rewardedAdUnitRequestMapping;
-    std::map<std::string, AdResult> rewardedAdUnitResultMapping;
     Task requestRewardedAdRoutine;
-    std::vector<int> rewardedRequestIntervals{0};
-    std::string rewardedShowFrom;
 };
 
 /// Interstitial and rewarded shows started since launch; each show's number is its show order.

@@ -235,17 +235,13 @@ void MoPubAdManager::OnRewardedClosed(const std::string& adUnitId) {
 }
 
 void MoPubAdManager::OnImpression(const std::string& adUnitId, const Platform::Ads::Impression& impression) {
-    std::map<std::string, AdRequestData>* records = nullptr;
-    for (auto* candidate :
-         {&interstitialAdUnitRequestMapping, &rewardedAdUnitRequestMapping, &bannerAdUnitRequestMapping}) {
-        if (!records && candidate->contains(adUnitId)) records = candidate;
-    }
+    AdRequestData* record = RecordOf(adUnitId);
     if (impression.adUnitFormat == "Banner") {
         const std::string& name = impression.lineItemName;
         const bool bidder = name.find("-APS-") != std::string::npos || name.starts_with("APS_");
         LatestBannerImpression() = bidder ? ImpressionNetwork::Amazon : ImpressionNetwork::Other;
     }
-    if (!records) return;
+    if (!record) return;
     auto fill = std::make_shared<AdRequestFillData>();
     fill->currency = impression.currency;
     fill->format = impression.adUnitFormat;
@@ -255,17 +251,12 @@ void MoPubAdManager::OnImpression(const std::string& adUnitId, const Platform::A
     fill->lineItemKey = impression.lineItemId;
     fill->rawRevenue = impression.publisherRevenue.value_or(-1);
     fill->readyToUse = true;
-    records->at(adUnitId).fillData = std::move(fill);
+    record->fillData = std::move(fill);
 }
 
 void MoPubAdManager::OnAdapterResponded(const std::string& adUnitId, float seconds) {
-    for (auto* records :
-         {&interstitialAdUnitRequestMapping, &rewardedAdUnitRequestMapping, &bannerAdUnitRequestMapping}) {
-        const auto record = records->find(adUnitId);
-        if (record == records->end()) continue;
-        if (record->second.fillData) record->second.fillData->networkResponseTime = seconds;
-        return;
-    }
+    AdRequestData* record = RecordOf(adUnitId);
+    if (record && record->fillData) record->fillData->networkResponseTime = seconds;
 }
 
 }  // namespace Production

@@ -153,4 +153,24 @@ SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Po
     return podium;
 }
 
+void AddScallops(SceneObject& parent, Vec3 first, float step, int count, float radius, Factors squash,
+                 const Material& even, const Material& odd) {
+    for (int i = 0; i < count; ++i) {
+        Add(parent, Ball{radius}, i % 2 ? odd : even, {first + Vec3{step * float(i), 0, 0}, {}, squash});
+    }
+}
+
+void AddProps(SceneObject& parent, std::span<const Prop> props) {
+    for (const Prop& prop : props) {
+        switch (prop.kind) {
+            case Prop::Kind::Tent: AddTent(parent, prop.color, prop.pose); break;
+            case Prop::Kind::Tree: AddTree(parent, prop.color, prop.pose); break;
+            case Prop::Kind::Bush: AddBush(parent, prop.color, prop.pose); break;
+            case Prop::Kind::Lollipop: AddLollipop(parent, prop.color, prop.pose); break;
+            case Prop::Kind::BigWheel: AddBigWheel(parent, prop.pose); break;
+            case Prop::Kind::Cloud: AddCloud(parent, prop.pose); break;
+        }
+    }
+}
+
 }  // namespace Art

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "art/Parts.h"
 
 /// Fairground things. Each stands on the origin of its pose, shows its front to -z, and is sized for pegs at scale 1.
@@ -28,5 +30,20 @@ SceneObject& AddCloud(SceneObject& parent, const Pose& pose);
 SceneObject& AddHill(SceneObject& parent, Color color, float radius, float height, Vec3 position);
 /// A round stage with a striped edge; its top is at `height`.
 SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Pose& pose);
+
+/// The scalloped edge of an awning: `count` squashed balls of that radius in a row along x, `step` apart from
+/// `first`, in the first material and the second by turns.
+void AddScallops(SceneObject& parent, Vec3 first, float step, int count, float radius, Factors squash,
+                 const Material& even, const Material& odd);
+
+/// One fairground thing of a backdrop, as a row of a table.
+struct Prop {
+    enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud };
+    Kind kind;
+    Color color;  ///< Of a tent, a lollipop, or the leaves; a wheel and a cloud have their own.
+    Pose pose;
+};
+/// Sets out a backdrop's things in the table's order.
+void AddProps(SceneObject& parent, std::span<const Prop> props);
 
 }  // namespace Art

@@ -33,4 +33,20 @@ TEST(Drawing, ASceneIsReadBackWithNoDisplayAndLeftAsItWas) {
     EXPECT_NE(middle, corner);
 }
 
+TEST(Drawing, ABoxChoosesItsDetailByItsRoundedEdgesWhateverItsProportions) {
+    GlWindow context{GlWindow::Kind::Offscreen, "drawing"};
+    Renderer renderer;
+    Application application;
+    SceneObject& root = World::Current().Root();
+    root.AddChild("Camera", {{0, 0, -20}}).Add<Camera>(CameraSetup{.backdrop = Backdrop::Color});
+    // Far off, its edges are too small on the screen to need the fine mesh, however square its sides are.
+    Model& box = Art::Add(root, Art::Box{{2, 2, 2.2f}, 0.05f}, Palette::Coral);
+    application.RunFrame();
+    const int oblong = renderer.Draw().triangles;
+    box.shape = Art::Box{{2, 2, 2}, 0.05f};
+    const int square = renderer.Draw().triangles;
+    EXPECT_GT(oblong, 0);
+    EXPECT_EQ(square, oblong);
+}
+
 }  // namespace

@@ -70,4 +70,44 @@ TEST(Physics, RaysAndSpheresFindWhatTheirLayersAllow) {
     EXPECT_FALSE(Physics::Raycast(ray, 2));
 }
 
+TEST(Physics, APadThatGrewStopsWhatFallsOnItAndBodiesThatGrowStandOnTheirNewSize) {
+    Application application;
+    SceneObject& root = World::Current().Root();
+    root.AddChild("Floor", {{0, -0.5f, 0}}).Add<Collider>({.volume = Volume::Box({20, 1, 20})});
+    SceneObject& pad = root.AddChild("Pad");
+    pad.Add<Collider>({.volume = Volume::Box({2, 0.2f, 2}), .centre = {0, 0.1f, 0}});
+    SceneObject& crate = root.AddChild("Crate", {{4, 0.5f, 0}});
+    crate.Add<Body>({.mass = 1, .lockedRotation = glm::bvec3{true}});
+    crate.Add<Collider>({.volume = Volume::Box(Vec3{1})});
+    // Two blocks, one on the other, that stand on the object's origin.
+    SceneObject& tower = root.AddChild("Tower", {{-4, 0, 0}});
+    tower.Add<Body>({.mass = 1, .lockedRotation = glm::bvec3{true}});
+    tower.AddChild("Low", {{0, 0.25f, 0}}).Add<Collider>({.volume = Volume::Box(Vec3{0.5f})});
+    tower.AddChild("High", {{0, 0.75f, 0}}).Add<Collider>({.volume = Volume::Box(Vec3{0.5f})});
+    application.RunFrames(30);
+
+    for (int frame = 1; frame <= 30; ++frame) {
+        pad.SetLocalScale({1, 1 + 2 * float(frame) / 30, 1});
+        crate.SetLocalScale(1 + float(frame) / 30);
+        tower.SetLocalScale(1 + float(frame) / 30);
+        application.RunFrame();
+    }
+    SceneObject& ball = root.AddChild("Ball", {{0, 2, 0}});
+    ball.Add<Body>({.mass = 1, .lockedRotation = glm::bvec3{true}});
+    ball.Add<Collider>({.volume = Volume::Box(Vec3{0.5f})});
+    float lowest = 2;
+    for (int frame = 0; frame < 90; ++frame) {
+        application.RunFrame();
+        lowest = std::min(lowest, ball.Position().y);
+    }
+    EXPECT_GT(lowest, 0.8f);  // The pad's top is at 0.6, and the ball is half a metre tall.
+    EXPECT_NEAR(ball.Position().y, 0.85f, 0.03f);
+    EXPECT_NEAR(crate.Position().y, 1, 0.03f);
+    EXPECT_NEAR(crate.Position().x, 4, 0.03f);
+    EXPECT_NEAR(tower.Position().y, 0, 0.03f);
+    const auto top = Physics::Raycast({{-4, 5, 0}, {0, -1, 0}});
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->point.y, 2, 0.03f);
+}
+
 }  // namespace

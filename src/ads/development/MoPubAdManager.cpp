@@ -25,81 +25,6 @@ AdResult MoPubAdManager::DrawOutcome() {
     return d < FilledBelow ? AdResult::REWARD : d < NoFillBelow ? AdResult::CLOSE : AdResult::ERROR;
 }
 
-const AdRequestData* MoPubAdManager::RecordOf(const std::string& adUnitId) const {
-    for (const Records* records :
-         {&interstitialAdUnitRequestMapping, &rewardedAdUnitRequestMapping, &bannerAdUnitRequestMapping}) {
-        if (const auto record = records->find(adUnitId); record != records->end()) return &record->second;
-    }
-    return nullptr;
-}
-
-// Records
-
-void MoPubAdManager::EnableInterstitialAd(const Units* units) {
-    if (!units) return;
-    for (const std::string& id : *units) interstitialAdUnitRequestMapping.try_emplace(id);
-}
-
-void MoPubAdManager::SetupRewardedVideo(const Units* units) {
-    if (!units) return;
-    for (const std::string& id : *units) {
-        if (rewardedAdUnitRequestMapping.try_emplace(id).second) rewardedAdUnitResultMapping.try_emplace(id);
-    }
-}
-
-void MoPubAdManager::EnableBanner(const Units* units) {
-    if (!units) return;
-    for (const std::string& id : *units) {
-        if (bannerAdUnitRequestMapping.try_emplace(id).second) bannerAdUnitShownMapping.try_emplace(id, true);
-    }
-}
-
-void MoPubAdManager::DisableInterstitialAd() {
-    RestartInterstitial();
-    interstitialAdUnitRequestMapping.clear();
-}
-
-void MoPubAdManager::DisableBanner() {
-    RestartBanner();
-    bannerAdUnitRequestMapping.clear();
-    bannerAdUnitShownMapping.clear();
-}
-
-void MoPubAdManager::Restart() {
-    RestartInterstitial();
-    RestartRewardedVideo();
-    RestartBanner();
-}
-
-void MoPubAdManager::RestartInterstitial() {
-    for (auto& [id, record] : interstitialAdUnitRequestMapping) {
-        record.requestRoutine.Stop();
-        record.Reset();
-    }
-}
-
-void MoPubAdManager::RestartRewardedVideo() {
-    for (auto& [id, record] : rewardedAdUnitRequestMapping) {
-        record.requestRoutine.Stop();
-        record.Reset();
-    }
-}
-
-void MoPubAdManager::RestartBanner() {
-    for (auto& [id, record] : bannerAdUnitRequestMapping) {
-        record.requestRoutine.Stop();
-        DestroyBanner(id);
-    }
-}
-
-void MoPubAdManager::DestroyInterstitialAd(const std::string& adUnitId) {
-    const auto record = interstitialAdUnitRequestMapping.find(adUnitId);
-    if (record == interstitialAdUnitRequestMapping.end()) return;
-    record->second.requestRoutine.Stop();
-    record->second.requestRoutine = {};
-    record->second.requestStatus = AdRequestStatus::NONE;
-}
-
 // Banner
 
 void MoPubAdManager::RequestBanner(const std::string& adUnitId, AdPosition, MaxAdSize) {
@@ -115,32 +40,11 @@ void MoPubAdManager::RequestBanner(const std::string& adUnitId, AdPosition, MaxA
     bannerAdUnitShownMapping[adUnitId] = true;
 }
 
-bool MoPubAdManager::IsBannerReady(const std::string& adUnitId) {
-    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
-    return record != bannerAdUnitRequestMapping.end() && record->second.requestStatus == AdRequestStatus::FILLED;
-}
-
-bool MoPubAdManager::IsBannerShown(const std::string& adUnitId) {
-    const auto shown = bannerAdUnitShownMapping.find(adUnitId);
-    return IsBannerReady(adUnitId) && shown != bannerAdUnitShownMapping.end() && shown->second;
-}
-
 void MoPubAdManager::ShowBanner(const std::string& adUnitId) {
-    if (isEnabled && IsBannerReady(adUnitId)) bannerAdUnitShownMapping[adUnitId] = true;
+    if (isEnabled) MarkBannerShown(adUnitId, true);
 }
 
-void MoPubAdManager::HideBanner(const std::string& adUnitId) {
-    if (IsBannerReady(adUnitId)) bannerAdUnitShownMapping[adUnitId] = false;
-}
-
-void MoPubAdManager::DestroyBanner(const std::string& adUnitId) {
-    const auto record = bannerAdUnitRequestMapping.find(adUnitId);
-    if (record == bannerAdUnitRequestMapping.end()) return;
-    record->second.requestStatus = AdRequestStatus::NONE;
-    if (const auto shown = bannerAdUnitShownMapping.find(adUnitId); shown != bannerAdUnitShownMapping.end()) {
-        shown->second = true;
-    }
-}
+void MoPubAdManager::HideBanner(const std::string& adUnitId) { MarkBannerShown(adUnitId, false); }
 
 // Interstitial and rewarded
 
@@ -168,7 +72,7 @@ Routine MoPubAdManager::LoadRoutine(Records& records, std::string adUnitId, cons
         co_return;
     }
     record.requestStatus = AdRequestStatus::REQUESTING;
-    const std::vector<int>& gaps = given.empty() ? DefaultRequestGaps : given;
+    const std::vector<int>& gaps = GapsOf(given);
     int index = 0;
     while (true) {
         while (!Platform::Ads::IsReachable()) co_await RealSeconds(1);
@@ -180,12 +84,6 @@ Routine MoPubAdManager::LoadRoutine(Records& records, std::string adUnitId, cons
             co_return;
         }
     }
-}
-
-bool MoPubAdManager::IsInterstitialReady(const std::string& adUnitId) {
-    const auto record = interstitialAdUnitRequestMapping.find(adUnitId);
-    return isEnabled && record != interstitialAdUnitRequestMapping.end() &&
-           record->second.requestStatus == AdRequestStatus::FILLED;
 }
 
 bool MoPubAdManager::HasRewardedVideo(const std::string& adUnitId) {

@@ -9,6 +9,21 @@ namespace {
 using State = Detail::TweenState;
 
 Static<std::vector<std::unique_ptr<State>>> tweens;
+/// Ended tweens, made anew in their own memory, so that a game that starts a tween every frame allocates nothing.
+Static<std::vector<std::unique_ptr<State>>> spares;
+
+void Spare(std::unique_ptr<State> state) {
+    // The lists keep their room; the rest is made as new, and every handle to the old tween reads as empty.
+    auto onComplete = std::move(state->onComplete);
+    auto followers = std::move(state->followers);
+    onComplete.clear();
+    followers.clear();
+    std::destroy_at(state.get());
+    std::construct_at(state.get());
+    state->onComplete = std::move(onComplete);
+    state->followers = std::move(followers);
+    spares->push_back(std::move(state));
+}
 
 Vec4 Wide(float value) { return {value, 0, 0, 0}; }
 Vec4 Wide(Vec3 value) { return {value, 0}; }
@@ -30,7 +45,14 @@ Tween Tween::With(Change change) const {
 }
 
 Tween Tween::Make(SceneObject& owner, Vec4 from, Vec4 to, float seconds, Reader read, Writer write) {
-    State& state = *tweens->emplace_back(std::make_unique<State>());
+    std::unique_ptr<State> made;
+    if (spares->empty()) {
+        made = std::make_unique<State>();
+    } else {
+        made = std::move(spares->back());
+        spares->pop_back();
+    }
+    State& state = *tweens->emplace_back(std::move(made));
     state.owner = owner;
     state.from = from;
     state.to = to;
@@ -52,30 +74,34 @@ void Tween::RunFrame(bool paused) {
         const float seconds = tween.realTime ? Time::Step : Time::Delta();
         if (seconds > 0 && !Guarded(tween.owner, [&] { tween.Advance(seconds); })) tween.Cancel(false);
     }
-    std::erase_if(all, [](const auto& tween) { return !tween->IsActive(); });
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        if (!all[i]->IsActive())
+            Spare(std::move(all[i]));
+        else if (kept++ != i)
+            all[kept - 1] = std::move(all[i]);
+    }
+    all.resize(kept);
+}
+
+Tween Tween::Make(SceneObject& object, Vec4 to, float seconds, Detail::TweenProperty property, int axis) {
+    return Make(object, {}, to, seconds, {}, {}).With([&](State& state) {
+        state.property = property;
+        state.axis = axis;
+    });
 }
 
 Tween Tween::Move(SceneObject& object, Vec3 to, float seconds) {
-    return Make(
-        object, {}, Wide(to), seconds, [&object] { return Wide(object.Position()); },
-        [&object](Vec4 value) { object.SetPosition(Vec3{value}); });
+    return Make(object, Wide(to), seconds, Detail::TweenProperty::Position);
 }
 
 Tween Tween::MoveLocal(SceneObject& object, Vec3 to, float seconds) {
-    return Make(
-        object, {}, Wide(to), seconds, [&object] { return Wide(object.LocalPosition()); },
-        [&object](Vec4 value) { object.SetLocalPosition(Vec3{value}); });
+    return Make(object, Wide(to), seconds, Detail::TweenProperty::LocalPosition);
 }
 
 Tween Tween::MoveAlong(SceneObject& object, int axis, bool local, float to, float seconds) {
-    const auto position = [&object, local] { return local ? object.LocalPosition() : object.Position(); };
-    const auto write = [&object, position, axis, local](Vec4 value) {
-        Vec3 moved = position();
-        moved[axis] = value.x;
-        local ? object.SetLocalPosition(moved) : object.SetPosition(moved);
-    };
-    return Make(
-        object, {}, Wide(to), seconds, [position, axis] { return Wide(position()[axis]); }, write);
+    using enum Detail::TweenProperty;
+    return Make(object, Wide(to), seconds, local ? LocalPosition : Position, axis);
 }
 
 Tween Tween::MoveX(SceneObject& object, float to, float seconds) { return MoveAlong(object, 0, false, to, seconds); }
@@ -92,28 +118,21 @@ Tween Tween::MoveLocalZ(SceneObject& object, float to, float seconds) {
 }
 
 Tween Tween::Rotate(SceneObject& object, Vec3 to, float seconds) {
-    Tween tween = Make(
-        object, {}, Wide(to), seconds, [&object] { return Wide(object.Euler()); },
-        [&object](Vec4 value) { object.SetEuler(Vec3{value}); });
-    return tween.With([](State& state) { state.isAngle = true; });
+    return Make(object, Wide(to), seconds, Detail::TweenProperty::Euler).With([](State& state) {
+        state.isAngle = true;
+    });
 }
 
 Tween Tween::RotateLocal(SceneObject& object, Vec3 to, float seconds) {
-    Tween tween = Make(
-        object, {}, Wide(to), seconds, [&object] { return Wide(object.LocalEuler()); },
-        [&object](Vec4 value) { object.SetLocalEuler(Vec3{value}); });
-    return tween.With([](State& state) { state.isAngle = true; });
+    return Make(object, Wide(to), seconds, Detail::TweenProperty::LocalEuler).With([](State& state) {
+        state.isAngle = true;
+    });
 }
 
 Tween Tween::RotateAbout(SceneObject& object, int axis, float to, float seconds) {
-    // The other two angles are those of the start: read back each frame, they would flip as x passes 90.
-    const auto angles = std::make_shared<Vec3>();
-    const auto read = [&object, angles, axis] { return Wide((*angles = object.Euler())[axis]); };
-    const auto write = [&object, angles, axis](Vec4 value) {
-        (*angles)[axis] = value.x;
-        object.SetEuler(*angles);
-    };
-    return Make(object, {}, Wide(to), seconds, read, write).With([](State& state) { state.isAngle = true; });
+    return Make(object, Wide(to), seconds, Detail::TweenProperty::Euler, axis).With([](State& state) {
+        state.isAngle = true;
+    });
 }
 
 Tween Tween::RotateX(SceneObject& object, float to, float seconds) { return RotateAbout(object, 0, to, seconds); }
@@ -121,33 +140,30 @@ Tween Tween::RotateY(SceneObject& object, float to, float seconds) { return Rota
 Tween Tween::RotateZ(SceneObject& object, float to, float seconds) { return RotateAbout(object, 2, to, seconds); }
 
 Tween Tween::Turn(SceneObject& object, Vec3 axis, float degrees, float seconds) {
-    return Value(object, 0.0f, degrees, seconds, [&object, axis, done = 0.0f](float angle) mutable {
-        object.SetRotation(TurnAbout(axis, angle - std::exchange(done, angle)) * object.Rotation());
+    return Make(object, Wide(degrees), seconds, Detail::TweenProperty::Turn).With([&](State& state) {
+        state.kept = axis;
     });
 }
 
 Tween Tween::TurnLocal(SceneObject& object, Vec3 axis, float degrees, float seconds) {
-    return Value(object, 0.0f, degrees, seconds, [&object, axis, done = 0.0f](float angle) mutable {
-        object.SetLocalRotation(object.LocalRotation() * TurnAbout(axis, angle - std::exchange(done, angle)));
+    return Make(object, Wide(degrees), seconds, Detail::TweenProperty::TurnLocal).With([&](State& state) {
+        state.kept = axis;
     });
 }
 
 Tween Tween::Scale(SceneObject& object, Factors to, float seconds) {
-    return Make(
-        object, {}, Wide(to), seconds, [&object] { return Wide(object.LocalScale()); },
-        [&object](Vec4 value) { object.SetLocalScale(Vec3{value}); });
+    return Make(object, Wide(to), seconds, Detail::TweenProperty::Scale);
 }
 
 Tween Tween::Fade(SceneObject& object, float opacity, float seconds) {
-    return Make(
-        object, {}, Wide(opacity), seconds, [&object] { return Wide(object.Opacity()); },
-        [&object](Vec4 value) { object.SetOpacity(value.x); });
+    return Make(object, Wide(opacity), seconds, Detail::TweenProperty::Opacity);
 }
 
 Tween Tween::Value(SceneObject& owner, float from, float to, float seconds, std::function<void(float)> apply) {
-    Writer write;
-    if (apply) write = [apply = std::move(apply)](Vec4 value) { apply(value.x); };
-    return Make(owner, Wide(from), Wide(to), seconds, {}, std::move(write));
+    return Make(owner, Wide(from), Wide(to), seconds, {}, {}).With([&](State& state) {
+        state.property = Detail::TweenProperty::Number;
+        state.writeNumber = std::move(apply);
+    });
 }
 
 Tween Tween::Value(SceneObject& owner, Vec2 from, Vec2 to, float seconds, std::function<void(Vec2)> apply) {

@@ -15,7 +15,8 @@ class SceneObject;
 
 namespace Detail {
 struct TweenState;
-}
+enum class TweenProperty : std::uint8_t;
+}  // namespace Detail
 
 /// A handle to a value that moves over time. The tween ends with its object, but goes on while that is switched off.
 /// It takes its start value when its delay is over. Every call on a handle whose tween has ended does nothing.
@@ -101,6 +102,8 @@ private:
     using Writer = std::function<void(Vec4)>;
 
     static Tween Make(SceneObject& owner, Vec4 from, Vec4 to, float seconds, Reader read, Writer write);
+    /// One of the object's own properties, read and written with no function of its own.
+    static Tween Make(SceneObject& object, Vec4 to, float seconds, Detail::TweenProperty property, int axis = -1);
     static Tween MoveAlong(SceneObject& object, int axis, bool local, float to, float seconds);
     static Tween RotateAbout(SceneObject& object, int axis, float to, float seconds);
     static void RunFrame(bool paused);

@@ -7,6 +7,20 @@
 
 namespace Engine::Detail {
 
+/// What a tween moves: a property of its owner, or whatever `read` and `write` reach.
+enum class TweenProperty : std::uint8_t {
+    Custom,
+    Number,
+    Position,
+    LocalPosition,
+    Euler,
+    LocalEuler,
+    Scale,
+    Opacity,
+    Turn,
+    TurnLocal
+};
+
 /// One running tween.
 struct TweenState : Tracked {
     bool IsActive() const { return !ended && owner; }
@@ -18,6 +32,11 @@ struct TweenState : Tracked {
     Vec4 to;
     std::function<Vec4()> read;  ///< Gives `from` at the start, if set.
     std::function<void(Vec4)> write;
+    std::function<void(float)> writeNumber;  ///< For `Number`, which moves one number.
+    TweenProperty property = TweenProperty::Custom;
+    int axis = -1;  ///< Of a position or of the Euler angles; all three when -1.
+    Vec3 kept;      ///< The angles that a turn about one axis keeps, or the axis of a turn.
+    float turned = 0;
     bool isAngle = false;
 
     float duration = 0;
@@ -42,6 +61,8 @@ struct TweenState : Tracked {
     std::vector<Ref<TweenState>> followers;
 
 private:
+    Vec4 Read();
+    void Write(Vec4 value);
     void Begin();
     void Show();
     void Complete();

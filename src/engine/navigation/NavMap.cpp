@@ -99,7 +99,7 @@ void AddCylinder(Soup& soup, const Mat4& matrix, unsigned char area, float slope
 }
 
 void AddShape(Soup& soup, const Shape& shape, const Mat4& matrix, unsigned char area, float slopeCosine) {
-    const Mesh& mesh = *shape.meshes[Shape::DetailCount - 1];
+    const Mesh& mesh = *shape.meshes[Shape::NavigationDetail];
     const int first = int(soup.vertices.size() / 3);
     for (const Vertex& vertex : mesh.vertices) soup.Add(Vec3{matrix * Vec4{shape.Place(vertex), 1}});
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {

@@ -36,6 +36,11 @@ std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask ma
                                          Triggers triggers = Triggers::Hit);
 std::vector<Ref<Collider>> OverlapBox(Vec3 centre, Vec3 size, Quat rotation = {}, LayerMask mask = LayerMask::All(),
                                       Triggers triggers = Triggers::Hit);
+/// The same into a list that the caller keeps, so that a question asked every frame allocates nothing.
+void OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 centre, float radius, LayerMask mask = LayerMask::All(),
+                   Triggers triggers = Triggers::Hit);
+void OverlapBox(std::vector<Ref<Collider>>& found, Vec3 centre, Vec3 size, Quat rotation = {},
+                LayerMask mask = LayerMask::All(), Triggers triggers = Triggers::Hit);
 
 namespace Control {
 void Step(float seconds);

@@ -133,22 +133,20 @@ void FillTube(Mesh& mesh, const std::vector<Vec3>& path, int sides) {
 
 Lathe::operator Shape() const {
     return SharedShape("lathe", Numbers(profile, {float(smooth)}), [this](Mesh& mesh, int detail) {
-        constexpr int Steps[] = {4, 2, 1};
-        AddTurned(mesh, WithNormals(smooth ? Smoothed(profile, Steps[detail]) : profile, false), RoundSegments[detail]);
+        AddTurned(mesh, WithNormals(smooth ? Smoothed(profile, QuarterSteps[detail]) : profile, false),
+                  RoundSegments[detail]);
     });
 }
 
 Slab::operator Shape() const {
     return SharedShape("slab", Numbers(outline, {thickness, bevel}), [this](Mesh& mesh, int detail) {
-        FillSlab(mesh, outline, thickness, detail < 2 ? std::min(bevel, thickness / 2) : 0);
+        FillSlab(mesh, outline, thickness, RoundSegments[detail] > 8 ? std::min(bevel, thickness / 2) : 0);
     });
 }
 
 Tube::operator Shape() const {
-    Shape shape = SharedShape("tube", Numbers(path, {}), [this](Mesh& mesh, int detail) {
-        constexpr int Sides[] = {10, 6, 4};
-        FillTube(mesh, path, Sides[detail]);
-    });
+    Shape shape = SharedShape("tube", Numbers(path, {}),
+                              [this](Mesh& mesh, int detail) { FillTube(mesh, path, TubeSides[detail]); });
     shape.radius = radius;
     return shape;
 }

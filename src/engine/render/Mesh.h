@@ -36,19 +36,29 @@ private:
     std::uint32_t _version = 0;
 };
 
-/// What a model looks like: a mesh at three levels of detail, fine first.
+/// What a model looks like: a mesh at seven levels of detail, fine first, each with about half the triangles of the one
+/// before.
 /// A vertex is drawn at `position * extent + normal * radius`, so that one mesh, and one draw call, serves every
 /// rounded box, capsule and ball whatever its proportions.
 struct Shape {
-    static constexpr int DetailCount = 3;
+    static constexpr int DetailCount = 7;
+    /// The levels that physics makes its hulls and meshes of, and navigation its surfaces.
+    static constexpr int ColliderDetail = 2;
+    static constexpr int NavigationDetail = 4;
     using Meshes = std::array<std::shared_ptr<const Mesh>, DetailCount>;
 
     Meshes meshes;
     Vec3 extent{1};
     float radius = 0;
+    /// Its facets show only along its rounded edges, as on a box, so that its detail follows their radius.
+    bool facetedAtEdges = false;
 
     /// One mesh at every distance.
-    static Shape Of(const std::shared_ptr<const Mesh>& mesh) { return {{mesh, mesh, mesh}}; }
+    static Shape Of(const std::shared_ptr<const Mesh>& mesh) {
+        Shape shape;
+        shape.meshes.fill(mesh);
+        return shape;
+    }
     /// Builds each level of detail with `fill(mesh, detail)`.
     template <class Fill>
     static Shape Build(Fill&& fill) {

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <cstring>
-
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/gl/QuadPass.h"
@@ -36,8 +34,8 @@ struct Renderer::Parts {
     std::vector<View*> views;
 
     void DrawCamera(const Camera& camera, Gl::Surface& surface) {
-        scene.Draw(camera, surface);
-        quads.DrawWorld(camera);
+        const bool depthsCleared = scene.Draw(camera, surface);
+        quads.DrawWorld(camera, depthsCleared);
     }
 };
 
@@ -51,15 +49,19 @@ DrawStats Renderer::Draw() {
     View::Collect(views);
     // Nothing below the topmost camera that fills the screen can be seen.
     std::size_t firstSeen = 0;
+    bool filled = false;
     for (std::size_t i = 0; i < views.size(); ++i) {
         const auto* camera = dynamic_cast<const Camera*>(views[i]);
         if (camera && camera->target) DrawToTarget(*camera);
-        if (camera && !camera->target && camera->backdrop != Backdrop::Nothing) firstSeen = i;
+        if (camera && !camera->target && camera->backdrop != Backdrop::Nothing) {
+            firstSeen = i;
+            filled = true;
+        }
     }
 
     screen.Resize(Screen::Resolution(), Screen::GetQuality() == Screen::Quality::High);
     screen.Bind();
-    Clear(Bars);
+    if (!filled) Clear(Bars);  // Otherwise a camera's background or sky covers every pixel.
     for (std::size_t i = firstSeen; i < views.size(); ++i) {
         const auto* camera = dynamic_cast<const Camera*>(views[i]);
         if (!camera) quads.DrawScreen(views[i]->Object());
@@ -92,10 +94,7 @@ void Renderer::Finish() { glFinish(); }
 TexturePtr Renderer::ReadBack() { return Read(_parts->screen); }
 TexturePtr Renderer::ReadBack(const Texture& target) { return Read(_parts->device.SurfaceOf(target)); }
 
-bool Renderer::IsSoftware() const {
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
-}
+bool Renderer::IsSoftware() const { return _parts->device.IsSoftware(); }
 
 Screen::Pixels FitScreen(Screen::Pixels windowSize) {
     const Vec2 room = Vec2{windowSize} / Screen::Size;

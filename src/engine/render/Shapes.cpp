@@ -22,7 +22,7 @@ void FillBall(Mesh& mesh, int detail) {
 }
 
 void FillCapsule(Mesh& mesh, int detail) {
-    constexpr int Segments[] = {20, 10, 6};
+    constexpr int Segments[] = {20, 14, 10, 8, 6, 5, 4};
     Profile profile;
     AddArc(profile, {0, -1}, -90, 0, (Segments[detail] + 2) / 4);
     AddArc(profile, {0, 1}, 0, 90, (Segments[detail] + 2) / 4);
@@ -30,8 +30,9 @@ void FillCapsule(Mesh& mesh, int detail) {
 }
 
 void FillCylinder(Mesh& mesh, int detail) {
-    constexpr int Segments[] = {48, 20, 10};
-    const int steps = detail == 0 ? 3 : 1;
+    constexpr int Segments[] = {48, 32, 20, 14, 10, 8, 6};
+    constexpr int Steps[] = {3, 2, 1, 1, 1, 1, 1};
+    const int steps = Steps[detail];
     Profile profile{{{0, -1}, {0, -1}}};
     AddArc(profile, {1, -1}, -90, 0, steps);
     AddArc(profile, {1, 1}, 0, 90, steps);
@@ -40,17 +41,15 @@ void FillCylinder(Mesh& mesh, int detail) {
 }
 
 void FillRing(Mesh& mesh, int detail) {
-    constexpr int Segments[] = {48, 24, 12};
-    constexpr int Sides[] = {10, 6, 4};
+    constexpr int Segments[] = {48, 32, 24, 16, 12, 8, 6};
     Profile profile;
-    AddArc(profile, {1, 0}, -180, 180, Sides[detail]);
+    AddArc(profile, {1, 0}, -180, 180, TubeSides[detail]);
     AddTurned(mesh, profile, Segments[detail]);
 }
 
 /// A ball whose eighths are pulled apart to the corners of a cube.
 void FillRoundedBox(Mesh& mesh, int detail) {
-    constexpr int Steps[] = {4, 2, 1};
-    const int steps = Steps[detail];
+    const int steps = QuarterSteps[detail];
     Profile sides;
     AddArc(sides, {0, -1}, -90, 0, steps);
     AddArc(sides, {0, 1}, 0, 90, steps);
@@ -121,7 +120,9 @@ Sheet::operator Shape() const { return Sized("sheet", FillSheet, {size.x / 2, 1,
 Box::operator Shape() const {
     if (rounding <= 0) return Sized("block", FillSharpBox, size / 2.0f, 0);
     const float edge = std::min({rounding, size.x / 2, size.y / 2, size.z / 2});
-    return Sized("box", FillRoundedBox, size / 2.0f - edge, edge);
+    Shape shape = Sized("box", FillRoundedBox, size / 2.0f - edge, edge);
+    shape.facetedAtEdges = true;
+    return shape;
 }
 
 Cylinder::operator Shape() const {

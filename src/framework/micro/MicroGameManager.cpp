@@ -107,6 +107,10 @@ void MicroGameManager::OnRewardedAdWatched(const std::string&, const std::string
     SetButtonsActive();
     if (result != AdResult::REWARD || from != Placement()) return;
     SetButtonsDeactive();
+    GrantReward();
+}
+
+void MicroGameManager::GrantReward() {
     for (int item = 0; item <= OfferedItem; ++item) {
         if (RewardedObjectManager::GetItemData(_miniGameType, item) == ItemStatus::Selected)
             RewardedObjectManager::SetItemData(_miniGameType, item, ItemStatus::Unlock);

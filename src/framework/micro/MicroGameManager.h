@@ -56,13 +56,17 @@ protected:
     virtual void SetButtonsActive() = 0;
     virtual void SetButtonsDeactive() = 0;
     virtual void HandleMicroGameClosing(bool rewardedWatched) { DeActivateMicroGame(rewardedWatched); }
-    virtual void OnRewardedAdWatched(const std::string& unitId, const std::string& from, AdResult result);
+    /// This micro-game's reward is won (its video watched to the end), with the buttons already off: by default it
+    /// selects the offered item and closes.
+    virtual void GrantReward();
 
     MiniGameTypes _miniGameType{};
 
 private:
     /// A level that ends or restarts under an open micro-game must not stay frozen.
     void OnDestroy() override;
+    /// Any video's outcome: the buttons wake again, and this micro-game's own reward goes on.
+    void OnRewardedAdWatched(const std::string& unitId, const std::string& from, AdResult result);
 
     bool _is2DGame;
     Ref<Camera> _camera;

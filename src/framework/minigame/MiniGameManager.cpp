@@ -197,6 +197,16 @@ void MiniGameManager::OpenRewardedPopup() {
     OpenSecondChance(0);
 }
 
+void MiniGameManager::Win(float finishSeconds) {
+    VibrationManager::Vibrate(HapticTypes::Success);
+    FinishMiniGame(true, finishSeconds);
+}
+
+void MiniGameManager::Lose(float popupSeconds) {
+    VibrationManager::Vibrate(HapticTypes::Failure);
+    Tween::After(Object(), popupSeconds, [this] { OpenRewardedPopup(); });
+}
+
 void MiniGameManager::OpenSecondChance(int parameter) {
     if (_phase != Phase::Playing) return;
     RewardedPopupOpening();

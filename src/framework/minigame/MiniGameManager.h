@@ -72,6 +72,10 @@ public:
     void FinishMiniGame(bool isSuccessful, float endWitDelay, AnalyticParameters parameters = {});
     /// After a loss: stops the haptics and offers the second chance.
     void OpenRewardedPopup();
+    /// The moment of a win: a success buzz, then the finish after `finishSeconds` of real time.
+    void Win(float finishSeconds);
+    /// The moment of a loss: a failure buzz, then the second chance after `popupSeconds` of the game's time.
+    void Lose(float popupSeconds);
     virtual void OpenRewardedPopup(int parameter) { OpenSecondChance(parameter); }
     void GainScore(int scoreAmount, const FeedbackList& feedbackList = {}) { Scored(scoreAmount, feedbackList); }
     void GainSecondaryScore(int scoreAmount, const FeedbackList& feedbackList = {}) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/micro/MicroGameManager.h"
+#include "framework/micro/RewardedItemGame.h"
 #include "framework/utilities/AnimEventTriggerDetector.h"
 
 namespace GameMechBehaviours::MicroMiniGames::Sashimi {
@@ -15,42 +15,31 @@ struct ItemOfferSetup {
     Ref<Label> _moneyText;  ///< Only where the item is bought.
 };
 
-/// What sets the offers apart: their events, and whether the item is paid for with a video or with money.
-struct OfferKind {
-    std::string_view getEvent;
-    std::string_view noThanksEvent;
-    bool forMoney = false;
-};
-
-/// Offers one of the game's locked reward items, and closes on its animation's last cue.
-class ItemOffer : public ComponentWith<ItemOfferSetup, MiniGames::MicroGameManager> {
+/// Offers one of the game's locked reward items, paid for with a video or with money, and closes on its
+/// animation's last cue.
+class ItemOffer : public ComponentWith<ItemOfferSetup, MiniGames::RewardedItemGame> {
 public:
-    ItemOffer(ItemOfferSetup setup, const MiniGames::MicroGameSetup& base, OfferKind kind)
-        : ComponentWith(std::move(setup), base), _kind(kind) {}
+    ItemOffer(ItemOfferSetup setup, const MiniGames::MicroGameSetup& base, MiniGames::ButtonEvents events,
+              bool forMoney = false)
+        : ComponentWith(std::move(setup), base, events), _forMoney(forMoney) {}
 
     bool CheckMicroGameCanBeOpened(bool hasRewardedObjects, MiniGameTypes miniType, bool frontMicroGame, bool is2D,
                                    bool is3D, int prize, bool restarted) const override;
     void OnRewardedPressed() override;
-    int OfferedItem() const { return _itemToChange; }
 
 protected:
     void OnJustBeforeMicroGameActivated() override;
     void OnJustAfterMicroGameActivated() override;
     void OnJustBeforeMicroGameDeActivated() override;
-    void OnJustAfterMicroGameDeActivated() override {}
-    void HandleRewardedButtonEvent() override;
-    void HandleNoThanksButtonEvent() override;
     void SetButtonsActive() override;
     void SetButtonsDeactive() override;
     void HandleMicroGameClosing(bool rewardedWatched) override;
-    void OnRewardedAdWatched(const std::string& unitId, const std::string& from, AdResult result) override;
+    void GrantReward() override;
 
 private:
     void OnAnimEventOccured(const std::string& key);
-    void Grant();
 
-    OfferKind _kind;
-    int _itemToChange = 0;
+    bool _forMoney;
     int _prize = 0;
 };
 
@@ -65,7 +54,7 @@ public:
 class SashimiWithMoney final : public ItemOffer {
 public:
     SashimiWithMoney(ItemOfferSetup setup, const MiniGames::MicroGameSetup& base)
-        : ItemOffer(std::move(setup), base, {"UI_Button_Item_Buy", "UI_Button_Item_NoThanks", true}) {}
+        : ItemOffer(std::move(setup), base, {"UI_Button_Item_Buy", "UI_Button_Item_NoThanks"}, true) {}
 };
 
 }  // namespace GameMechBehaviours::MicroMiniGames::Sashimi

@@ -9,7 +9,6 @@
 namespace GameMechBehaviours::MicroMiniGames::Spinner {
 namespace {
 
-using Managers::ItemStatus;
 using Managers::RewardedObjectManager;
 using Managers::VibrationManager;
 
@@ -25,10 +24,6 @@ std::vector<Ref<Wheel3DButton>> WheelOfFortuneManager::Buttons() const {
 }
 
 void WheelOfFortuneManager::OnJustBeforeMicroGameActivated() {
-    std::vector<int> locked;
-    for (int item = 0; item < RewardedObjectManager::GetItemCount(_miniGameType); ++item) {
-        if (RewardedObjectManager::GetItemData(_miniGameType, item) == ItemStatus::Lock) locked.push_back(item);
-    }
     _currentLevel = _fortuneLevels.front();
     _currentLevel->Object().SetActive(true);
     for (const auto& button : {_currentLevel->TurnButton, _currentLevel->RewardedButton})
@@ -42,8 +37,7 @@ void WheelOfFortuneManager::OnJustBeforeMicroGameActivated() {
         wheel->Object().SetActive(false);
     }
 
-    if (locked.empty()) return;
-    _itemToChange = locked[std::size_t(Chance().Below(int(locked.size())))];
+    if (!DrawLockedItem()) return;
     const auto game = Managers::MiniGameSystemManager::CurrentMiniGameManager();
     auto* rewarded = dynamic_cast<RewardedWheel*>(_currentLevel->RewardedWheel.Get());
     if (!game || !rewarded) return;
@@ -110,13 +104,10 @@ void WheelOfFortuneManager::OnTurnComplete() {
     });
 }
 
-void WheelOfFortuneManager::OnRewardedAdWatched(const std::string&, const std::string& from, AdResult result) {
-    SetButtonsActive();
-    if (result != AdResult::REWARD || from != Placement()) return;
+void WheelOfFortuneManager::GrantReward() {
     _animInProgress = true;
     _currentLevel->RewardedButton->ButtonClicked();
     _currentWheel->RotateWheel();
-    SetButtonsDeactive();
 }
 
 void WheelOfFortuneManager::OnNoThanksClicked() {
@@ -130,14 +121,6 @@ void WheelOfFortuneManager::OnNoThanksClicked() {
 void WheelOfFortuneManager::IgnorePress() {
     // A button gives up its press when it takes one; a press that came too early must not leave it dead.
     SetButtonsActive();
-}
-
-void WheelOfFortuneManager::HandleRewardedButtonEvent() {
-    QK_AnalyticsUtility::SendEvent("UI_Button_Rewarded_SpinMega", true, true);
-}
-
-void WheelOfFortuneManager::HandleNoThanksButtonEvent() {
-    QK_AnalyticsUtility::SendEvent("UI_Button_SpinMega_NoThanks", true, true);
 }
 
 void WheelOfFortuneManager::SetButtonsActive() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/micro/MicroGameManager.h"
+#include "framework/micro/RewardedItemGame.h"
 #include "metagames/wheel/Wheel.h"
 
 namespace GameMechBehaviours::MicroMiniGames::Spinner {
@@ -30,9 +30,11 @@ struct WheelOfFortuneSetup {
 };
 
 /// Free spins of a wheel of money, then a mega spin for a video that lands on a locked reward item when there is one.
-class WheelOfFortuneManager final : public ComponentWith<WheelOfFortuneSetup, MiniGames::MicroGameManager> {
+class WheelOfFortuneManager final : public ComponentWith<WheelOfFortuneSetup, MiniGames::RewardedItemGame> {
 public:
-    using ComponentWith::ComponentWith;
+    WheelOfFortuneManager(WheelOfFortuneSetup setup, const MiniGames::MicroGameSetup& base)
+        : ComponentWith(std::move(setup), base,
+                        MiniGames::ButtonEvents{"UI_Button_Rewarded_SpinMega", "UI_Button_SpinMega_NoThanks"}) {}
 
     bool CheckMicroGameCanBeOpened(bool hasRewardedObjects, MiniGameTypes miniType, bool frontMicroGame, bool is2D,
                                    bool is3D, int prize, bool restarted) const override;
@@ -42,12 +44,9 @@ private:
     void OnJustBeforeMicroGameActivated() override;
     void OnJustAfterMicroGameActivated() override;
     void OnJustBeforeMicroGameDeActivated() override;
-    void OnJustAfterMicroGameDeActivated() override {}
-    void HandleRewardedButtonEvent() override;
-    void HandleNoThanksButtonEvent() override;
     void SetButtonsActive() override;
     void SetButtonsDeactive() override;
-    void OnRewardedAdWatched(const std::string& unitId, const std::string& from, AdResult result) override;
+    void GrantReward() override;
 
     void OnTurnButtonClicked();
     void IgnorePress();
@@ -61,7 +60,6 @@ private:
     bool _animInProgress = false;
     int _freeSpinCounter = 0;
     Ref<WheelOfFortuneLevelManager> _currentLevel;
-    int _itemToChange = 0;
 };
 
 }  // namespace GameMechBehaviours::MicroMiniGames::Spinner

@@ -22,3 +22,10 @@ SceneObject& AddHint(Canvas& canvas, std::string text, std::string name) {
     Art::Animate(hint, Clip{}.Scale(Curve::Swing(1, 1.05f, 1.1f)));
     return hint;
 }
+
+RenderSettings OpenAirLight(SceneObject& root, const OpenAir& air) {
+    RenderSettings light{
+        .sky = Sky{.height = air.skyHeight}, .sun = Art::AddSun(root), .shadowDistance = air.shadowReach};
+    if (air.fogTo > 0) light.fog = {.enabled = true, .start = air.fogFrom, .end = air.fogTo};
+    return light;
+}

@@ -17,6 +17,16 @@ SceneObject& AddTouchSurface(Canvas& canvas);
 /// A pulsing line above the banner that says what to do. The game switches it off.
 SceneObject& AddHint(Canvas& canvas, std::string text, std::string name = "Hint");
 
+/// How a scene under the open sky is lit. A fog that ends at 0 is none.
+struct OpenAir {
+    float skyHeight = Sky{}.height;  ///< See `Sky::height`.
+    float shadowReach = 30;          ///< From the camera.
+    float fogFrom = 0;
+    float fogTo = 0;
+};
+/// The render settings of an open-air scene, with its sun on `root`.
+RenderSettings OpenAirLight(SceneObject& root, const OpenAir& air);
+
 /// One template for each row of a level table, which must outlive them.
 template <class Rows, class Builder>
 auto TemplatesFor(const Rows& rows, Builder build) {

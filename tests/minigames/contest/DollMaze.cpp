@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "minigames/contest/doll_maze/Controller.h"
 #include "playtest/Playtest.h"
 
@@ -17,19 +19,32 @@ constexpr float Foresight = 0.5f;       // Seconds of walking that are judged be
 constexpr float WalkSpeed = 7;          // The runner's, in units a second.
 
 struct Cone {
+    const SceneObject* which;
     Vec3 origin;
     float yaw;
     float reach;  ///< How long it is seen to be.
 };
 
-/// Where each cone points now, as seen.
+bool OnScreen(const ::Player& player, Vec3 point) {
+    const Vec2 at = player.ScreenOf(point);
+    return at.x >= 0 && at.x <= Screen::Width && at.y >= 0 && at.y <= Screen::Height;
+}
+
+/// Where each cone that shows on the screen points now, as seen.
 std::vector<Cone> Cones(const ::Player& player) {
     std::vector<Cone> cones;
     for (const SceneObject* cone : player.FindAll("Cone")) {
         if (!cone->IsActiveInScene()) continue;
         const Model* look = cone->FindInChildren<Model>();
         const float reach = look ? look->shape.GetBounds().max.y : 15;
-        cones.push_back({Flat(cone->Position()), YawOf(Flat(cone->Up())), reach});
+        const Cone seen{cone, Flat(cone->Position()), YawOf(Flat(cone->Up())), reach};
+        // A cone is seen where any of its length is: at its doll, along its middle or at its far end.
+        const Vec3 ahead = Flat(cone->Up());
+        bool shows = false;
+        for (float along = 0; along <= 1.01f; along += 0.25f) {
+            shows = shows || OnScreen(player, seen.origin + ahead * (reach * along));
+        }
+        if (shows) cones.push_back(seen);
     }
     return cones;
 }
@@ -75,13 +90,13 @@ std::optional<Vec3> NextStep(const ::Player& player, Vec3 at) {
 
 /// Walks the way to the finish while no cone is on it or about to sweep onto it, and hides whenever one is.
 Routine Win(::Player& player) {
-    std::vector<float> lastYaw;
+    std::map<const SceneObject*, float> lastYaw;
     Delayed<std::vector<Cone>> eyes;
     while (player.Playing()) {
         const SceneObject* me = player.See("Level/Player");
         const std::vector<Cone> now = Cones(player);
         const std::vector<Cone> cones = eyes(now);
-        if (!me || cones.empty()) {
+        if (!me) {
             co_await NextFrame();
             continue;
         }
@@ -91,15 +106,16 @@ Routine Win(::Player& player) {
         // reaction time ago: walking on is safe only if none of those meet.
         const Vec3 heading = step && Distance(*step, at) > 0.1f ? Normalized(*step - at) : Vec3{};
         bool danger = false;
-        for (std::size_t i = 0; i < cones.size(); ++i) {
-            const float rate = i < lastYaw.size() ? TurnBetween(lastYaw[i], cones[i].yaw) / Time::Step : 0;
+        for (const Cone& cone : cones) {
+            const auto last = lastYaw.find(cone.which);
+            const float rate = last != lastYaw.end() ? TurnBetween(last->second, cone.yaw) / Time::Step : 0;
             for (float t = 0; t <= Foresight; t += 0.05f) {
                 const Vec3 point = at + heading * (WalkSpeed * t);
-                danger = danger || Seen(cones[i], cones[i].yaw + rate * (t + ::Player::ReactionSeconds), point);
+                danger = danger || Seen(cone, cone.yaw + rate * (t + ::Player::ReactionSeconds), point);
             }
         }
         lastYaw.clear();
-        for (const Cone& cone : cones) lastYaw.push_back(cone.yaw);
+        for (const Cone& cone : cones) lastYaw[cone.which] = cone.yaw;
         if (danger || !step) {
             player.LiftAll();
             co_await NextFrame();

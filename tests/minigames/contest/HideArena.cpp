@@ -2,14 +2,15 @@
 
 #include "engine/navigation/Navigation.h"
 #include "minigames/contest/hide_arena/Controller.h"
+#include "playtest/Joystick.h"
 #include "playtest/Playtest.h"
 
 namespace HideArena {
 namespace {
 
 constexpr auto Game = MiniGameTypes::HideArena;
-const Vec2 Thumb{720, 420};
-constexpr float Reach = 110;  // Pixels from where the thumb came down: a full push that leaves the base in place.
+using Joystick::Reach;
+using Joystick::Thumb;
 constexpr float TileSide = 3;
 constexpr float DangerReach = 5;
 constexpr float Clear = 2.4f;  // Units from the ring's middle that are out of the lasers' reach.  // A red ring farther
@@ -121,10 +122,7 @@ Routine Win(::Player& player) {
                 return Firmness(tiles, place) - 0.15f * Distance(place, at);
             });
         }
-        Vec2 push{};
-        if (goal && Distance(*goal, at) > 0.3f) push = Normalized(Vec2{goal->x - at.x, goal->z - at.z});
-        if (!player.IsDown()) co_await player.Press(Thumb);
-        co_await player.Steer(Thumb + push * Reach);
+        co_await Joystick::Walk(player, at, goal.value_or(at), 0.3f);
     }
 }
 

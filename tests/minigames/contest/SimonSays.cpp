@@ -2,14 +2,14 @@
 
 #include "engine/navigation/NavAgent.h"
 #include "minigames/contest/simon_says/Controller.h"
+#include "playtest/Joystick.h"
 #include "playtest/Playtest.h"
 
 namespace SimonSays {
 namespace {
 
 constexpr auto Game = MiniGameTypes::SimonSays;
-const Vec2 Thumb{720, 420};
-constexpr float Reach = 110;
+using Joystick::Thumb;
 constexpr float CellSide = 3;
 
 /// Where the arrows point: the safe cells of the row that is up, or the finish.
@@ -27,12 +27,7 @@ Vec3 Waypoint(Vec3 at, Vec3 goal) {
     return goal;
 }
 
-Routine Walk(::Player& player, Vec3 at, Vec3 goal) {
-    const Vec3 step = Waypoint(at, goal) - at;
-    const Vec2 push = Length(step) > 0.25f ? Normalized(Vec2{step.x, step.z}) : Vec2{};
-    if (!player.IsDown()) co_await player.Press(Thumb);
-    co_await player.Steer(Thumb + push * Reach);
-}
+Routine Walk(::Player& player, Vec3 at, Vec3 goal) { return Joystick::Walk(player, at, Waypoint(at, goal), 0.25f); }
 
 /// Goes where the arrows point, which are over the cells of the board's colour, and on to the finish.
 Routine Win(::Player& player) {

@@ -53,8 +53,9 @@ void BenchGame(Renderer& renderer, PlaytestOptions options, double floor) {
         start = Clock::now();
     });
     game.FrameEnded.Add(&meter, [&] {
-        frames.push_back(MillisecondsSince(start));
-        allocated += allocations - before;
+        const double milliseconds = MillisecondsSince(start);
+        allocated += allocations - before;  // Before the bench's own list grows.
+        frames.push_back(milliseconds);
         if (frames.size() % FramesPerPicture == 0) pictures.push_back(TimePicture(renderer, most));
     });
     game.Play(Bot::win);

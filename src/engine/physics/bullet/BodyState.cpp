@@ -31,11 +31,18 @@ void BodyState::LeaveWorld() {
     Simulation::Current().Remove(rigid);
 }
 
-bool BodyState::PartsChanged(const btTransform& frame) const {
-    return !std::ranges::equal(gathered, parts, [&](const ColliderShape* now, const Part& then) {
-        return now->geometry == then.geometry &&
-               !Differ(frame.inverseTimes(now->probe.getWorldTransform()), then.place);
-    });
+BodyState::Change BodyState::PartsChanged(const btTransform& frame) const {
+    if (gathered.size() != parts.size()) return Change::Rebuilt;
+    Change change = Change::None;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const ColliderShape& now = *gathered[i];
+        if (now.geometry != parts[i].geometry) return Change::Rebuilt;
+        if (now.geometry->version != parts[i].version)
+            change = Change::Resized;
+        else if (Differ(frame.inverseTimes(now.probe.getWorldTransform()), parts[i].place))
+            return Change::Rebuilt;
+    }
+    return change;
 }
 
 void BodyState::Prepare(SceneObject& object, const BodySetup& setup, bool fixed) {
@@ -43,8 +50,10 @@ void BodyState::Prepare(SceneObject& object, const BodySetup& setup, bool fixed)
     const int flags = fixed             ? btCollisionObject::CF_STATIC_OBJECT
                       : setup.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
                                         : 0;
-    const bool rebuilt = !inWorld || flags != _flags || setup.mass != _mass || PartsChanged(frame);
-    if (rebuilt) Rebuild(frame, setup, object.WorldScale(), flags);
+    const Change change = !inWorld || flags != _flags || setup.mass != _mass ? Change::Rebuilt : PartsChanged(frame);
+    const bool rebuilt = change != Change::None;
+    if (change == Change::Rebuilt || (rebuilt && !Reshape(frame, setup, object.WorldScale())))
+        Rebuild(frame, setup, object.WorldScale(), flags);
 
     const bool moved = Distance(object.Position(), _shownPosition) > 1e-5f ||
                        std::abs(glm::dot(object.Rotation(), _shownRotation)) < 0.9999995f;
@@ -85,6 +94,43 @@ void BodyState::PrepareNow(Body& body) {
     Prepare(body.Object(), body);
 }
 
+void BodyState::Weigh(const btTransform& frame, const BodySetup& setup, Vec3 scale) {
+    parts.resize(gathered.size());
+    btVector3 moment{0, 0, 0};
+    float volume = 0;
+    innerRadius = 1e9f;
+    for (std::size_t i = 0; i < gathered.size(); ++i) {
+        const ColliderShape& shape = *gathered[i];
+        const Vec3 size = shape.geometry->size;
+        parts[i] = {shape.collider, shape.geometry, shape.geometry->version,
+                    frame.inverseTimes(shape.probe.getWorldTransform())};
+        moment += parts[i].place.getOrigin() * (size.x * size.y * size.z);
+        volume += size.x * size.y * size.z;
+        innerRadius = std::min({innerRadius, size.x / 2, size.y / 2, size.z / 2});
+    }
+    _centre = setup.centreOfMass ? ToBullet(*setup.centreOfMass * scale) : volume > 0 ? moment / volume : moment;
+}
+
+void BodyState::SetMass(btCollisionShape& shape, const btTransform& place) {
+    const float mass = _flags == 0 ? std::max(_mass, 1e-4f) : 0;
+    btVector3 inertia{mass, mass, mass};
+    if (mass > 0 && !parts.empty()) shape.calculateLocalInertia(mass, inertia);
+    rigid.setMassProps(mass, inertia);
+    // After the mass, which would call a body of none static.
+    rigid.setCollisionFlags(_flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
+    rigid.setWorldTransform(place);
+    rigid.setInterpolationWorldTransform(place);
+    rigid.updateInertiaTensor();
+    rigid.setCcdMotionThreshold(parts.empty() ? 0 : innerRadius * 1.05f);
+    rigid.setCcdSweptSphereRadius(innerRadius * 0.5f);
+    if (_flags != 0) {
+        rigid.setLinearVelocity({0, 0, 0});
+        rigid.setAngularVelocity({0, 0, 0});
+    }
+    rigid.forceActivationState(ACTIVE_TAG);
+    rigid.setDeactivationTime(0);
+}
+
 void BodyState::Rebuild(const btTransform& frame, const BodySetup& setup, Vec3 scale, int flags) {
     const bool wasDynamic = _flags == 0;
     if (inWorld) Simulation::Current().Remove(rigid);
@@ -92,46 +138,41 @@ void BodyState::Rebuild(const btTransform& frame, const BodySetup& setup, Vec3 s
     _mass = setup.mass;
 
     parts.clear();
-    btVector3 moment{0, 0, 0};
-    float volume = 0;
-    innerRadius = 1e9f;
-    for (const ColliderShape* shape : gathered) {
-        const Vec3 size = shape->geometry->size;
-        parts.push_back({shape->collider, shape->geometry, frame.inverseTimes(shape->probe.getWorldTransform())});
-        moment += parts.back().place.getOrigin() * (size.x * size.y * size.z);
-        volume += size.x * size.y * size.z;
-        innerRadius = std::min({innerRadius, size.x / 2, size.y / 2, size.z / 2});
-    }
-    _centre = setup.centreOfMass ? ToBullet(*setup.centreOfMass * scale) : volume > 0 ? moment / volume : moment;
+    Weigh(frame, setup, scale);
 
     const btTransform fromCentre{btQuaternion::getIdentity(), -_centre};
-    btCollisionShape* shape = parts.empty() ? &_nothing : parts[0].geometry->shape.get();
+    btCollisionShape* shape = parts.empty() ? &_nothing : parts[0].geometry->shape;
     _compound.reset();
     if (parts.size() > 1 || (!parts.empty() && Differ(fromCentre * parts[0].place, btTransform::getIdentity()))) {
         _compound = std::make_unique<btCompoundShape>(parts.size() > 8);
-        for (const Part& part : parts) _compound->addChildShape(fromCentre * part.place, part.geometry->shape.get());
+        for (const Part& part : parts) _compound->addChildShape(fromCentre * part.place, part.geometry->shape);
         shape = _compound.get();
     }
 
-    const float mass = flags == 0 ? std::max(setup.mass, 1e-4f) : 0;
-    btVector3 inertia{mass, mass, mass};
-    if (mass > 0 && !parts.empty()) shape->calculateLocalInertia(mass, inertia);
     rigid.setCollisionShape(shape);
-    rigid.setMassProps(mass, inertia);
-    rigid.setCollisionFlags(flags | btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK);
-    rigid.setWorldTransform(frame * fromCentre.inverse());
-    rigid.setInterpolationWorldTransform(rigid.getWorldTransform());
-    rigid.updateInertiaTensor();
-    rigid.setCcdMotionThreshold(parts.empty() ? 0 : innerRadius * 1.05f);
-    rigid.setCcdSweptSphereRadius(innerRadius * 0.5f);
-    if (!wasDynamic || flags != 0) {
+    SetMass(*shape, frame * fromCentre.inverse());
+    if (!wasDynamic) {
         rigid.setLinearVelocity({0, 0, 0});
         rigid.setAngularVelocity({0, 0, 0});
     }
-    rigid.forceActivationState(ACTIVE_TAG);
-    rigid.setDeactivationTime(0);
     Simulation::Current().Add(rigid);
     inWorld = true;
+}
+
+bool BodyState::Reshape(const btTransform& frame, const BodySetup& setup, Vec3 scale) {
+    Weigh(frame, setup, scale);
+    const btTransform fromCentre{btQuaternion::getIdentity(), -_centre};
+    // A lone part that comes to lie off the centre needs a compound around it, and that is a new shape.
+    if (!_compound && Differ(fromCentre * parts[0].place, btTransform::getIdentity())) return false;
+    if (_compound) {
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            _compound->updateChildTransform(int(i), fromCentre * parts[i].place, i + 1 == parts.size());
+    }
+
+    SetMass(*rigid.getCollisionShape(), frame * fromCentre.inverse());
+    Simulation::Current().GetWorld().updateSingleAabb(&rigid);
+    Simulation::Current().WakeAround(rigid);
+    return true;
 }
 
 void BodyState::Glide(float fraction) {

@@ -11,6 +11,7 @@ struct BodyState {
     struct Part {
         Ref<Collider> collider;
         std::shared_ptr<Geometry> geometry;
+        std::uint32_t version;  ///< Of the geometry, as weighed.
         btTransform place;
     };
 
@@ -41,8 +42,16 @@ struct BodyState {
     Event<> Leaving;
 
 private:
-    bool PartsChanged(const btTransform& frame) const;
+    enum class Change { None, Resized, Rebuilt };
+
+    Change PartsChanged(const btTransform& frame) const;
     void Rebuild(const btTransform& frame, const BodySetup& setup, Vec3 scale, int flags);
+    /// Takes the parts' new sizes and places in the world as it is, for parts that were only resized.
+    bool Reshape(const btTransform& frame, const BodySetup& setup, Vec3 scale);
+    /// The parts as they are now, their centre of mass and the thinnest one.
+    void Weigh(const btTransform& frame, const BodySetup& setup, Vec3 scale);
+    /// Mass, inertia and the sweep that catches a fast body, for its shape placed there.
+    void SetMass(btCollisionShape& shape, const btTransform& place);
 
     btEmptyShape _nothing;
     std::unique_ptr<btCompoundShape> _compound;

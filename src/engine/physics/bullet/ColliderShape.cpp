@@ -12,7 +12,7 @@ constexpr float SmallestSize = 1e-3f;
 
 std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape, Vec3 scale, Vec3 offset) {
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vertex& vertex : shape.meshes[1]->vertices)
+    for (const Vertex& vertex : shape.meshes[Shape::ColliderDetail]->vertices)
         hull->addPoint(ToBullet(shape.Place(vertex) * scale - offset), false);
     hull->optimizeConvexHull();
     hull->setMargin(0.005f);
@@ -22,34 +22,58 @@ std::unique_ptr<btCollisionShape> MakeHull(const Shape& shape, Vec3 scale, Vec3 
 
 }  // namespace
 
-Geometry::Geometry(const Volume& volume, Vec3 scale) : size(glm::max(volume.size * glm::abs(scale), SmallestSize)) {
-    const float girth = std::max(size.x, size.z) / 2;
+Geometry::Geometry(const Volume& volume, Vec3 scale)
+    : size(glm::max(volume.size * glm::abs(scale), SmallestSize)), _kind(volume.kind) {
     switch (volume.kind) {
-        case Volume::Kind::Box: shape = std::make_unique<btBoxShape>(ToBullet(size / 2.0f)); break;
-        case Volume::Kind::Sphere: shape = std::make_unique<btSphereShape>(std::max(girth, size.y / 2)); break;
+        case Volume::Kind::Box:
+        case Volume::Kind::Sphere:
         case Volume::Kind::Capsule:
-            shape = std::make_unique<btCapsuleShape>(girth, std::max(size.y - 2 * girth, 0.0f));
-            break;
-        case Volume::Kind::Cylinder:
-            shape = std::make_unique<btCylinderShape>(btVector3{girth, size.y / 2, girth});
-            break;
+        case Volume::Kind::Cylinder: MakeSimple(volume); break;
         case Volume::Kind::Hull:
             offset = volume.shape.GetBounds().Centre() * scale;
-            shape = MakeHull(volume.shape, scale, offset);
+            _made = MakeHull(volume.shape, scale, offset);
+            shape = _made.get();
             break;
         case Volume::Kind::Mesh: {
-            const Mesh& mesh = *volume.shape.meshes[1];
+            const Mesh& mesh = *volume.shape.meshes[Shape::ColliderDetail];
             const auto corner = [&](std::size_t i) {
                 return ToBullet(volume.shape.Place(mesh.vertices[mesh.indices[i]]) * scale);
             };
-            triangles = std::make_unique<btTriangleMesh>();
+            _triangles = std::make_unique<btTriangleMesh>();
             for (std::size_t i = 0; i < mesh.indices.size(); i += 3)
-                triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
-            shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true);
+                _triangles->addTriangle(corner(i), corner(i + 1), corner(i + 2));
+            _made = std::make_unique<btBvhTriangleMeshShape>(_triangles.get(), true);
+            shape = _made.get();
             break;
         }
     }
     if (volume.shape.meshes[0]) size = glm::max(volume.shape.GetBounds().Size() * glm::abs(scale), SmallestSize);
+}
+
+void Geometry::MakeSimple(const Volume& volume) {
+    // Made again in the same place, so that whatever holds the shape holds it still, at its new size.
+    const float girth = std::max(size.x, size.z) / 2;
+    switch (volume.kind) {
+        case Volume::Kind::Box: shape = &_simple.emplace<btBoxShape>(ToBullet(size / 2.0f)); break;
+        case Volume::Kind::Sphere: shape = &_simple.emplace<btSphereShape>(std::max(girth, size.y / 2)); break;
+        case Volume::Kind::Capsule:
+            shape = &_simple.emplace<btCapsuleShape>(girth, std::max(size.y - 2 * girth, 0.0f));
+            break;
+        case Volume::Kind::Cylinder:
+            shape = &_simple.emplace<btCylinderShape>(btVector3{girth, size.y / 2, girth});
+            break;
+        case Volume::Kind::Hull:
+        case Volume::Kind::Mesh: break;
+    }
+}
+
+bool Geometry::Resize(const Volume& volume, Vec3 scale) {
+    if (volume.kind != _kind || volume.kind == Volume::Kind::Hull || volume.kind == Volume::Kind::Mesh) return false;
+    size = glm::max(volume.size * glm::abs(scale), SmallestSize);
+    MakeSimple(volume);
+    if (volume.shape.meshes[0]) size = glm::max(volume.shape.GetBounds().Size() * glm::abs(scale), SmallestSize);
+    ++version;
+    return true;
 }
 
 ColliderShape::ColliderShape(Collider& collider) : collider(collider), serial(Simulation::Current().NextSerial()) {}
@@ -65,8 +89,10 @@ bool ColliderShape::Follow() {
     if (!geometry || resized || Distance(object.WorldScale(), _scale) > 1e-3f * Length(_scale)) {
         _scale = object.WorldScale();
         _size = collider.volume.size;
-        geometry = std::make_shared<Geometry>(collider.volume, _scale);
-        probe.setCollisionShape(geometry->shape.get());
+        if (!geometry || !geometry->Resize(collider.volume, _scale)) {
+            geometry = std::make_shared<Geometry>(collider.volume, _scale);
+            probe.setCollisionShape(geometry->shape);
+        }
     }
     probe.setWorldTransform(
         ToBullet(object.Rotation(), object.ToWorld(_centre) + object.Rotation() * geometry->offset));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <variant>
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/bullet/Bullet.h"
 
@@ -8,11 +10,25 @@ namespace Engine::Detail {
 /// A collider's volume at its object's scale.
 struct Geometry {
     Geometry(const Volume& volume, Vec3 scale);
+    Geometry(const Geometry&) = delete;
+    Geometry& operator=(const Geometry&) = delete;
 
-    std::unique_ptr<btTriangleMesh> triangles;
-    std::unique_ptr<btCollisionShape> shape;
+    /// Takes a new size or scale in place, keeping `shape`, for a volume that is made from its size alone. False for
+    /// a hull, a mesh or a volume of another kind, which must be made anew.
+    bool Resize(const Volume& volume, Vec3 scale);
+
+    btCollisionShape* shape = nullptr;
     Vec3 offset;  ///< From the collider's centre to the shape's origin.
     Vec3 size;
+    std::uint32_t version = 0;  ///< Counts the resizes, so that a body made of it knows to weigh itself again.
+
+private:
+    void MakeSimple(const Volume& volume);
+
+    Volume::Kind _kind;
+    std::variant<std::monostate, btBoxShape, btSphereShape, btCapsuleShape, btCylinderShape> _simple;
+    std::unique_ptr<btTriangleMesh> _triangles;
+    std::unique_ptr<btCollisionShape> _made;
 };
 
 /// A collider as Bullet sees it. Its probe is in no world: casts and triggers test it directly.

@@ -19,11 +19,11 @@ void ForEachCandidate(const Bounds& region, LayerMask mask, Triggers triggers, V
     });
 }
 
-/// A ray when `radius` is 0.
-std::vector<RayHit> Cast(const Ray& ray, float radius, float reach, LayerMask mask, Triggers triggers) {
+/// A ray when `radius` is 0. Gives each hit to `keep`, in no order.
+template <class Keeper>
+void Cast(const Ray& ray, float radius, float reach, LayerMask mask, Triggers triggers, Keeper keep) {
     reach = std::min(reach, LongestReach);
     const Vec3 end = ray.At(reach);
-    std::vector<RayHit> hits;
     const Bounds region{glm::min(ray.origin, end) - radius, glm::max(ray.origin, end) + radius};
     ForEachCandidate(region, mask, triggers, [&](ColliderShape& shape) {
         // Bullet's casts lose precision with length, so each runs only across the collider's own extent.
@@ -35,10 +35,10 @@ std::vector<RayHit> Cast(const Ray& ray, float radius, float reach, LayerMask ma
 
         const btTransform from = ToBullet({}, ray.At(near));
         const btTransform to = ToBullet({}, ray.At(far));
-        const auto keep = [&](const auto& result) {
+        const auto take = [&](const auto& result) {
             if (!result.hasHit()) return;
-            hits.push_back({shape.collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
-                            Lerp(near, far, result.m_closestHitFraction)});
+            keep(RayHit{shape.collider, FromBullet(result.m_hitPointWorld), FromBullet(result.m_hitNormalWorld),
+                        Lerp(near, far, result.m_closestHitFraction)});
         };
         btCollisionObject& probe = shape.probe;
         if (radius > 0) {
@@ -46,58 +46,76 @@ std::vector<RayHit> Cast(const Ray& ray, float radius, float reach, LayerMask ma
             btCollisionWorld::ClosestConvexResultCallback result{from.getOrigin(), to.getOrigin()};
             btCollisionWorld::objectQuerySingle(&ball, from, to, &probe, probe.getCollisionShape(),
                                                 probe.getWorldTransform(), result, 0);
-            keep(result);
+            take(result);
         } else {
             btCollisionWorld::ClosestRayResultCallback result{from.getOrigin(), to.getOrigin()};
             btCollisionWorld::rayTestSingle(from, to, &probe, probe.getCollisionShape(), probe.getWorldTransform(),
                                             result);
-            keep(result);
+            take(result);
         }
     });
-    std::ranges::stable_sort(hits, {}, &RayHit::distance);
-    return hits;
 }
 
-std::optional<RayHit> First(const std::vector<RayHit>& hits) {
-    return hits.empty() ? std::nullopt : std::optional{hits.front()};
+/// The nearest hit, and of two as near the first found.
+std::optional<RayHit> Nearest(const Ray& ray, float radius, float reach, LayerMask mask, Triggers triggers) {
+    std::optional<RayHit> nearest;
+    Cast(ray, radius, reach, mask, triggers, [&](const RayHit& hit) {
+        if (!nearest || hit.distance < nearest->distance) nearest = hit;
+    });
+    return nearest;
 }
 
-std::vector<Ref<Collider>> Overlap(btCollisionShape& volume, const btTransform& place, LayerMask mask,
-                                   Triggers triggers) {
+void Overlap(std::vector<Ref<Collider>>& found, btCollisionShape& volume, const btTransform& place, LayerMask mask,
+             Triggers triggers) {
     btCollisionObject probe;
     probe.setCollisionShape(&volume);
     probe.setWorldTransform(place);
     btVector3 min, max;
     volume.getAabb(place, min, max);
-    std::vector<Ref<Collider>> found;
+    found.clear();
     ForEachCandidate({FromBullet(min), FromBullet(max)}, mask, triggers, [&](ColliderShape& shape) {
         if (Simulation::Current().Test(probe, shape.probe)) found.emplace_back(shape.collider);
     });
-    return found;
 }
 
 }  // namespace
 
 std::optional<RayHit> Raycast(const Ray& ray, float reach, LayerMask mask, Triggers triggers) {
-    return First(Cast(ray, 0, reach, mask, triggers));
+    return Nearest(ray, 0, reach, mask, triggers);
 }
 
 std::vector<RayHit> RaycastAll(const Ray& ray, float reach, LayerMask mask, Triggers triggers) {
-    return Cast(ray, 0, reach, mask, triggers);
+    std::vector<RayHit> hits;
+    Cast(ray, 0, reach, mask, triggers, [&](const RayHit& hit) { hits.push_back(hit); });
+    std::ranges::stable_sort(hits, {}, &RayHit::distance);
+    return hits;
 }
 
 std::optional<RayHit> SphereCast(const Ray& ray, float radius, float reach, LayerMask mask, Triggers triggers) {
-    return First(Cast(ray, radius, reach, mask, triggers));
+    return Nearest(ray, radius, reach, mask, triggers);
 }
 
 std::vector<Ref<Collider>> OverlapSphere(Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
+    std::vector<Ref<Collider>> found;
+    OverlapSphere(found, centre, radius, mask, triggers);
+    return found;
+}
+
+void OverlapSphere(std::vector<Ref<Collider>>& found, Vec3 centre, float radius, LayerMask mask, Triggers triggers) {
     btSphereShape ball{radius};
-    return Overlap(ball, ToBullet({}, centre), mask, triggers);
+    Overlap(found, ball, ToBullet({}, centre), mask, triggers);
 }
 
 std::vector<Ref<Collider>> OverlapBox(Vec3 centre, Vec3 size, Quat rotation, LayerMask mask, Triggers triggers) {
+    std::vector<Ref<Collider>> found;
+    OverlapBox(found, centre, size, rotation, mask, triggers);
+    return found;
+}
+
+void OverlapBox(std::vector<Ref<Collider>>& found, Vec3 centre, Vec3 size, Quat rotation, LayerMask mask,
+                Triggers triggers) {
     btBoxShape box{ToBullet(size / 2.0f)};
-    return Overlap(box, ToBullet(rotation, centre), mask, triggers);
+    Overlap(found, box, ToBullet(rotation, centre), mask, triggers);
 }
 
 }  // namespace Engine::Physics

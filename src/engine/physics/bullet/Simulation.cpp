@@ -117,7 +117,9 @@ void Simulation::TakeScene() {
         if (collider.trigger || shape.body) shape.fixture.reset();
         if (collider.trigger) return;
         if (shape.body) return shape.body->State().gathered.push_back(&shape);
-        if (shape.fixture && !moved && shape.fixture->parts[0].geometry == shape.geometry) return;
+        if (shape.fixture && !moved && shape.fixture->parts[0].geometry == shape.geometry &&
+            shape.fixture->parts[0].version == shape.geometry->version)
+            return;
         if (!shape.fixture) shape.fixture = std::make_unique<BodyState>();
         shape.fixture->gathered.assign(1, &shape);
         shape.fixture->Prepare(collider.Object(), {}, true);

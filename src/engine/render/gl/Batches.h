@@ -30,6 +30,7 @@ public:
     };
 
     void Clear();
+    bool Empty() const { return _items.empty(); }
     /// `rank` decides the order of drawing, lowest first.
     void Add(const Key& key, const Instance& instance, float rank);
 

@@ -1,6 +1,31 @@
 #include "engine/render/gl/Device.h"
 
+#include <cstring>
+
 namespace Engine::Gl {
+
+namespace {
+
+/// A software rasteriser starts drawing only when it is handed work, and then draws while the next part is being
+/// sent: handing over a picture in parts of about this many triangles lets the two overlap.
+constexpr std::size_t TrianglesPerHandOver = 3000;
+
+}  // namespace
+
+Device::Device() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    _software =
+        name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") || std::strstr(name, "SwiftShader"));
+}
+
+void Device::Count(std::size_t triangles) {
+    ++stats.drawCalls;
+    stats.triangles += int(triangles);
+    _unsent += triangles;
+    if (!_software || _unsent < TrianglesPerHandOver) return;
+    _unsent = 0;
+    glFlush();
+}
 
 void Device::BeginPicture() {
     stats = {};

@@ -13,6 +13,10 @@ class Device {
 public:
     DrawStats stats;
 
+    Device();
+    /// Whether the pictures are drawn by the processor rather than a graphics card.
+    bool IsSoftware() const { return _software; }
+
     void BeginPicture();
     /// Binds the mesh's vertex array, with its vertices in attributes 0 to 2.
     void Bind(const Mesh& mesh);
@@ -20,10 +24,8 @@ public:
     void Bind(const Texture& texture);
     Surface& SurfaceOf(const Texture& target);
 
-    void Count(std::size_t triangles) {
-        ++stats.drawCalls;
-        stats.triangles += int(triangles);
-    }
+    /// Counts a draw, and hands the work sent so far to the GPU once it is enough to keep it busy.
+    void Count(std::size_t triangles);
 
 private:
     struct MeshCopy {
@@ -55,6 +57,8 @@ private:
         std::unordered_map<const Tracked*, Entry> _entries;
     };
 
+    bool _software = false;
+    std::size_t _unsent = 0;
     Copies<MeshCopy> _meshes;
     Copies<TextureName> _textures;
     Copies<Surface> _surfaces;

@@ -62,7 +62,7 @@ void QuadPass::DrawScreen(SceneObject& canvas) {
     Flush(glm::ortho(0.0f, Screen::Width, 0.0f, Screen::Height, -1e4f, 1e4f));
 }
 
-void QuadPass::DrawWorld(const Camera& camera) {
+void QuadPass::DrawWorld(const Camera& camera, bool depthsCleared) {
     _canvases.clear();
     WorldCanvas::All().ForEachRunning([&](const WorldCanvas& canvas) {
         if (camera.mask.Has(canvas.Object().GetLayer())) _canvases.push_back(&canvas);
@@ -71,6 +71,10 @@ void QuadPass::DrawWorld(const Camera& camera) {
         return std::pair{canvas->alwaysOnTop, -Distance(canvas->Object().Position(), camera.Object().Position())};
     });
 
+    if (!depthsCleared && !_canvases.empty()) {
+        glDepthMask(true);
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     const Mat4 viewProjection = camera.ProjectionMatrix() * camera.ViewMatrix();
     for (bool onTop = false; const WorldCanvas* canvas : _canvases) {
         if (std::exchange(onTop, canvas->alwaysOnTop) != canvas->alwaysOnTop) {

@@ -12,8 +12,9 @@ public:
     explicit QuadPass(Device& device);
 
     void DrawScreen(SceneObject& canvas);
-    /// After the camera's scene, whose depths it tests against.
-    void DrawWorld(const Camera& camera);
+    /// After the camera's scene, whose depths it tests against; with `depthsCleared` false, the scene drew nothing
+    /// and the depths are cleared first if any canvas shows.
+    void DrawWorld(const Camera& camera, bool depthsCleared);
 
 private:
     struct Corner {

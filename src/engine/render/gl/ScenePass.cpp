@@ -4,6 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/render/ShapeCache.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace Engine::Gl {
@@ -12,16 +13,24 @@ namespace {
 struct QualityRules {
     int shadowSize;
     int shadowTaps;
-    float fineFrom;  ///< The radius on screen, in pixels of a 960-high picture, from which the fine mesh is used.
-    float mediumFrom;
+    float facetPixels;  ///< How far, in pixels of a 960-high picture, a mesh's edge may stray from the true curve.
 };
 
-constexpr QualityRules Qualities[] = {{0, 0, 160, 24}, {1024, 1, 70, 13}, {2048, 4, 22, 5}};
+constexpr QualityRules Qualities[] = {{0, 0, 2.5f}, {1024, 1, 1.2f}, {2048, 4, 0.4f}};
 constexpr float SmallestCaster = 3.5f;  // Pixels of radius.
 constexpr float SmallestSeen = 0.3f;
 constexpr float ShadowFadeFrom = 0.85f;
 
 const QualityRules& Rules() { return Qualities[int(Screen::GetQuality())]; }
+
+/// The coarsest level of detail whose edge strays no further than the quality allows from a curve of `radius` pixels.
+std::size_t DetailFor(float radius) {
+    for (std::size_t detail = Shape::DetailCount - 1; detail > 0; --detail) {
+        const float stray = 1 - std::cos(Pi / float(RoundSegments[detail]));
+        if (radius * stray <= Rules().facetPixels) return detail;
+    }
+    return 0;
+}
 
 Family FamilyOf(const Pattern& pattern) {
     switch (pattern.kind) {
@@ -57,12 +66,14 @@ ScenePass::ScenePass(Device& device)
       _depthProgram("#define DEPTH\n", Shaders::ModelVertex, Shaders::DepthFragment),
       _skyProgram("", Shaders::SkyVertex, Shaders::SkyFragment) {}
 
-void ScenePass::Draw(const Camera& camera, const Surface& surface) {
+bool ScenePass::Draw(const Camera& camera, const Surface& surface) {
     Aim(camera);
     for (Batches* batches : {&_solid, &_seeThrough, &_casters}) batches->Clear();
     Drawable::All().ForEachRunning([&](const Drawable& drawable) {
         if (camera.mask.Has(drawable.Object().GetLayer())) drawable.Draw(*this);
     });
+    const bool skyShows = camera.backdrop == Backdrop::Sky && _lighting.sky;
+    if (_solid.Empty() && _seeThrough.Empty() && camera.backdrop == Backdrop::Nothing) return false;
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -70,10 +81,11 @@ void ScenePass::Draw(const Camera& camera, const Surface& surface) {
     glDisable(GL_BLEND);
     glEnable(GL_CULL_FACE);
     glFrontFace(GL_CW);
+    // With nothing to throw a shadow, every point is in the sun, as the programs without shadows have it.
+    if (_casters.Empty()) _shadowTaps = 0;
     if (_shadowTaps > 0) DrawShadows();
 
     surface.Bind();
-    const bool skyShows = camera.backdrop == Backdrop::Sky && _lighting.sky;
     const Color back = camera.background;
     glClearColor(back.r * back.a, back.g * back.a, back.b * back.a, back.a);
     glClear(GL_DEPTH_BUFFER_BIT | (camera.backdrop == Backdrop::Nothing || skyShows ? 0 : GL_COLOR_BUFFER_BIT));
@@ -88,6 +100,7 @@ void ScenePass::Draw(const Camera& camera, const Surface& surface) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _inUse = nullptr;
     _seeThrough.DrawInOrder(_device, prepare);
+    return true;
 }
 
 void ScenePass::Aim(const Camera& camera) {
@@ -127,9 +140,8 @@ void ScenePass::Add(const Shape& shape, const Material& material, const Mat4& pl
     // Facets show by a thing's girth and not by its length, and on a box only at its rounded edges.
     const float girth =
         half.x + half.y + half.z - std::max({half.x, half.y, half.z}) - std::min({half.x, half.y, half.z});
-    const bool boxy = shape.radius > 0 && shape.extent.x != shape.extent.z;
-    const float curve = (boxy ? std::min(girth, 4 * shape.radius * scale.x) : girth) * pixels;
-    const std::size_t detail = curve >= Rules().fineFrom ? 0 : curve >= Rules().mediumFrom ? 1 : 2;
+    const float curve = (shape.facetedAtEdges ? std::min(girth, 4 * shape.radius * scale.x) : girth) * pixels;
+    const std::size_t detail = DetailFor(curve);
 
     const Mat4 rows = glm::transpose(placement);
     const Pattern& pattern = material.pattern;
@@ -148,7 +160,9 @@ void ScenePass::Add(const Shape& shape, const Material& material, const Mat4& pl
     const bool casts =
         _shadowTaps > 0 && material.castsShadow && instance.color.a > 200 && radius * pixels > SmallestCaster;
     if (casts && _shadowMap.Reaches(centre, radius)) {
-        _casters.Add({shape.meshes[std::min<std::size_t>(detail + 1, 2)].get(), Family::Plain, nullptr}, instance, 0);
+        // A shadow is softer than the thing itself, and shows its facets less.
+        const std::size_t coarser = std::min<std::size_t>(detail + 2, Shape::DetailCount - 1);
+        _casters.Add({shape.meshes[coarser].get(), Family::Plain, nullptr}, instance, 0);
     }
 }
 
@@ -197,8 +211,11 @@ void ScenePass::SetLight(const Program& program) const {
     program.Set("eye", Vec4{eye.Position(), 1});
     program.Set("toSun", Vec4{_sunRotation * -Axis::Forward, 0});
     program.Set("sunColor", _sunColor);
-    program.Set("ambientAbove", fromSky ? _lighting.sky->ambientAbove : _lighting.ambientColor);
-    program.Set("ambientBelow", fromSky ? _lighting.sky->ambientBelow : _lighting.ambientColor);
+    const Color above = fromSky ? _lighting.sky->ambientAbove : _lighting.ambientColor;
+    const Color below = fromSky ? _lighting.sky->ambientBelow : _lighting.ambientColor;
+    const Vec4 up{above.r, above.g, above.b, 0}, down{below.r, below.g, below.b, 0};
+    program.Set("ambientMiddle", (up + down) / 2.0f);
+    program.Set("ambientHalf", (up - down) / 2.0f);
     program.Set("rimColor", _lighting.reflection ? _lighting.reflection->horizon : Color{});
     program.Set("fogColor", _lighting.fog.color);
     program.Set("fog", FogNumbers(_lighting.fog));

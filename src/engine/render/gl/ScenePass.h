@@ -14,7 +14,8 @@ class ScenePass final : private DrawList {
 public:
     explicit ScenePass(Device& device);
 
-    void Draw(const Camera& camera, const Surface& surface);
+    /// False when nothing of the camera's shows: then it leaves the surface, its depths included, as they were.
+    bool Draw(const Camera& camera, const Surface& surface);
 
 private:
     void Aim(const Camera& camera);

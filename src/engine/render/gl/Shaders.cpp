@@ -78,8 +78,8 @@ out vec4 result;
 
 uniform vec4 toSun;
 uniform vec4 sunColor;
-uniform vec4 ambientAbove;
-uniform vec4 ambientBelow;
+uniform vec4 ambientMiddle;  // Halfway between the light from above and from below, and half their difference.
+uniform vec4 ambientHalf;
 uniform vec4 rimColor;
 uniform vec4 fogColor;
 uniform vec4 fog;  // Linear: start, 1 / length. Exponential: density, squared density.
@@ -161,16 +161,19 @@ vec4 Paint() {
 
 void main() {
     vec4 paint = Paint();
-    vec3 normal = normalize(vNormal);
-    float range = length(vToEye);
-    vec3 toEye = vToEye / range;
+    vec3 normal = vNormal * inversesqrt(dot(vNormal, vNormal));
+    float eyeSquared = dot(vToEye, vToEye);
+    float inverseRange = inversesqrt(eyeSquared);
+    float range = eyeSquared * inverseRange;
+    vec3 toEye = vToEye * inverseRange;
 
     float sun = smoothstep(-0.1, 0.75, dot(normal, toSun.xyz)) * Sunlit(range);
-    vec3 light = mix(ambientBelow.rgb, ambientAbove.rgb, normal.y * 0.5 + 0.5) + sunColor.rgb * sun;
+    vec3 light = ambientMiddle.rgb + normal.y * ambientHalf.rgb + sunColor.rgb * sun;
     // Shade is a deeper tone of the paint itself, never a grey.
-    vec3 color = paint.rgb * light * mix(mix(vec3(1.0), paint.rgb, 0.22), vec3(1.0), sun);
+    vec3 color = paint.rgb * light * (1.0 + (0.22 - 0.22 * sun) * (paint.rgb - 1.0));
 
-    float glint = max(dot(normal, normalize(toSun.xyz + toEye)), 0.0);
+    vec3 halfway = toSun.xyz + toEye;
+    float glint = max(dot(normal, halfway) * inversesqrt(dot(halfway, halfway)), 0.0);
     glint *= glint; glint *= glint; glint *= glint; glint *= glint;
     float sheen = glint;
     glint *= glint; glint *= glint;

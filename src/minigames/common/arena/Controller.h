@@ -30,20 +30,20 @@ protected:
     void RaiseAfter(Event<>& outcome, float seconds) {
         After(seconds, [&outcome] { outcome(); });
     }
+    /// The moment of a win: a success buzz, and the finish after `seconds` of the game's time.
+    void Won(float seconds) {
+        VibrationManager::Vibrate(HapticTypes::Success);
+        RaiseAfter(OnFinish, seconds);
+    }
+    /// The moment of a loss: a failure buzz, and the failure after `seconds` of the game's time.
+    void Lost(float seconds) {
+        VibrationManager::Vibrate(HapticTypes::Failure);
+        RaiseAfter(OnFail, seconds);
+    }
 };
 
 /// The running controller of one game, for the parts of its scene that report to it.
 template <class T>
-class Single {
-public:
-    static T& Instance() { return **_instance; }
-    static bool HasInstance() { return bool(*_instance); }
-
-protected:
-    static void MakeInstance(T& self) { *_instance = Ref<T>{self}; }
-
-private:
-    static inline Static<Ref<T>> _instance;
-};
+using Single = ::Single<T>;
 
 }  // namespace Arena

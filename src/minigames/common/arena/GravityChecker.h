@@ -19,12 +19,12 @@ public:
 private:
     void OnPhysicsStep() override {
         bool floor = false;
-        for (const auto& collider :
-             Physics::OverlapBox(Object().Position(), _size, {}, _checkLayer, Triggers::Ignore)) {
-            floor = floor || (collider && !collider->MovesItself());
-        }
+        Physics::OverlapBox(_found, Object().Position(), _size, {}, _checkLayer, Triggers::Ignore);
+        for (const auto& collider : _found) floor = floor || (collider && !collider->MovesItself());
         Falling = !floor;
     }
+
+    std::vector<Ref<Collider>> _found;
 };
 
 }  // namespace Arena

@@ -12,61 +12,122 @@ using namespace Palette;
 
 constexpr float Tile = 3;
 constexpr float WallHeight = 1.6f;
+constexpr float CapHeight = 0.26f;  // The cream lid on each block, part of the wall's height.
 constexpr float ConeWidth = 0.45f;  // Of the cone's far end, for each unit of its reach.
-constexpr float CameraHeight = 24;
-const Vec3 CameraOffset{0, 0, -12};
+constexpr float ConeThickness = 1.8f;
+constexpr float DollScale = 1.6f;    // She towers over the blocks, to be seen from across the maze.
+constexpr float RunnerScale = 1.3f;  // Of its looks alone, to read at the camera's distance; what is seen is unchanged.
+constexpr float GazeHeight = 0.6f;   // Of the doll's turning head over the wall's top.
+constexpr float ConeDrop = 0.6f;     // Of the cone's middle below the wall's top.
+constexpr float CameraHeight = 17;
+constexpr float ShadowReach = 34;  // From the camera: the maze near the runner, and not the yard beyond.
+const Vec3 CameraOffset{0, 0, -15.5f};
+const Vec3 CameraAhead{0, 0, 7};  // What the camera looks at, from the runner.
+
+const Color Mat = Lighter(Palette::Sky, 0.3f);  // The play mat that the maze is laid on: the cones' light shows on it.
+constexpr Color BlockColours[] = {Coral, Mint, Blue, Palette::Sun};
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
 
-/// Plays its effect each time it is switched on.
-class PuffOnShow final : public Component {
+/// Calls back each time its object is switched on: for what a change of state sets off.
+class OnShow final : public Component {
 public:
-    explicit PuffOnShow(Ref<Emitter> emitter) : _emitter(std::move(emitter)) {}
+    explicit OnShow(std::function<void()> call) : _call(std::move(call)) {}
 
 private:
     void OnEnable() override {
-        if (_emitter) _emitter->Play();
+        if (_call) _call();
     }
-    Ref<Emitter> _emitter;
+    std::function<void()> _call;
 };
 
-Vec3 TileCentre(const Maze& maze, int column, int row) {
+/// Bursts its confetti when the runner reaches the finish.
+class Cheers final : public Component, public ContactReceiver {
+public:
+    explicit Cheers(std::vector<Ref<Emitter>> confetti) : _confetti(std::move(confetti)) {}
+
+private:
+    void OnTriggerEnter(Collider& other) override {
+        if (_done || !other.Object().Find<Triggers::PlayerTrigger>()) return;
+        _done = true;
+        for (const auto& burst : _confetti) {
+            if (burst) burst->Play();
+        }
+    }
+    std::vector<Ref<Emitter>> _confetti;
+    bool _done = false;
+};
+
+int RowCount(const Maze& maze) {
     int rows = 0;
     for (const auto line : maze.rows) rows += !line.empty();
-    const float width = float(maze.rows[0].size());
-    return {(float(column) - (width - 1) / 2) * Tile, 0, (float(rows - 1) / 2 - float(row)) * Tile};
+    return rows;
 }
 
-/// A bush with a flower and two round eyes that peek out: the runner while it hides.
+Vec3 TileCentre(const Maze& maze, int column, int row) {
+    const float width = float(maze.rows[0].size());
+    return {(float(column) - (width - 1) / 2) * Tile, 0, (float(RowCount(maze) - 1) / 2 - float(row)) * Tile};
+}
+
+/// A potted shrub with the runner's cap on top and two eyes peeking out: the runner while it hides.
 SceneObject& BuildDisguise(SceneObject& runner) {
-    SceneObject& bush = runner.AddChild("Disguise");
-    Art::AddBush(bush, Grass, {{0, 0, 0}, {}, 1.1f});
+    SceneObject& disguise = runner.AddChild("Disguise", {.scale = RunnerScale});
+    Art::Add(disguise, Art::Lathe{{{0, 0}, {0.5f, 0}, {0.62f, 0.55f}, {0.7f, 0.58f}, {0.7f, 0.7f}, {0, 0.7f}}},
+             {Darker(Coral, 0.1f), Pattern::Band(Cream, 0.5f, 0.62f)});
+    SceneObject& shrub = disguise.AddChild("Shrub", {{0, 0.62f, 0}});
+    const Material leaves = Material{Grass}.Gloss(0.25f);
+    Art::Add(shrub, Art::Ball{0.72f}, leaves, {{0, 0.62f, 0}, {}, {1, 0.92f, 1}});
+    Art::AddPair(shrub, Art::Ball{0.46f}, leaves, {{0.55f, 0.36f, -0.12f}});
+    Art::Add(shrub, Art::Ball{0.42f}, Material{Darker(Grass, 0.08f)}.Gloss(0.25f), {{0.1f, 1.16f, 0.2f}});
+    Art::AddHat(shrub, Art::Hat::Cap, Blue, {{-0.05f, 1.42f, 0.05f}, {-8, 0, 6}, 0.9f});
+    SceneObject& eyes = shrub.AddChild("Eyes", {{0, 0.68f, -0.6f}});
     for (const float side : {-1.0f, 1.0f}) {
-        Art::Add(bush, Art::Ball{0.2f}, Matte(White), {{side * 0.22f, 1.05f, -0.55f}});
-        Art::Add(bush, Art::Ball{0.1f}, Matte(Ink), {{side * 0.22f, 1.03f, -0.72f}});
+        Art::Add(eyes, Art::Ball{0.17f}, Matte(White), {{side * 0.2f, 0, 0}, {}, {1, 1.25f, 0.7f}});
+        Art::Add(eyes, Art::Ball{0.085f}, Matte(Ink), {{side * 0.2f, 0.02f, -0.11f}});
     }
-    Art::Add(bush, Art::Ball{0.16f}, Matte(Coral), {{0.45f, 1.35f, -0.3f}});
-    Art::Animate(bush, Clip{}.ScaleY(Curve::Swing(1, 1.05f, 0.9f)).Loop());
-    bush.SetActive(false);
-    return bush;
+    Art::Add(shrub, Art::Ball{0.13f}, Matte(Coral), {{0.42f, 0.98f, -0.45f}});
+    Art::Add(shrub, Art::Ball{0.11f}, Matte(Cream), {{-0.5f, 0.5f, -0.5f}});
+    // It holds its breath, and its eyes dart about.
+    Art::Animate(shrub, Clip{}.ScaleY(Curve::Swing(1, 1.06f, 0.8f)).ScaleX(Curve::Swing(1, 0.97f, 0.8f)));
+    Art::Animate(
+        eyes,
+        Clip{}
+            .X({{0, 0}, {0.5f, 0}, {0.6f, 0.1f}, {1.4f, 0.1f}, {1.5f, -0.1f}, {2.3f, -0.1f}, {2.4f, 0}, {2.6f, 0}})
+            .Loop());
+    disguise.SetActive(false);
+    return disguise;
+}
+
+/// Caught, the runner topples over, and stars fly from its head as it lands.
+Art::PegMove Busted() {
+    constexpr float Delay = 0.2f;
+    Art::PegMove topple = Art::PegMoves::Topple(Delay);
+    topple.clip.At(Delay + 0.35f, "Hit");
+    return topple;
 }
 
 Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
-    SceneObject& model = object.AddChild("Model");
+    SceneObject& model = object.AddChild("Model", {.scale = RunnerScale});
     Art::Peg& peg = Art::AddPeg(model, "Peg", Art::PegLook::Player())
                         .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
                         .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fail", Art::PegMoves::Topple(0.2f), {.final = true})
+                        .OnTrigger("Fail", Busted(), {.final = true})
                         .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
     Art::MarkAsPlayer(peg);
+    peg.GetAnimator().Cued.Add(&object, [&object] {
+        Art::PlayEffect(object, Art::Effect::Sparks, object.ToWorld({0, 2.4f, 0}), 2);
+    });
     SceneObject& trigger = object.AddChild("Trigger");
     trigger.Add<Body>({.kinematic = true});
     trigger.Add<Collider>({.volume = Volume::Sphere(0.45f), .centre = {0, 1, 0}, .trigger = true});
     trigger.Add<Triggers::PlayerTrigger>();
     SceneObject& puff = object.AddChild("Puff");
-    puff.Add<PuffOnShow>(Art::AddEffect(puff, Art::Effect::Puff, {{0, 0.6f, 0}, {}, 1.4f}));
+    auto& dust = Art::AddEffect(puff, Art::Effect::Puff, {{0, 0.6f, 0}, {}, 1.8f});
+    puff.Add<OnShow>([dust = Ref<Emitter>{dust}] {
+        if (dust) dust->Play();
+    });
     puff.SetActive(false);
     auto& animation = object.Add<Player::AnimationController>();
     auto& movement = object.Add<Player::MovementController>({._gravity = 0.1f});
@@ -80,22 +141,52 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
                                                  ._characterAnimator = peg.GetAnimator()});
 }
 
-/// A doll on a stand whose gaze carries a cone of light over the floor; what the cone touches, she sees.
+TexturePtr AlarmSign() {
+    return Sketch::Shared("MazeAlarm", 128, [](Sketch& sketch) {
+        sketch.Fill(Figure::Circle({}, 0.96f), Ink).Shade(Figure::Circle({}, 0.84f), Lighter(Coral, 0.2f), Red);
+        sketch.Fill(Figure::Stroke({{0, 0.5f}, {0, -0.1f}}, 0.26f), White)
+            .Fill(Figure::Circle({0, -0.45f}, 0.14f), White);
+    });
+}
+
+/// The light that a doll sees with: a pool of it over the floor, the outline of the volume that detects, with a
+/// bright rim. What it lights up is what she sees.
+void PaintSight(SceneObject& cone, float reach, Color colour, float opacity) {
+    const float half = ConeWidth * reach / 2;
+    // The cone's own z points down, and the floor is this far under its middle.
+    const float floor = WallHeight - ConeDrop - 0.05f;
+    const Shape pool = Art::Slab{{{0, 0}, {-half, reach}, {half, reach}}, 0.04f, 0};
+    Art::Add(cone, pool, Material{colour}.Glow(0.6f).NoShadow(), {{0, 0, floor}}).Object().SetOpacity(opacity);
+    const Material rim = Material{Lighter(colour, 0.35f)}.Glow(0.9f).NoShadow();
+    const float edge = floor - 0.04f;
+    for (const float side : {-1.0f, 1.0f}) Art::AddRod(cone, {0, 0.3f, edge}, {side * half, reach, edge}, 0.09f, rim);
+    Art::AddRod(cone, {-half, reach, edge}, {half, reach, edge}, 0.09f, rim);
+}
+
+/// A doll on a striped tower on the wall, whose gaze carries a cone of light over the maze.
 Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     SceneObject& stand = level.AddChild("DollStand", {at, {0, spot.facing, 0}});
-    Art::AddPodium(stand, 1.3f, 0.6f, {});
-    SceneObject& head = stand.AddChild("Gaze", {{0, 0.6f, 0}});
-    Art::AddKeeper(head, "Doll", {{0, 0, 0}, {}, 0.9f});
+    Art::AddPodium(stand, 1.25f, 0.6f, {});
+    SceneObject& head = stand.AddChild("Gaze", {{0, GazeHeight, 0}});
+    Art::Keeper& keeper = Art::AddKeeper(head, "Doll", {{0, 0, 0}, {}, DollScale});
+    Art::Animate(keeper.Object().Child(0), Clip{}.Roll(Curve::Swing(-3, 3, 1.7f)));
     const float half = ConeWidth * spot.reach / 2;
-    const Shape wedge = Art::Slab{{{0, 0}, {-half, spot.reach}, {half, spot.reach}}, 1.8f, 0.05f};
-    SceneObject& cone = head.AddChild("Cone", {{0, -1.2f, 0.6f}, {90, 0, 0}});
-    Art::Add(cone, wedge, Material{Lighter(Palette::Sun, 0.35f)}.Glow(0.45f).NoShadow());
-    cone.SetOpacity(0.55f);
+    const Shape wedge = Art::Slab{{{0, 0}, {-half, spot.reach}, {half, spot.reach}}, ConeThickness, 0.05f};
+    SceneObject& cone = head.AddChild("Cone", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
+    PaintSight(cone, spot.reach, Palette::Sun, 0.62f);
     cone.Add<Body>({.kinematic = true});
     cone.Add<Collider>({.volume = Volume::Hull(wedge), .trigger = true});
-    SceneObject& fire = head.AddChild("Fire", {{0, -1.2f, 0.6f}, {90, 0, 0}});
-    Art::Add(fire, wedge, Material{Lighter(Red, 0.2f)}.Glow().NoShadow());
-    fire.SetOpacity(0.7f);
+
+    SceneObject& fire = head.AddChild("Fire", {{0, -GazeHeight - ConeDrop, 0.6f}, {90, 0, 0}});
+    PaintSight(fire, spot.reach, Red, 0.62f);
+    SceneObject& alarm =
+        Art::AddSprite(fire, "Alarm", AlarmSign(), Vec2{1.3f}, {{0, -0.6f, -Art::Keeper::Height * DollScale - 2.2f}})
+            .Object();
+    alarm.Get<WorldCanvas>().facesCamera = true;
+    Art::Animate(alarm, Clip{}.Scale({{0, 0.2f}, {0.15f, 1.3f}, {0.3f, 1}}).Lasting(0.3f));
+    fire.Add<OnShow>([cross = Ref<Art::Keeper>{keeper}] {
+        if (cross) cross->SetMood(Art::Mood::Cross);
+    });
     fire.SetActive(false);
     auto& doll = stand.Add<Doll>(
         {._head = head, ._fireObject = fire, ._radarObject = cone, ._duration = spot.seconds, ._angle = spot.sweep});
@@ -103,37 +194,71 @@ Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     return doll;
 }
 
+/// One toy block of the wall, in a colour that differs from its neighbours', under a cream lid with a painted square.
+void BuildBlock(SceneObject& maze, Vec3 centre, int column, int row) {
+    SceneObject& block = maze.AddChild("Wall", {centre + Vec3{0, WallHeight / 2, 0}});
+    const Color colour = BlockColours[std::size_t(column + 2 * row) % std::size(BlockColours)];
+    // Lid first and body last: drawn in this order, the parts hidden under the lid are never shaded.
+    const float lid = WallHeight / 2 - CapHeight / 2;
+    Art::Add(block, Art::Box{{Tile * 0.6f, 0.04f, Tile * 0.6f}, 0.02f}, Material{Lighter(colour, 0.2f)}.NoShadow(),
+             {{0, lid + CapHeight / 2, 0}});
+    Art::Add(block, Art::Box{{Tile, CapHeight, Tile}, 0.06f}, Material{Cream}.Gloss(0.5f).NoShadow(), {{0, lid, 0}});
+    Art::Add(block, Art::Box{{Tile - 0.14f, WallHeight - CapHeight, Tile - 0.14f}, 0.2f}, Material{colour}.Gloss(0.45f),
+             {{0, -CapHeight / 2, 0}});
+    block.Add<Collider>({.volume = Volume::Box({Tile, WallHeight, Tile})});
+}
+
+/// An arch of striped posts over the exit, its lintel checked like a finish flag, with bulbs and balloons.
+void BuildFinishArch(SceneObject& level, Vec3 finish) {
+    SceneObject& arch = level.AddChild("Arch", {finish + Vec3{0, WallHeight, Tile * 0.2f}});
+    constexpr float Span = Tile - 0.2f;
+    constexpr float Rise = 2.6f;
+    for (const float side : {-1.0f, 1.0f}) {
+        Art::AddPole(arch, Rise, Coral, {{side * Span / 2, 0, 0}, {}, {2, 1, 2}});
+        Art::AddBalloons(arch, {Coral, Palette::Sky, Palette::Sun}, {{side * (Span / 2 + 0.5f), 0, 0}, {}, 0.9f});
+    }
+    Art::Add(arch, Art::Box{{Span + 0.6f, 0.7f, 0.35f}, 0.12f}, Matte(White, Pattern::Checks(Ink, 0.35f)),
+             {{0, Rise - 0.2f, 0}});
+    Art::AddBulbs(arch, {-Span / 2, Rise + 0.3f, -0.1f}, {Span / 2, Rise + 0.3f, -0.1f}, 5, 0.1f);
+}
+
 Level& BuildLevel(SceneObject& parent, const Maze& maze) {
     SceneObject& level = parent.AddChild("Level");
     SceneObject& ground = level.AddChild("Maze");
     Vec3 start, finish;
-    const Material wall = Matte(Lighter(Plum, 0.15f), Pattern::Stripes(Lighter(Plum, 0.3f), 0.5f, Axis::Up));
-    for (int r = 0; r < int(maze.rows.size()); ++r) {
+    const Material mat = Matte(Mat).NoShadow();
+    const Material finishMat = Matte(White, Pattern::Checks(Ink, 0.75f)).NoShadow();
+    // Nearest rows first, so that what they hide behind them is not shaded.
+    for (int r = RowCount(maze) - 1; r >= 0; --r) {
         const auto line = maze.rows[std::size_t(r)];
         for (int c = 0; c < int(line.size()); ++c) {
             const Vec3 centre = TileCentre(maze, c, r);
             if (line[std::size_t(c)] == '#') {
-                SceneObject& block = ground.AddChild("Wall", {centre + Vec3{0, WallHeight / 2, 0}});
-                Art::Add(block, Art::Box{{Tile, WallHeight, Tile}, 0.2f}, wall);
-                block.Add<Collider>({.volume = Volume::Box({Tile, WallHeight, Tile})});
+                BuildBlock(ground, centre, c, r);
                 continue;
             }
-            const bool light = (r + c) % 2 == 0;
             SceneObject& tile = ground.AddChild("Tile", {centre - Vec3{0, 0.25f, 0}});
-            const Color colour = line[std::size_t(c)] == 'F' ? White
-                                 : light                     ? Lighter(Mint, 0.35f)
-                                                             : Lighter(Mint, 0.2f);
-            Art::Add(tile, Art::Box{{Tile, 0.5f, Tile}, 0.06f},
-                     Matte(colour, line[std::size_t(c)] == 'F' ? Pattern::Checks(Ink, 0.75f) : Pattern{}));
+            Art::Add(tile, Art::Sheet{{Tile, Tile}}, line[std::size_t(c)] == 'F' ? finishMat : mat, {{0, 0.25f, 0}});
             tile.Add<Collider>({.volume = Volume::Box({Tile, 0.5f, Tile})});
             if (line[std::size_t(c)] == 'S') start = centre;
             if (line[std::size_t(c)] == 'F') finish = centre;
         }
     }
+    // The tray that the blocks stand in.
+    const Vec2 size{float(maze.rows[0].size()) * Tile, float(RowCount(maze)) * Tile};
+    Art::Add(ground, Art::Box{{size.x + 1.4f, 0.7f, size.y + 1.4f}, 0.3f}, Material{Wood}.Gloss(0.3f),
+             {{0, -0.37f, 0}});
+
     SceneObject& line = level.AddChild("Finish", {finish + Vec3{0, 1, 0}});
     line.Add<Collider>({.volume = Volume::Box({Tile - 0.4f, 2, Tile - 0.4f}), .trigger = true});
     line.Add<Triggers::FinishTrigger>();
-    Art::AddBalloons(level, {Coral, Palette::Sky, Palette::Sun}, {finish + Vec3{Tile / 2, 0, Tile / 2}, {}, 1.2f});
+    std::vector<Ref<Emitter>> confetti;
+    for (const float side : {-1.0f, 1.0f}) {
+        confetti.emplace_back(Art::AddEffect(line, Art::Effect::Confetti,
+                                             {{side * 1.3f, WallHeight - 1, Tile * 0.3f}, {0, 0, side * 20}, 1.2f}));
+    }
+    line.Add<Cheers>(std::move(confetti));
+    BuildFinishArch(level, finish);
     SceneObject& runTo = level.AddChild("FinishRunTo", {finish + Vec3{0, 0, Tile * 0.3f}});
 
     std::vector<Ref<Doll>> dolls;
@@ -145,25 +270,28 @@ Level& BuildLevel(SceneObject& parent, const Maze& maze) {
     return level.Add<Level>({._playerController = player, ._dolls = dolls, ._finishRunTo = runTo});
 }
 
+/// The lawn of the fairground around the maze, with two tents beyond the exit.
 void BuildYard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Yard");
-    Art::Add(yard, Art::Sheet{{300, 300}},
-             Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow(), {{0, -0.5f, 0}});
-    Art::AddTent(yard, Coral, {{-18, -0.5f, 22}, {0, 25, 0}, 4});
-    Art::AddTent(yard, Blue, {{18, -0.5f, 24}, {0, -20, 0}, 4.2f});
-    Art::AddBigWheel(yard, {{0, -0.5f, 46}, {}, 4});
-    for (int i = 0; i < 4; ++i) {
-        Art::AddTree(yard, i % 2 ? Mint : Grass, {{-16, -0.5f, -12 + 9.0f * float(i)}, {}, 3.6f});
-        Art::AddTree(yard, i % 2 ? Grass : Mint, {{16, -0.5f, -10 + 9.0f * float(i)}, {}, 3.4f});
+    // A block and not a sheet, so that it is drawn after the maze and hardly shaded where the maze hides it.
+    Art::Add(yard, Art::Box{{300, 0.2f, 300}, 0}, Matte(Grass).NoShadow(), {{0, -0.82f, 40}});
+    // A sandy path from the maze's far side to the tents.
+    Art::Add(yard, Art::Box{{4, 0.2f, 40}, 0}, Matte(Lighter(Wood, 0.45f)).NoShadow(), {{0, -0.74f, 34}});
+    Art::AddTent(yard, Coral, {{-12, -0.7f, 44}, {0, 25, 0}, 2.4f});
+    Art::AddTent(yard, Blue, {{12, -0.7f, 46}, {0, -20, 0}, 2.6f});
+    for (const float side : {-1.0f, 1.0f}) {
+        Art::AddTree(yard, side < 0 ? Mint : Grass, {{side * 5, -0.7f, 48}, {}, 2.2f});
+        Art::AddTree(yard, side < 0 ? Grass : Mint, {{side * 9, -0.7f, 26}, {}, 1.8f});
+        Art::AddLollipop(yard, side < 0 ? Coral : Blue, {{side * 3.2f, -0.7f, 21}, {0, side * 20, 0}, 1.2f});
     }
-    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -3, 220});
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("DollMaze");
     BuildYard(root);
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, 0} + CameraOffset, {0, 0, 4}, 50);
+    const Vec3 eye = Vec3{0, CameraHeight, 0} + CameraOffset;
+    Camera& camera = AddGameCamera(root, eye, CameraAhead, 56);
+    camera.nearClip = 1;
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Hold to walk. Let go to hide from the dolls!");
@@ -174,8 +302,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._cameraController = follow,
                                              ._levels = TemplatesFor(Mazes, BuildLevel)},
                                             {._gameCamera = camera, ._gameCanvas = canvas});
-    return root.Add<Manager>({._controller = controller},
-                             Arena::YardSetup(MiniGameTypes::DollMaze, camera, canvas, root));
+    auto setup = Arena::YardSetup(MiniGameTypes::DollMaze, camera, canvas, root);
+    setup.render.shadowDistance = ShadowReach;
+    return root.Add<Manager>({._controller = controller}, std::move(setup));
 }
 
 }  // namespace

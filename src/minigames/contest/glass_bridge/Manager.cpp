@@ -41,12 +41,10 @@ void Manager::Finish(bool isSuccess) {
     _currentLevel->OnComplete.Remove(this, &Manager::Finish);
     if (isSuccess) {
         _cameraFollower->ConvertToFinish();
-        VibrationManager::Vibrate(HapticTypes::Success);
-        FinishMiniGame(true, WinSeconds);
+        Win(WinSeconds);
     } else {
         _cameraFollower->Enabled = false;
-        VibrationManager::Vibrate(HapticTypes::Failure);
-        Tween::After(Object(), LossSeconds, [this] { OpenRewardedPopup(); });
+        Lose(LossSeconds);
     }
 }
 

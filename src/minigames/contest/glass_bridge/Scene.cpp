@@ -262,18 +262,16 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& tapToStart = AddHint(canvas, "Tap to start, then hop on the green", "TapToStart");
     BuildGround(root);
 
-    return root.Add<Manager>({._levelPrefabs = TemplatesFor(Bridges, BuildLevel),
-                              ._inputManager = input,
-                              ._countDown = countDown,
-                              ._tapToStart = tapToStart},
-                             {.gameType = MiniGameTypes::GlassBridge,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.3f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 40,
-                                         .fog = {.enabled = true, .start = 50, .end = 360}},
-                              .hasFailScreen = true});
+    return root.Add<Manager>(
+        {._levelPrefabs = TemplatesFor(Bridges, BuildLevel),
+         ._inputManager = input,
+         ._countDown = countDown,
+         ._tapToStart = tapToStart},
+        {.gameType = MiniGameTypes::GlassBridge,
+         .camera = camera,
+         .canvas = canvas,
+         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 40, .fogFrom = 50, .fogTo = 360}),
+         .hasFailScreen = true});
 }
 
 }  // namespace

@@ -78,8 +78,7 @@ void Controller::FinishGame() {
     _doll->BrokeAnim();
     _player->Victory();
     AiController().RemainAi_Victory();
-    VibrationManager::Vibrate(HapticTypes::Success);
-    RaiseAfter(OnFinish, OutcomeSeconds);
+    Won(OutcomeSeconds);
 }
 
 void Controller::FailGame() {
@@ -87,8 +86,7 @@ void Controller::FailGame() {
     _isGameFinished = true;
     _doll->Patrol_Stop();
     _arenaController->StopCount();
-    VibrationManager::Vibrate(HapticTypes::Failure);
-    RaiseAfter(OnFail, OutcomeSeconds);
+    Lost(OutcomeSeconds);
 }
 
 namespace Triggers {

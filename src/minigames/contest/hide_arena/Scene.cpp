@@ -93,6 +93,18 @@ private:
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
 
+using enum Art::Prop::Kind;
+
+/// The fair on the lawn round the pit: tents and a wheel behind the doll, trees and lollipops along the sides.
+const Art::Prop LawnProps[] = {
+    {Tent, Blue, {{-22, 0, 36}, {0, 20, 0}, 4.4f}}, {Tent, Mint, {{24, 0, 34}, {0, -25, 0}, 4.2f}},
+    {Tent, Palette::Sun, {{-4, 0, 52}, {}, 5}},     {BigWheel, {}, {{30, 0, 62}, {}, 4}},
+    {Tree, Grass, {{-25, 0, 16}, {}, 4.2f}},        {Tree, Mint, {{25, 0, 12}, {}, 4}},
+    {Tree, Grass, {{-26, 0, -6}, {}, 3.6f}},        {Tree, Mint, {{26, 0, -10}, {}, 3.8f}},
+    {Lollipop, Coral, {{-21, 0, 4}, {}, 3}},        {Lollipop, Palette::Sky, {{21, 0, 0}, {}, 3}},
+};
+const Art::Prop Clouds[] = {{Cloud, {}, {{-40, 50, 180}, {}, 8}}, {Cloud, {}, {{45, 60, 200}, {}, 9}}};
+
 // The yard round the pit: soft balls below, padded walls, and a lawn with tents and trees beyond.
 void BuildYard(SceneObject& root) {
     constexpr float HalfWidth = 17, HalfDepth = 22, Wall = 1.6f, Lawn = 200;
@@ -115,38 +127,30 @@ void BuildYard(SceneObject& root) {
     Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, grass, {{0, 0, -HalfDepth - Wall - Lawn / 2}});
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{reach + Lawn / 2, 0, 0}});
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{-reach - Lawn / 2, 0, 0}});
-    Art::AddTent(yard, Blue, {{-22, 0, 36}, {0, 20, 0}, 4.4f});
-    Art::AddTent(yard, Mint, {{24, 0, 34}, {0, -25, 0}, 4.2f});
-    Art::AddTent(yard, Palette::Sun, {{-4, 0, 52}, {}, 5});
-    Art::AddBigWheel(yard, {{30, 0, 62}, {}, 4});
-    Art::AddTree(yard, Grass, {{-25, 0, 16}, {}, 4.2f});
-    Art::AddTree(yard, Mint, {{25, 0, 12}, {}, 4});
-    Art::AddTree(yard, Grass, {{-26, 0, -6}, {}, 3.6f});
-    Art::AddTree(yard, Mint, {{26, 0, -10}, {}, 3.8f});
-    Art::AddLollipop(yard, Coral, {{-21, 0, 4}, {}, 3});
-    Art::AddLollipop(yard, Palette::Sky, {{21, 0, 0}, {}, 3});
+    Art::AddProps(yard, LawnProps);
     Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);
     Art::AddHill(yard, Lighter(Mint, 0.1f), 120, 30, {-60, -1, 220});
     Art::AddHill(yard, Lighter(Grass, 0.15f), 100, 22, {70, -1, 200});
-    Art::AddCloud(yard, {{-40, 50, 180}, {}, 8});
-    Art::AddCloud(yard, {{45, 60, 200}, {}, 9});
+    Art::AddProps(yard, Clouds);
 }
 
-Doll& BuildDoll(SceneObject& root) {
-    SceneObject& stand = root.AddChild("DollStand", {{0, 0, DollZ}});
-    Art::AddPodium(stand, 2.6f, 1.2f, {{0, -0.9f, 0}});
-    stand.Add<Collider>({.volume = Volume::Cylinder(2.6f, 2.4f), .centre = {0, -0.6f, 0}});
-    Art::Keeper& keeper = Art::AddKeeper(stand, "Doll", {{0, 0.3f, 0}, {0, 180, 0}, DollScale});
-    SceneObject& body = keeper.Object().GetChild("Body");
-    SceneObject& head = body.GetChild("Head");
-
-    // The gaze point, a warm spot on the floor that trails the player.
+/// The gaze point, a warm spot on the floor that trails the player.
+SceneObject& BuildGaze(SceneObject& root) {
     SceneObject& gaze = root.AddChild("Gaze", {{0, 0.06f, NorthEdge + 1.2f}});
     Art::Add(gaze, Art::Cylinder{0.95f, 0.04f, 0.02f}, Material{Lighter(Palette::Sun, 0.3f)}.Glow(0.6f).NoShadow());
     Art::Add(gaze, Art::Ring{0.95f, 0.07f}, Material{Palette::Sun}.Glow(0.4f).NoShadow());
     gaze.SetActive(false);
+    return gaze;
+}
 
-    // Where the radar's alarm finds the gaze, a red ring locks on; a second later the lasers strike inside it.
+struct Lasers {
+    SceneObject& warning;
+    SceneObject& rays;
+    SceneObject& burn;
+};
+
+/// Where the radar's alarm finds the gaze, a red ring locks on; a second later the lasers strike inside it.
+Lasers BuildLasers(SceneObject& root, SceneObject& gaze, SceneObject& eyes) {
     SceneObject& warning = root.AddChild("LaserWarning");
     warning.Add<StayUnder>(gaze);
     SceneObject& ring = warning.AddChild("Ring");
@@ -160,7 +164,7 @@ Doll& BuildDoll(SceneObject& root) {
     std::vector<Ref<Line>> beams;
     for (int i = 0; i < 2; ++i) beams.emplace_back(rays.AddChild("Beam").Add<Line>({.width = 0.22f, .material = beam}));
     Art::Add(rays, Art::Cylinder{LaserRadius, 0.05f, 0}, Material{Red}.Glow().NoShadow(), {{0, 0.05f, 0}});
-    rays.Add<LaserBeams>(head.GetChild("Eyes"), warning, beams);
+    rays.Add<LaserBeams>(eyes, warning, beams);
     rays.SetActive(false);
 
     SceneObject& burn = warning.AddChild("LaserTrigger");
@@ -168,8 +172,16 @@ Doll& BuildDoll(SceneObject& root) {
     burn.Add<Collider>({.volume = Volume::Cylinder(LaserRadius, 3), .centre = {0, 1.5f, 0}, .trigger = true});
     burn.Add<Triggers::RayTrigger>();
     burn.SetActive(false);
+    return {warning, rays, burn};
+}
 
-    // The radar: a beam on the ground that swings from side to side and flashes red when it finds someone.
+struct Radar {
+    SceneObject& radar;
+    SceneObject& seeing;
+};
+
+/// The radar: a beam on the ground that swings from side to side and flashes red when it finds someone.
+Radar BuildRadar(SceneObject& stand) {
     SceneObject& radar = stand.AddChild("Radar", {{0, 0.1f, 0}, {0, 180, 0}});
     SceneObject& sweep = radar.AddChild("Sweep", {{0, 0, RadarLength / 2 + 2}});
     Art::Add(sweep, Art::Sheet{{1.1f, RadarLength}},
@@ -183,25 +195,32 @@ Doll& BuildDoll(SceneObject& root) {
         {.volume = Volume::Box({1.1f, 3, RadarLength}), .centre = {0, 1.5f, RadarLength / 2 + 2}, .trigger = true});
     seeing.Add<Triggers::RadarTrigger>();
     seeing.SetActive(false);
+    return {radar, seeing};
+}
 
-    Ref<Art::Keeper> moods = keeper;
-    const auto mood = [moods](Art::Mood m) { return [moods, m](float) { moods->SetMood(m); }; };
-    Animator& radarAnimator = radar.Add<Animator>();
-    radarAnimator.StartIn("Sweeping", Clip{})
+/// A cue that sets the doll's face.
+auto MoodCue(Ref<Art::Keeper> doll, Art::Mood mood) {
+    return [doll, mood](float) { doll->SetMood(mood); };
+}
+
+/// The alarm blinks while the doll scowls through the warning and the strike, then the sweep calms and she smiles.
+Animator& AnimateRadar(SceneObject& radar, Ref<Art::Keeper> doll) {
+    constexpr float Strike = Doll::WarningSeconds + Doll::LaserSeconds;
+    Animator& animator = radar.Add<Animator>();
+    animator.StartIn("Sweeping", Clip{})
         .OnTrigger("Alarm", Clip{}
                                 .On("Sweep/Alarm")
-                                .Active({{0, 1},
-                                         {0.2f, 0},
-                                         {0.35f, 1},
-                                         {0.55f, 0},
-                                         {0.7f, 1},
-                                         {Doll::WarningSeconds + Doll::LaserSeconds, 0}})
-                                .Drive({{0, 0}, {Doll::WarningSeconds + Doll::LaserSeconds, 1}}, mood(Art::Mood::Cross))
-                                .At(Doll::WarningSeconds + Doll::LaserSeconds, "Calm"));
-    radarAnimator.Cued.Add(&radar, [moods] { moods->SetMood(Art::Mood::Smile); });
+                                .Active({{0, 1}, {0.2f, 0}, {0.35f, 1}, {0.55f, 0}, {0.7f, 1}, {Strike, 0}})
+                                .Drive({{0, 0}, {Strike, 1}}, MoodCue(doll, Art::Mood::Cross))
+                                .At(Strike, "Calm"));
+    animator.Cued.Add(&radar, [doll] { doll->SetMood(Art::Mood::Smile); });
+    return animator;
+}
 
-    Animator& dollAnimator = keeper.Object().Add<Animator>();
-    dollAnimator.StartIn("Watching", Clip{}.On("Body").Roll(Curve::Swing(-2, 2, 1.8f)).Loop())
+/// She sways as she watches, throws her arms up to fire, and spins and loses her head when she is broken.
+Animator& AnimateDoll(Art::Keeper& keeper) {
+    Animator& animator = keeper.Object().Add<Animator>();
+    animator.StartIn("Watching", Clip{}.On("Body").Roll(Curve::Swing(-2, 2, 1.8f)).Loop())
         .OnTrigger("BurnRay", Clip{}
                                   .On("ArmL")
                                   .Roll({{0, -24}, {0.2f, -70}})
@@ -211,19 +230,34 @@ Doll& BuildDoll(SceneObject& root) {
                                   .Pitch({{0, 0}, {0.1f, -6}, {0.3f, 0}}))
         .OnTrigger("Broke",
                    Clip{}
-                       .Drive(0, mood(Art::Mood::Dizzy))
+                       .Drive(0, MoodCue(keeper, Art::Mood::Dizzy))
                        .On("Body")
                        .Yaw({{0, 0}, {1.2f, 720}})
                        .Roll({{0, 0}, {0.9f, 0}, {1.4f, 75}})
                        .On("Head")
                        .Y({{0, 2.26f}, {1.1f, 2.26f}, {1.4f, 2.9f}, {1.8f, 2.3f}}),
                    {.final = true});
+    return animator;
+}
+
+Doll& BuildDoll(SceneObject& root) {
+    SceneObject& stand = root.AddChild("DollStand", {{0, 0, DollZ}});
+    Art::AddPodium(stand, 2.6f, 1.2f, {{0, -0.9f, 0}});
+    stand.Add<Collider>({.volume = Volume::Cylinder(2.6f, 2.4f), .centre = {0, -0.6f, 0}});
+    Art::Keeper& keeper = Art::AddKeeper(stand, "Doll", {{0, 0.3f, 0}, {0, 180, 0}, DollScale});
+    SceneObject& head = keeper.Object().GetChild("Body").GetChild("Head");
+
+    SceneObject& gaze = BuildGaze(root);
+    const Lasers lasers = BuildLasers(root, gaze, head.GetChild("Eyes"));
+    const Radar radar = BuildRadar(stand);
+    Animator& radarAnimator = AnimateRadar(radar.radar, keeper);
+    Animator& dollAnimator = AnimateDoll(keeper);
     return stand.Add<Doll>({._head = head,
-                            ._radar = radar,
-                            ._radarTrigger = seeing,
-                            ._laserRay = rays,
-                            ._laserTrigger = burn,
-                            ._laserIndicator = warning,
+                            ._radar = radar.radar,
+                            ._radarTrigger = radar.seeing,
+                            ._laserRay = lasers.rays,
+                            ._laserTrigger = lasers.burn,
+                            ._laserIndicator = lasers.warning,
                             ._targetLookAt = gaze,
                             ._dollAnimator = dollAnimator,
                             ._radarAnimator = radarAnimator,
@@ -389,15 +423,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._doll = doll,
                                              ._levels = TemplatesFor(Floors, BuildLevel)},
                                             {._gameCamera = camera, ._gameCanvas = canvas});
-    return root.Add<Manager>({._controller = controller},
-                             {.gameType = MiniGameTypes::HideArena,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.25f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 60,
-                                         .fog = {.enabled = true, .start = 80, .end = 400}},
-                              .hasFailScreen = true});
+    return root.Add<Manager>(
+        {._controller = controller},
+        {.gameType = MiniGameTypes::HideArena,
+         .camera = camera,
+         .canvas = canvas,
+         .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400}),
+         .hasFailScreen = true});
 }
 
 }  // namespace

@@ -164,7 +164,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.gameType = MiniGameTypes::ObjectStackTower,
          .camera = camera,
          .canvas = canvas,
-         .render = {.sky = Engine::Sky{.height = 0.3f}, .sun = Art::AddSun(root), .shadowDistance = 60},
+         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 60}),
          .hasFailScreen = true,
          .hideRestartButton = true});
 }

@@ -62,6 +62,20 @@ void BuildHedge(SceneObject& ground, float side) {
     }
 }
 
+using enum Art::Prop::Kind;
+
+/// Beyond the track's far end: tents near, the wheel and big trees farther off.
+const Art::Prop FairProps[] = {
+    {Tent, Coral, {{-27, 0, 24}, {0, -20, 0}, 4.4f}},
+    {Tent, Blue, {{28, 0, 20}, {0, 20, 0}, 4.2f}},
+    {Tent, Mint, {{-19, 0, 62}, {}, 4.2f}},
+    {Tent, Palette::Sun, {{36, 0, 58}, {}, 5}},
+    {BigWheel, {}, {{-40, 0, 105}, {}, 4.2f}},
+    {Tree, Mint, {{21, 0, 80}, {}, 6}},
+    {Tree, Grass, {{-48, 0, 60}, {}, 6}},
+    {Tree, Grass, {{52, 0, 95}, {}, 7}},
+};
+
 }  // namespace
 
 SceneObject& BuildFairground(SceneObject& course) {
@@ -72,14 +86,7 @@ SceneObject& BuildFairground(SceneObject& course) {
     BuildSkyline(ground);
     for (const float side : Sides) BuildAvenue(ground, side);
 
-    Art::AddTent(ground, Coral, {{-27, 0, 24}, {0, -20, 0}, 4.4f});
-    Art::AddTent(ground, Blue, {{28, 0, 20}, {0, 20, 0}, 4.2f});
-    Art::AddTent(ground, Mint, {{-19, 0, 62}, {}, 4.2f});
-    Art::AddTent(ground, Palette::Sun, {{36, 0, 58}, {}, 5});
-    Art::AddBigWheel(ground, {{-40, 0, 105}, {}, 4.2f});
-    Art::AddTree(ground, Mint, {{21, 0, 80}, {}, 6});
-    Art::AddTree(ground, Grass, {{-48, 0, 60}, {}, 6});
-    Art::AddTree(ground, Grass, {{52, 0, 95}, {}, 7});
+    Art::AddProps(ground, FairProps);
     Art::AddBunting(ground, {-60, 46, 70}, {60, 46, 70}, 9, 3.4f);
     return ground;
 }

@@ -74,19 +74,19 @@ void Manager::OnEbeNotLooking(bool checkWarningImage) {
 }
 
 void Manager::OnReachedEnd() {
-    EndRace(HapticTypes::Success);
+    EndRace();
     _warningImage->SetActive(false);
     _ebeBehaviour->Dispose();
     for (const auto& rival : _currentLevel->AIs) rival->Dispose();
-    FinishMiniGame(true, WinSeconds);
+    Win(WinSeconds);
 }
 
 void Manager::OnCaught() {
-    EndRace(HapticTypes::Failure);
-    Tween::After(Object(), CaughtSeconds, [this] { OpenRewardedPopup(); });
+    EndRace();
+    Lose(CaughtSeconds);
 }
 
-void Manager::EndRace(HapticTypes haptic) {
+void Manager::EndRace() {
     _ebeBehaviour->AboutToLook.RemoveAll(this);
     _ebeBehaviour->NotLooking.RemoveAll(this);
     _ebeBehaviour->Looking.RemoveAll(this);
@@ -97,7 +97,6 @@ void Manager::EndRace(HapticTypes haptic) {
     }
     _redTween.Cancel();
     VibrationManager::StopAllHaptics();
-    VibrationManager::Vibrate(haptic);
 }
 
 }  // namespace RedLightGreenLight

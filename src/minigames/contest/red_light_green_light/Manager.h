@@ -54,7 +54,7 @@ private:
     void OnEbeNotLooking(bool checkWarningImage);
     void OnReachedEnd();
     void OnCaught();
-    void EndRace(HapticTypes haptic);
+    void EndRace();
 
     Ref<RedLightGreenLightLevel> _currentLevel;
     Ref<PlayerRunner> _playerBehaviour;

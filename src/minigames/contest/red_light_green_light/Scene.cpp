@@ -157,10 +157,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
          ._newEnvironment = BuildFairground(course)},
         {.gameType = MiniGameTypes::RedLightGreenLight,
          .canvas = canvas,
-         .render = {.sky = Sky{.height = 0.22f},
-                    .sun = Art::AddSun(course),
-                    .shadowDistance = 95,
-                    .fog = {.enabled = true, .start = 110, .end = 620}},
+         .render = OpenAirLight(course, {.skyHeight = 0.22f, .shadowReach = 95, .fogFrom = 110, .fogTo = 620}),
          .hasFailScreen = true,
          .hideRestartButton = true});
 }

@@ -47,8 +47,7 @@ void Controller::Finish() {
     player.Movement_Disabled();
     _cameraController->Follow_Stop();
     player.Victory();
-    VibrationManager::Vibrate(HapticTypes::Success);
-    RaiseAfter(OnFinish, OutcomeSeconds);
+    Won(OutcomeSeconds);
 }
 
 void Controller::Fail() {

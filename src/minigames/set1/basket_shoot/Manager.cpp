@@ -5,13 +5,9 @@ namespace {
 
 constexpr float WinSeconds = 1;
 
-Static<Ref<Manager>> instance;
-
 }  // namespace
 
-Manager& Manager::Instance() { return **instance; }
-
-void Manager::OnJustBeforeMiniGameActivated(int) { *instance = *this; }
+void Manager::OnJustBeforeMiniGameActivated(int) { MakeInstance(*this); }
 
 void Manager::Finish() {
     CancelGameTweens();

@@ -27,12 +27,9 @@ private:
 struct ManagerSetup {};
 
 /// Five baskets before the balls run out. The gameplay runs by itself; the manager only ends the game.
-class BasketBossMinigameManager final : public MiniGameWith<ManagerSetup> {
+class BasketBossMinigameManager final : public MiniGameWith<ManagerSetup>, public Single<BasketBossMinigameManager> {
 public:
     using ComponentWith::ComponentWith;
-
-    /// The running one.
-    static BasketBossMinigameManager& Instance();
 
     void Finish();
     /// Those of this game's objects, and no one else's: the HUD, the balloons and the haptics keep theirs.

@@ -58,9 +58,8 @@ void BuildCounterTop(SceneObject& counter) {
     Art::Animate(cup, Clip{}.Yaw(Curve::Linear({{0, 0}, {6, 360}})));
 }
 
-/// A fairground stall: a striped counter in front, curtains at the sides, a wall of lights behind.
-void BuildBooth(SceneObject& root) {
-    SceneObject& booth = root.AddChild("Booth");
+/// The stall's boards, the mat under the hoop, and the wall behind with its rows of lights.
+void BuildStallBack(SceneObject& booth) {
     Art::Add(booth, Art::Box{{12, 0.4f, 14}, 0.1f}, Art::Timber(Lighter(Wood, 0.05f), 0.3f, 0.9f), {{0, -0.2f, 4}});
     Art::Add(booth, Art::Sheet{{4.4f, 5}}, Material{Mint, Pattern::Checks(Lighter(Mint, 0.25f), 0.6f)}.Matte(),
              {{0, 0.02f, 4.2f}});
@@ -70,19 +69,27 @@ void BuildBooth(SceneObject& root) {
         const float y = 3.3f + 0.7f * float(row);
         Art::AddBulbs(booth, {-2.6f, y, 6.9f}, {2.6f, y, 6.9f}, 9, 0.07f);
     }
+}
+
+/// A striped curtain, a pole and balloons on each side.
+void BuildStallSides(SceneObject& booth) {
     for (const float side : {-1.0f, 1.0f}) {
         Art::Add(booth, Art::Box{{0.4f, 9, 9}, 0.1f},
                  Paint(Palette::Sky, Pattern::Stripes(Cream, 0.45f, Axis::Forward)), {{side * 2.7f, 4.5f, 3.2f}});
         Art::AddPole(booth, 4.6f, Coral, {{side * 2.35f, 0, 1.3f}});
         Art::AddBalloons(booth, {Palette::Sun, Coral, Mint}, {{side * 2.1f, 3.6f, 6.4f}, {}, 0.8f});
     }
+}
+
+/// The scalloped pelmet across the top of the opening.
+void BuildValance(SceneObject& booth) {
     SceneObject& valance = booth.AddChild("Valance", {{0, 5.3f, 1.4f}});
     Art::Add(valance, Art::Box{{6, 0.7f, 0.3f}, 0.08f}, Paint(Coral, Pattern::Stripes(Cream, 0.5f)));
-    for (int i = 0; i < 9; ++i) {
-        Art::Add(valance, Art::Ball{0.34f}, i % 2 ? Cream : Coral,
-                 {{-2.7f + 0.675f * float(i), -0.38f, 0}, {}, {1, 0.7f, 0.5f}});
-    }
+    Art::AddScallops(valance, {-2.7f, -0.38f, 0}, 0.675f, 9, 0.34f, {1, 0.7f, 0.5f}, Coral, Cream);
+}
 
+/// The striped counter in front, with the tee that the balls wait on.
+void BuildCounter(SceneObject& booth) {
     SceneObject& counter = booth.AddChild("Counter", {{0, 0, 0.6f}});
     Art::Add(counter, Art::Box{{6, CounterTop, 1.1f}, 0.1f}, Paint(Cream, Pattern::Stripes(Coral, 0.4f)),
              {{0, CounterTop / 2, 0}});
@@ -90,6 +97,15 @@ void BuildBooth(SceneObject& root) {
     BuildCounterTop(counter);
     Art::Add(counter, "Tee", Art::Ring{0.16f, 0.04f}, Brass, {{BallSpot.x, CounterTop + 0.1f, 0}});
     Art::Add(counter, Art::Cylinder{0.05f, 0.1f}, Brass, {{BallSpot.x, CounterTop + 0.08f, 0}});
+}
+
+/// A fairground stall: a striped counter in front, curtains at the sides, a wall of lights behind.
+void BuildBooth(SceneObject& root) {
+    SceneObject& booth = root.AddChild("Booth");
+    BuildStallBack(booth);
+    BuildStallSides(booth);
+    BuildValance(booth);
+    BuildCounter(booth);
 }
 
 BasketballBehaviour& BuildBall(SceneObject& parent, int number) {
@@ -239,12 +255,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Animator& worker = *hoop.worker->Object().Find<Animator>();
     hoop.down->OnScored.Add(&worker, [&worker] { worker.SetTrigger("Second"); });
     Camera& camera = AddGameCamera(root, {0, 3.4f, -2.0f}, {0, 1.75f, 4.6f}, 55);
-    auto& manager =
-        root.Add<Manager>({}, {.gameType = MiniGameTypes::BasketShoot,
-                               .camera = camera,
-                               .canvas = canvas,
-                               .render = {.sky = Engine::Sky{}, .sun = Art::AddSun(root), .shadowDistance = 14},
-                               .hasFailScreen = true});
+    auto& manager = root.Add<Manager>({}, {.gameType = MiniGameTypes::BasketShoot,
+                                           .camera = camera,
+                                           .canvas = canvas,
+                                           .render = OpenAirLight(root, {.shadowReach = 14}),
+                                           .hasFailScreen = true});
     manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger("Sulk"); });
     return manager;
 }

@@ -45,7 +45,7 @@ void CrackStage::Iterate() {
         });
         return;
     }
-    Manager::Instance()->OnCompleted(true, WinDelay);
+    Manager::Instance().OnCompleted(true, WinDelay);
     _handBehaviour->StopAnimator();
 }
 
@@ -71,7 +71,7 @@ void CrackStage::Success() {
     const Ref<CandyPieceBehaviour> piece = CandyPieceBehaviours[std::size_t(_index)];
     _handBehaviour->Break();
     VibrationManager::TransientVibration(Chance().Range(BreakIntensity), 1);
-    Tween::After(*_owner, DetachSeconds, [this, piece] { DropAway(piece->Object(), Manager::Instance()->Object()); });
+    Tween::After(*_owner, DetachSeconds, [this, piece] { DropAway(piece->Object(), Manager::Instance().Object()); });
     Tween::After(*_owner, NextPieceSeconds, [this] {
         _handBehaviour->Idle();
         Iterate();
@@ -90,9 +90,9 @@ void CrackStage::Fail() {
     VibrationManager::TransientVibration(1, 1);
     Tween::After(*_owner, DetachSeconds, [this, piece] {
         // To the game's own root rather than the world's, so that the piece goes when the game does.
-        DropAway(piece->Object(), Manager::Instance()->Object());
+        DropAway(piece->Object(), Manager::Instance().Object());
         PlayFailText();
-        Manager::Instance()->OnCompleted(false, LossDelay);
+        Manager::Instance().OnCompleted(false, LossDelay);
     });
 }
 

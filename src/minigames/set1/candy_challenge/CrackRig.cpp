@@ -42,9 +42,10 @@ Model& BuildSegment(SceneObject& bar, int index, std::vector<Ref<BarPieceBehavio
 
 }  // namespace
 
-HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
-    SceneObject& glove = level.AddChild("Glove", {{2.6f, 0.9f, -1.2f}, {0, -60, 0}, 0.75f});
-    SceneObject& wrist = glove.AddChild("Wrist");
+namespace {
+
+/// A white cotton glove, fingers forward, on a striped cuff; the grip is where the pieces are held.
+SceneObject& BuildGloveModel(SceneObject& wrist) {
     const Material cloth = Material{White}.Gloss(0.3f);
     Art::Add(wrist, Art::Box{{0.34f, 0.11f, 0.36f}, 0.05f}, cloth, {{0, 0.12f, 0.28f}});
     for (int i = 0; i < 4; ++i) {
@@ -56,8 +57,11 @@ HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
     Art::Add(wrist, Art::Cylinder{0.17f, 0.16f, 0.06f},
              Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.3f), 0.03f, Axis::Up)},
              {{0, 0.15f, 0.02f}, {90, 0, 0}});
-    SceneObject& grip = wrist.AddChild("Grip", {{0, -0.02f, 0.5f}});
+    return wrist.AddChild("Grip", {{0, -0.02f, 0.5f}});
+}
 
+/// It bobs while it waits, and snaps a piece up and away.
+Animator& AnimateGlove(SceneObject& glove) {
     auto& animator = glove.Add<Animator>();
     animator.StartIn("Idle", Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop())
         .OnTrigger("Idle", Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop(), {.fade = 0.2f})
@@ -69,7 +73,11 @@ HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
                        .Y({{0, 0}, {0.3f, 0.9f}})
                        .Z({{0, 0}, {0.1f, -0.3f}, {0.3f, -4.2f}}),
                    {.fade = 0.05f});
+    return animator;
+}
 
+/// Where the glove goes for each piece: just outside it, facing the middle of the candy.
+std::vector<Ref<SceneObject>> BuildGloveTargets(SceneObject& level, const Candy& candy) {
     std::vector<Ref<SceneObject>> targets;
     SceneObject& poses = level.AddChild("GloveTargets");
     for (const auto& piece : candy.pieces) {
@@ -77,7 +85,17 @@ HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
         const float yaw = YawOf(Flat(at));
         targets.emplace_back(poses.AddChild("Target", {at + Vec3{0, 0.06f, 0} - Heading(yaw) * 0.5f, {0, yaw, 0}}));
     }
-    return glove.Add<HandBehaviour>({._targetPositions = targets, ._animator = animator, ._armature = grip});
+    return targets;
+}
+
+}  // namespace
+
+HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy) {
+    SceneObject& glove = level.AddChild("Glove", {{2.6f, 0.9f, -1.2f}, {0, -60, 0}, 0.75f});
+    SceneObject& grip = BuildGloveModel(glove.AddChild("Wrist"));
+    Animator& animator = AnimateGlove(glove);
+    return glove.Add<HandBehaviour>(
+        {._targetPositions = BuildGloveTargets(level, candy), ._animator = animator, ._armature = grip});
 }
 
 BalanceBarController& BuildBalanceBar(Camera& camera, CandyChallengeInputManager& input, const CandyLevel& level,

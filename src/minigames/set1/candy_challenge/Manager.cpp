@@ -40,16 +40,11 @@ void CandyChallengeGameplayManager::ChangeStage() {
 
 void CandyChallengeGameplayManager::FinishGame() {
     _crackStage.PlayFailText();
-    Manager::Instance()->OnCompleted(false, LossDelay);
-}
-
-Ref<CandyChallengeMinigameManager>& CandyChallengeMinigameManager::Instance() {
-    static Static<Ref<CandyChallengeMinigameManager>> instance;
-    return *instance;
+    Manager::Instance().OnCompleted(false, LossDelay);
 }
 
 void Manager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    Instance() = *this;
+    MakeInstance(*this);
     _currentLevel = Object().Instantiate(LevelAt(_levelList, minigameLevelIndex));
     _camera = _currentLevel->Camera;
     _canvas = _currentLevel->Canvas;

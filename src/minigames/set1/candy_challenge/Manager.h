@@ -45,11 +45,10 @@ struct ManagerSetup {
 };
 
 /// Trace the stamped shape with a needle, then break the candy around it off piece by piece.
-class CandyChallengeMinigameManager final : public MiniGameWith<ManagerSetup> {
+class CandyChallengeMinigameManager final : public MiniGameWith<ManagerSetup>,
+                                            public Single<CandyChallengeMinigameManager> {
 public:
     using ComponentWith::ComponentWith;
-
-    static Ref<CandyChallengeMinigameManager>& Instance();
 
     void OnCompleted(bool value, float endTime) { FinishMiniGame(value, endTime); }
 

@@ -144,12 +144,10 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyChallenge");
-    return root.Add<Manager>({._levelList = TemplatesFor(Candies, BuildLevel)},
-                             {.gameType = MiniGameTypes::CandyChallenge,
-                              .render = {.sky = Engine::Sky{.height = 0.3f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 14,
-                                         .fog = {.enabled = true, .start = 14, .end = 60}}});
+    return root.Add<Manager>(
+        {._levelList = TemplatesFor(Candies, BuildLevel)},
+        {.gameType = MiniGameTypes::CandyChallenge,
+         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60})});
 }
 
 }  // namespace

@@ -22,14 +22,6 @@ void Manager::OnJustAfterMiniGameActivated() {
 
 void Manager::OnJustBeforeMiniGameDeActivated() { _currentLevel->OnFinished.Remove(this, &Manager::Finish); }
 
-void Manager::Finish(bool isWon) {
-    if (isWon) {
-        VibrationManager::Vibrate(HapticTypes::Success);
-        FinishMiniGame(true, WinSeconds);
-        return;
-    }
-    VibrationManager::Vibrate(HapticTypes::Failure);
-    Tween::After(Object(), PopupSeconds, [this] { OpenRewardedPopup(); });
-}
+void Manager::Finish(bool isWon) { isWon ? Win(WinSeconds) : Lose(PopupSeconds); }
 
 }  // namespace CandyMatch

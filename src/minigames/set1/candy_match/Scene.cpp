@@ -60,17 +60,18 @@ void BuildJars(SceneObject& shop, float height, float depth, int count, int colo
     }
 }
 
-/// The sweet shop: its counter, with a striped front and a checked runner under the cases, and behind the shopkeeper
-/// a wall of shelves and jars under a scalloped awning.
-void BuildShop(SceneObject& level) {
-    SceneObject& shop = level.AddChild("Shop");
+/// The counter, with a striped front and a checked runner under the cases.
+void BuildCounter(SceneObject& shop) {
     const float depth = CounterBack - CounterFront, middle = (CounterBack + CounterFront) / 2;
     Art::Add(shop, Art::Box{{CounterWidth, 0.5f, depth}, 0.2f}, Art::Timber(Wood, 0.3f, 1.4f), {{0, -0.25f, middle}});
     Art::Add(shop, Art::Box{{CounterWidth - 0.4f, 4, depth - 0.6f}, 0.1f},
              Material{Coral, Pattern::Stripes(Cream, 0.8f)}.Gloss(0.3f), {{0, -2.5f, middle}});
     Art::Add(shop, Art::Box{{CounterWidth + 0.3f, 0.3f, 0.5f}, 0.12f}, Brass, {{0, -0.35f, CounterFront}});
     Art::Add(shop, Art::Sheet{{7.4f, 5.6f}}, Cloth(), {{0, 0.01f, 1.7f}});
+}
 
+/// Behind the shopkeeper, a striped wall with two shelves of jars under a scalloped awning.
+void BuildShelves(SceneObject& shop) {
     const float wall = CounterBack + 2.6f;
     Art::Add(shop, Art::Box{{30, 20, 0.6f}, 0},
              Material{Cream, Pattern::Stripes(Lighter(Palette::Sky, 0.35f), 0.6f)}.Matte(), {{0, 5, wall + 0.3f}});
@@ -80,10 +81,14 @@ void BuildShop(SceneObject& level) {
     }
     SceneObject& awning = shop.AddChild("Awning", {{0, 6.4f, wall - 0.4f}});
     Art::Add(awning, Art::Box{{17, 1.4f, 0.5f}, 0.1f}, Material{Coral, Pattern::Stripes(Cream, 0.7f)}.Gloss(0.3f));
-    for (int i = 0; i < 13; ++i) {
-        Art::Add(awning, Art::Ball{0.68f}, i % 2 ? Cream : Coral,
-                 {{-8.2f + 1.36f * float(i), -0.7f, -0.1f}, {}, {1, 0.6f, 0.4f}});
-    }
+    Art::AddScallops(awning, {-8.2f, -0.7f, -0.1f}, 1.36f, 13, 0.68f, {1, 0.6f, 0.4f}, Coral, Cream);
+}
+
+/// The sweet shop: the counter in front, the shelves behind, and two lollipops by the counter.
+void BuildShop(SceneObject& level) {
+    SceneObject& shop = level.AddChild("Shop");
+    BuildCounter(shop);
+    BuildShelves(shop);
     Art::AddLollipop(shop, Coral, {{-5.4f, 0, 5.4f}, {0, 0, 10}, 0.9f});
     Art::AddLollipop(shop, Mint, {{-4.8f, 0, 6.2f}, {0, 0, -6}, 1.0f});
 }
@@ -293,7 +298,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyMatch");
     return root.Add<Manager>({._levels = TemplatesFor(Tables, BuildLevel)},
                              {.gameType = MiniGameTypes::CandyMatch,
-                              .render = {.sky = Engine::Sky{}, .sun = Art::AddSun(root), .shadowDistance = 30},
+                              .render = OpenAirLight(root, {.shadowReach = 30}),
                               .hasFailScreen = true,
                               .hideRestartButton = true});
 }

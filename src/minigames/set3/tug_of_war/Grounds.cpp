@@ -8,8 +8,12 @@ namespace {
 
 using namespace Palette;
 
-constexpr float SideLength = 90;
-constexpr float SideWidth = 10;
+constexpr float SideLength = 50;
+/// Where the land begins behind the rivals' side, along x, so that it fills the top of the picture.
+constexpr float BankX = LeftEdge - SideLength + 6;
+constexpr float SideWidth = 8;
+/// The canyon's mesas are narrow ridges, so that the drop shows on both sides of the rope.
+constexpr float MesaWidth = 11;
 constexpr float Sides[] = {-1, 1};
 /// The lake lies well below the piers, so that a team hanging from its rope half is seen above the water.
 constexpr float Water = -9;
@@ -69,27 +73,65 @@ void BuildShore(SceneObject& lake) {
         Art::AddCloud(ground, {place, {}, 8});
 }
 
+/// The bank that the rivals' pier runs out from: a beach and a strip of fair, with the big wheel over it.
+void BuildBank(SceneObject& lake) {
+    SceneObject& bank = lake.AddChild("Bank", {{BankX, Water, 0}});
+    Art::Add(bank, Art::Box{{70, 3, 220}, 1.5f}, Flat(Grass), {{-35, 1, 0}});
+    Art::Add(bank, Art::Box{{9, 2.4f, 222}, 1.2f}, Flat(Lighter(Wood, 0.45f)), {{-1, 0.5f, 0}});
+    constexpr float TentZ[] = {-30, -14, 16, 32};
+    for (std::size_t i = 0; i < std::size(TentZ); ++i) {
+        Art::AddTent(bank, Festive[i % 4],
+                     {{-15 - 5.0f * float(i % 2), 2.5f, TentZ[i]}, {0, 20.0f * float(i), 0}, 4.5f});
+    }
+    for (const Vec3 place : {Vec3{-9, 2.5f, -44}, Vec3{-10, 2.5f, 2}, Vec3{-22, 2.5f, -22}, Vec3{-20, 2.5f, 46}})
+        Art::AddTree(bank, place.z > 0 ? Mint : Grass, {place, {}, 8});
+    Art::AddBigWheel(bank, {{-30, 2.5f, 6}, {0, 90, 0}, 9});
+    Art::AddBalloons(bank, {Coral, Palette::Sun, Blue}, {{-6, 2.5f, -8}, {}, 4});
+}
+
+/// One post on the far side of the rope and an arm over it, so that the post stands behind whatever hangs in the gap.
 void BuildGantry(SceneObject& ground, float foot, Color color) {
-    for (const float z : {-3.0f, 3.0f}) Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, z}, {}, 1});
-    Art::Add(ground, Art::Box{{1.2f, 0.8f, 7}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
-             {{GantryX, GantryTop, 0}});
+    constexpr float PostZ = 2.6f;
+    Art::AddPole(ground, GantryTop - foot, color, {{GantryX, foot, PostZ}, {}, 1.2f});
+    Art::Add(ground, Art::Box{{1, 0.7f, PostZ + 1.4f}, 0.3f}, {Cream, Pattern::Stripes(color, 0.7f, Axis::Forward)},
+             {{GantryX, GantryTop, (PostZ - 1.4f) / 2}});
 }
 
 void BuildMesa(SceneObject& ground, float side) {
     const Material rock{Lighter(Wood, 0.15f), Pattern::Stripes(Darker(Wood, 0.12f), 1.8f, Axis::Up)};
-    Art::Add(ground, Art::Box{{SideLength, 48, 16}, 2.5f}, rock.Gloss(0.1f), {{SideMiddle(side), SideTop - 24, 0}});
-    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, 16.4f}, 0.2f},
+    Art::Add(ground, Art::Box{{SideLength, 48, MesaWidth}, 2.5f}, rock.Gloss(0.1f),
+             {{SideMiddle(side), SideTop - 24, 0}});
+    Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, MesaWidth + 0.4f}, 0.2f},
              Flat(Lighter(Wood, 0.45f), Pattern::Dots(Lighter(Coral, 0.3f), 3, 0.25f)),
              {{SideMiddle(side), SideTop - 0.2f, 0}});
     for (int i = 0; i < 5; ++i) {
         const float x = SideEdge(side) + side * (6 + 9.0f * float(i));
-        Art::AddBulbs(ground, {x, SideTop + 3.2f, -5}, {x + side * 6, SideTop + 3.2f, -5}, 6, 0.14f);
-        Art::AddPole(ground, 3.2f, Plum, {{x, SideTop, -5}, {}, 1});
-        SceneObject& cactus = ground.AddChild("Cactus", {{x + side * 3, SideTop, 4.5f + float(i % 2) * 2}, {}, 1.4f});
+        Art::AddBulbs(ground, {x, SideTop + 3.2f, -4.4f}, {x + side * 6, SideTop + 3.2f, -4.4f}, 6, 0.14f);
+        Art::AddPole(ground, 3.2f, Plum, {{x, SideTop, -4.4f}, {}, 1});
+        SceneObject& cactus =
+            ground.AddChild("Cactus", {{x + side * 3, SideTop, 3.6f + float(i % 2) * 1.2f}, {}, 1.4f});
         Art::Add(cactus, Art::Capsule{0.5f, 3.6f}, Darker(Mint, 0.15f), {{0, 1.8f, 0}});
         Art::Add(cactus, Art::Capsule{0.32f, 1.6f}, Darker(Mint, 0.15f), {{0.7f, 2.2f, 0}, {0, 0, -40}});
         Art::Add(cactus, Art::Ball{0.2f}, Coral, {{0, 3.65f, 0}});
     }
+}
+
+/// Striped buttes close behind the rivals' mesa, lit by a string of bulbs, so that the top of the picture is not bare.
+void BuildButtes(SceneObject& canyon) {
+    SceneObject& buttes = canyon.AddChild("Buttes", {{LeftEdge - SideLength - 14, 0, 0}});
+    struct Butte {
+        Vec3 at;
+        Vec3 size;
+        Color color;
+    };
+    const Butte Buttes[] = {{{0, -8, -22}, {18, 44, 22}, Lighter(Coral, 0.25f)},
+                            {{-10, -4, 6}, {20, 52, 26}, Lighter(Plum, 0.4f)},
+                            {{4, -10, 34}, {16, 40, 20}, Lighter(Coral, 0.4f)}};
+    for (const Butte& butte : Buttes) {
+        const Material rock{butte.color, Pattern::Stripes(Darker(butte.color, 0.1f), 2.4f, Axis::Up)};
+        Art::Add(buttes, Art::Box{butte.size, 4}, rock.Matte().NoShadow(), {butte.at});
+    }
+    Art::AddBulbs(buttes, {2, 18.5f, -30}, {2, 18.5f, 40}, 18, 0.35f);
 }
 
 void BuildFarMesas(SceneObject& canyon) {
@@ -111,6 +153,7 @@ Grounds BuildLake(SceneObject& parent) {
              Flat(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.12f), 3.5f, Axis::Forward)), {{0, Water, 0}});
     for (const float side : Sides) BuildPier(ground, side);
     BuildShore(ground);
+    BuildBank(ground);
     BuildGantry(ground, Water, Blue);
     BuildDuck(ground, {-4, Water - 0.2f, -9}, 0);
     BuildDuck(ground, {6, Water - 0.2f, 8}, 0.4f);
@@ -126,6 +169,7 @@ Grounds BuildCanyon(SceneObject& parent) {
     Art::Add(ground, Art::Sheet{{600, 600}}, Flat(Lighter(Wood, 0.35f)), {{0, River - 0.5f, 0}});
     for (const float side : Sides) BuildMesa(ground, side);
     BuildFarMesas(ground);
+    BuildButtes(ground);
     BuildGantry(ground, River, Plum);
     Art::AddBunting(ground, {LeftEdge, 12, 9}, {RightEdge, 12, 9}, 3, 1.2f);
     return {ground, AddSplash(ground, -1, River), AddSplash(ground, 1, River), River};

@@ -4,15 +4,18 @@
 
 namespace TugOfWar {
 
-/// Where each team's side ends: the rivals' at the left edge, the player's at the right. The rope runs at this height.
-inline constexpr float LeftEdge = -8;
-inline constexpr float RightEdge = 6;
-inline constexpr float SideTop = 2.1f;
+/// The pullers' size, and the height of their hands on the rope for each unit of it.
+inline constexpr float PegScale = 3.2f;
+inline constexpr float HandHeight = 0.98f;
+/// Where each team's side ends: the rivals' at the left edge, the player's at the right. The rope runs at this height,
+/// and the sides stand where it meets the pullers' hands.
+inline constexpr float LeftEdge = -3.7f;
+inline constexpr float RightEdge = 4.2f;
 inline constexpr float RopeHeight = 4.66f;
-/// The gantry from which the blade hangs over the gap: its top, and where it stands along x, on the near side of the
-/// gap's middle so that it stands clear of the rivals in the picture.
-inline constexpr float GantryTop = 11;
-inline constexpr float GantryX = 1.5f;
+inline constexpr float SideTop = RopeHeight - HandHeight * PegScale;
+/// The gantry from which the blade hangs over the middle of the gap, between the two places where a team hangs.
+inline constexpr float GantryTop = 9;
+inline constexpr float GantryX = (LeftEdge + RightEdge) / 2;
 
 /// A level's surroundings, and the splashes where each side's fallers land.
 struct Grounds {

@@ -1,3 +1,4 @@
+#include "art/Effects.h"
 #include "art/PegMoves.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/tug_of_war/Grounds.h"
@@ -9,33 +10,38 @@ namespace {
 using namespace Palette;
 
 constexpr int TeamSize = 4;
-constexpr float PegScale = 2.5f;
-constexpr float Spacing = 3.2f;
+constexpr float Spacing = 3.5f;
 constexpr float PivotDrop = 1.6f;  ///< From the rope down to the pivot of each of its halves.
 /// From each side's edge out over the gap to its half's pivot, so that a team hanging from it clears the side.
 constexpr float PivotOut = 2;
-/// A falling team's object is drawn to 10 below its rope half's pivot. The teams' objects stand this far below their
-/// pegs, so that the pegs then stand half a unit above their side, just under the pivot.
-constexpr float Hang = 10.5f - (RopeHeight - PivotDrop - SideTop);
-/// Of each team's first peg, from its team's object. A falling team is drawn to its half's pivot.
-constexpr float RivalsFront = -27.5f;
-constexpr float PlayersFront = 21.5f;
+/// The rope's halves are drawn at this scale, so that the slides that carry a beaten team to its half's pivot are
+/// this much shorter in the world, and the teams can stand this much closer to the gap.
+constexpr float HalfScale = 0.6f;
+/// A falling team's object is drawn to 10 of its half's units below the half's pivot. The teams' objects stand this
+/// far below their pegs, so that the pegs then stand half a unit above their side, just under the pivot.
+constexpr float Hang = 10 * HalfScale + 0.5f - (RopeHeight - PivotDrop - SideTop);
+/// Of each team's first peg, from its team's object: the slide that ends a team's fall, in its half's units, less half
+/// a unit, so that the first peg ends just under the pivot.
+constexpr float RivalsFront = -27.5f * HalfScale;
+constexpr float PlayersFront = 21.5f * HalfScale;
 constexpr float PlayersStart = 4;  ///< Of the player's team's object, along x.
-constexpr float RopeRadius = 0.18f;
+constexpr float RopeRadius = 0.26f;
 
-/// The camera's field of view, in degrees.
-constexpr float Lens = 26;
+/// The camera's field of view, in degrees: narrow, from far off, so that the far team is hardly smaller than the near.
+constexpr float Lens = 20;
 /// The rig keeps between the two teams' first pegs and draws back as they move apart, this far for every unit.
-const Vec3 DrawBack = glm::normalize(Vec3{1, 0.42f, 0}) * 0.6f;
+const Vec3 DrawBack = glm::normalize(Vec3{98, 60, -12}) * 2.6f;
 constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
 constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
 
 CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(aim - position))}; }
 
-/// From behind the player's team and above it, down the rope to the rivals, all in the rig's space.
-const CameraViews Views{.overhead = ViewFrom({98, 42, -18}, {-10, -1, 4}),
-                        .behind = ViewFrom({95, 32, -18}, {-8, 1, 4}),
-                        .danger = ViewFrom({84, 32, -18}, {-5, -1, 4})};
+/// From high behind the player's team, straight down the rope to the rivals, all in the rig's space: the rope runs up
+/// the middle of the picture with the gap halfway along it.
+constexpr Vec3 DangerAim{3, -1, 4};
+const CameraViews Views{.overhead = ViewFrom({94, 66, -11}, {-1, 0, 1}),
+                        .behind = ViewFrom({98, 60, -12}, {-2, 0, 1}),
+                        .danger = ViewFrom({94, 50, -12}, DangerAim)};
 
 const Art::PegLook RivalsLook{Coral, Art::Hat::Beanie, Plum};
 
@@ -66,10 +72,10 @@ Art::PegMove Pull() {
     return {clip.Loop(), Art::Mood::Strain};
 }
 
-/// Yanked off its feet and hanging on: it keeps upright while its rope half turns by `counter` degrees.
-Art::PegMove Yanked(float counter) {
+/// Yanked off its feet and hanging on, kicking; `Strain` keeps it upright while its rope half turns.
+Art::PegMove Yanked() {
     Clip clip;
-    clip.On("Body").Roll({{0, 0}, {1.2f, counter * 0.5f}, {3, counter}}).Pitch(-10);
+    clip.On("Body").Pitch(Curve::Swing(-12, 4, 0.9f));
     clip.On("ArmL").Roll(-160).Pitch(Curve::Swing(-10, 10, 0.4f));
     clip.On("ArmR").Roll(160).Pitch(Curve::Swing(10, -10, 0.4f));
     clip.On("LegL").Pitch(Curve::Swing(-50, 40, 0.3f)).On("LegR").Pitch(Curve::Swing(40, -50, 0.3f));
@@ -85,13 +91,12 @@ Art::PegMove SitDown() {
     return {clip, Art::Mood::Dizzy};
 }
 
-PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& look, Vec3 place, float facing,
-                                        float counter) {
+PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& look, Vec3 place, float facing) {
     Art::Peg& peg = Art::AddPeg(team, "Puller", look, {place, {0, facing, 0}, PegScale});
     peg.OnTrigger("Idle", Ready())
         .OnTrigger("TriggerToSpeed", Heave(), {.fade = 0.2f, .speedFloat = "ManualSpeed"})
         .OnTrigger("Loop", Pull(), {.fade = 0.2f, .speedFloat = "PlaySpeed"})
-        .OnTrigger("Finish", Yanked(counter), {.fade = 0.15f})
+        .OnTrigger("Finish", Yanked(), {.fade = 0.15f})
         .OnTrigger("FallDown", SitDown(), {.fade = 0.1f, .final = true})
         .OnTrigger("FallOver", Art::PegMoves::Topple(), {.fade = 0.1f, .final = true});
     return peg.Object().Add<PlayerRopeActionController>({.Animator = peg.GetAnimator()});
@@ -105,7 +110,7 @@ public:
 private:
     static constexpr float PopSeconds = 0.45f;
     static constexpr float Stagger = 0.15f;
-    static constexpr float HatScale = 1.5f * PegScale;  ///< Larger than worn, to read across the water.
+    static constexpr float HatScale = 1.2f * PegScale;  ///< Larger than worn, to read across the water.
 
     void OnFrame() override {
         if (_afloat || _team->Child(0).Position().y > _water - 1) return;
@@ -137,17 +142,86 @@ void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::P
     hats.Add<Afloat>(team, water);
 }
 
+/// Leans a team's pullers back against the rope, the harder the faster the rope runs, jerks them back on a heave, and
+/// makes them stagger and scuff up dust while it drags them toward the gap. Once their team hangs from its rope half,
+/// each turns against the half to keep upright.
+class Strain final : public Component {
+public:
+    explicit Strain(float home) : _home(home) {}
+
+    /// One heave on the rope: the pullers jerk back and settle again.
+    void Heave() { _kick = KickDegrees; }
+
+private:
+    static constexpr float Rest = 6;         ///< Degrees of lean while the rope is still.
+    static constexpr float AtPace = 10;      ///< More at full pace.
+    static constexpr float FullPace = 7;     ///< Units a second.
+    static constexpr float KickDegrees = 9;  ///< Of a heave.
+    static constexpr float Stagger = 7;      ///< Degrees either way while dragged.
+    static constexpr float StaggerHz = 5;
+    static constexpr float Settle = 6;  ///< The fraction of the way to its lean that a puller goes in a second.
+    static constexpr float DustSeconds = 0.3f;
+    static constexpr float DustScale = 2.5f;
+
+    void OnFirstFrame() override {
+        _parent = *Object().Parent();
+        _lastX = Object().Position().x;
+    }
+
+    void OnFrame() override {
+        const float dt = Time::Delta();
+        if (dt <= 0) return;
+        const float x = Object().Position().x;
+        const float pace = (x - _lastX) / dt * _home;  // Positive while the team gains ground.
+        _lastX = x;
+        const bool hanging = Object().Parent() != _parent.Get();
+        if (hanging) {
+            const float tilt = Object().Euler().z;
+            _lean = _home * (tilt > 180 ? tilt - 360 : tilt);
+            _kick = 0;
+        } else {
+            float target = Rest + AtPace * Clamp01(std::abs(pace) / FullPace);
+            if (pace < -0.5f) target -= Stagger * std::sin(float(Time::Now()) * StaggerHz * 6.283f);
+            _lean = Lerp(_lean, target, Clamp01(dt * Settle));
+            _kick = Lerp(_kick, 0.0f, Clamp01(dt * Settle));
+            Scuff(pace, dt);
+        }
+        for (int i = 0; i < Object().ChildCount(); ++i) {
+            SceneObject& puller = Object().Child(i);
+            const float sway = hanging ? 0 : 2 * std::sin(float(Time::Now()) * 2.3f + float(i));
+            puller.SetLocalEuler({-_lean - _kick - sway, puller.LocalEuler().y, 0});
+        }
+    }
+
+    /// Dust from the first puller's heels while the team is dragged.
+    void Scuff(float pace, float dt) {
+        _dust = pace < -1 ? _dust + dt : 0;
+        if (_dust < DustSeconds) return;
+        _dust = 0;
+        Art::PlayEffect(Object(), Art::Effect::Puff, Object().Child(0).Position(), DustScale);
+    }
+
+    float _home;  ///< Along x, away from the gap: -1 for the rivals, +1 for the player's team.
+    Ref<SceneObject> _parent;
+    float _lastX = 0;
+    float _lean = 0;
+    float _kick = 0;
+    float _dust = 0;
+};
+
 /// A team stands along the rope on its own side, facing the other, each puller a little to one side of it.
-TeamController& BuildTeam(SceneObject& team, bool players) {
+TeamController& BuildTeam(SceneObject& team, bool players, TugOfWarInputManager& input) {
     std::vector<Ref<PlayerRopeActionController>> pullers;
     const float facing = players ? -90 : 90;
     for (int i = 0; i < TeamSize; ++i) {
         const float x = players ? PlayersFront + Spacing * float(i) : RivalsFront - Spacing * float(i);
         const Vec3 place{x, Hang, (i % 2 ? 0.8f : -0.8f)};
         const Art::PegLook look = players ? Art::PegLook::Player() : RivalsLook;
-        pullers.emplace_back(BuildPuller(team, look, place, facing, players ? 80 : -80));
+        pullers.emplace_back(BuildPuller(team, look, place, facing));
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
+    Strain& strain = team.Add<Strain>(players ? 1.0f : -1.0f);
+    if (players) input.OnSelected.Add(&strain, [&strain] { strain.Heave(); });
     return team.Add<TeamController>({pullers});
 }
 
@@ -174,18 +248,23 @@ private:
     Ref<SceneObject> _from, _to, _cutter;
 };
 
+/// A rope half turns about its pivot at `HalfScale`; what it holds is drawn at full size in `Drawn`.
+SceneObject& AddRopeHalf(SceneObject& root, std::string name, float pivot, float from, float to) {
+    SceneObject& half = root.AddChild(std::move(name), {{pivot, RopeHeight - PivotDrop, 0}, {}, HalfScale});
+    SceneObject& drawn = half.AddChild("Drawn", {{}, {}, 1 / HalfScale});
+    AddRope(drawn, from, to, PivotDrop);
+    half.SetActive(false);
+    return half;
+}
+
 Ropes BuildFakeRopes(SceneObject& root, SceneObject& cutter) {
-    SceneObject& rivals = root.AddChild("PlayerRope", {{LeftEdge + PivotOut, RopeHeight - PivotDrop, 0}});
-    AddRope(rivals, -50, 0, PivotDrop);
-    SceneObject& rivalsEnd = rivals.AddChild("End", {{0, PivotDrop, 0}});
-    SceneObject& players = root.AddChild("EnemyRope", {{RightEdge - PivotOut, RopeHeight - PivotDrop, 0}});
-    AddRope(players, 0, 70, PivotDrop);
-    SceneObject& playersEnd = players.AddChild("End", {{0, PivotDrop, 0}});
+    SceneObject& rivals = AddRopeHalf(root, "PlayerRope", LeftEdge + PivotOut, -50, 0);
+    SceneObject& rivalsEnd = rivals.GetChild("Drawn").AddChild("End", {{0, PivotDrop, 0}});
+    SceneObject& players = AddRopeHalf(root, "EnemyRope", RightEdge - PivotOut, 0, 70);
+    SceneObject& playersEnd = players.GetChild("Drawn").AddChild("End", {{0, PivotDrop, 0}});
     SceneObject& span = players.AddChild("Span");
     span.Add<Line>({.width = 2 * RopeRadius, .material = RopeMaterial()});
     span.Add<RopeSpan>(rivalsEnd, playersEnd, cutter);
-    rivals.SetActive(false);
-    players.SetActive(false);
     return {rivals, players};
 }
 
@@ -200,8 +279,9 @@ SceneObject& BuildFlag(SceneObject& root) {
 
 /// A big blade on the gantry over the middle of the gap, which drops through the rope at the end.
 SceneObject& BuildCutter(SceneObject& root) {
-    constexpr float BladeHang = 2.4f;  // From the gantry down to the blade's back.
-    SceneObject& cutter = root.AddChild("Cutter", {{GantryX, GantryTop - BladeHang, 0}});
+    constexpr float Size = 0.7f;
+    constexpr float BladeHang = 2.4f;  // From the gantry down to the blade's back, at full size.
+    SceneObject& cutter = root.AddChild("Cutter", {{GantryX, GantryTop - BladeHang * Size, 0}, {}, Size});
     Art::Add(cutter, Art::Slab{{{-1.2f, 0}, {1.2f, 0}, {0.9f, -2.4f}, {-0.9f, -3}}, 0.3f, 0.08f},
              Material{Lighter(Palette::Sky, 0.7f)}.Gloss(1), {{0, 0, 0}, {0, 90, 0}});
     Art::Add(cutter, Art::Box{{0.8f, 0.9f, 3}, 0.3f}, Brass, {{0, 0.4f, 0}});
@@ -233,8 +313,8 @@ TexturePtr ArrowPicture() {
 }
 
 StrengthBarBehaviour& BuildBar(Canvas& canvas, TugOfWarInputManager& input, const Tug& tug) {
-    SceneObject& bar = AddRect(canvas.Object(), "StrengthBar", {Anchor::Right, {-120, 80}, {80, 420}});
-    bar.SetLocalScale(2);
+    SceneObject& bar = AddRect(canvas.Object(), "StrengthBar", {Anchor::Right, {-90, 60}, {80, 420}});
+    bar.SetLocalScale(1.4f);
     Art::AddPlate(bar, "Track", Darker(Plum, 0.2f), {Anchor::Centre, {}, {60, 400}});
     SceneObject& band = Art::AddPlate(bar, "Band", Mint.Faded(0.85f), {Anchor::Centre, {}, {44, 100}}, 6).Object();
     const auto arrow = [&bar](std::string name, float y) -> SceneObject& {
@@ -278,39 +358,28 @@ Engine::Sky SkyOf(Setting setting) {
                        .ambientBelow = {0.75f, 0.55f, 0.5f}};
 }
 
-/// A level's surroundings and the height of the water in them, for the camera to follow a fall down to.
-struct Landing {
-    Ref<SceneObject> environment;
-    float water;
-};
-
-/// Carries the camera along the rope so that both teams and the gap stay in the picture. Once the tug is over, it
-/// goes to the edge that the losers are drawn over, down toward the water, and swings round to its side to watch them
-/// fall.
+/// Carries the camera along the rope so that both teams and the gap stay in the picture, drawing back as they move
+/// apart. Once the tug is over, it swings round to look across the gap at the losers hanging over it.
 class CameraRig final : public Component {
 public:
-    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes, std::vector<Landing> landings)
-        : _rivals(rivals), _players(players), _ropes(ropes), _landings(std::move(landings)) {}
+    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes)
+        : _rivals(rivals), _players(players), _ropes(ropes) {}
 
 private:
-    /// Degrees about the vertical, from down the rope to beside the gap, on the gap's side of the rivals' edge. For
-    /// the player's edge the rig turns as far the other way round, to see past the player's side.
-    static constexpr float EndTurn = 62;
-    /// The views are laid out for water this far below the sides; the rig goes down three quarters of the difference.
-    static constexpr float LaidOutFall = 11;
+    /// Of the middle of the view of a team hanging from its rope half, below the sides: low enough for the water.
+    static constexpr float HangingMiddle = 5.5f;
 
     bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
 
-    float Dip() const {
-        for (const Landing& landing : _landings) {
-            if (landing.environment->IsActive()) return std::min(0.75f * (landing.water - SideTop + LaidOutFall), 0.0f);
-        }
-        return 0;
-    }
+    /// Once the tug is over, the rig turns so that the danger view looks straight across the gap from the near side,
+    /// at the team hanging from its half's pivot, with the water below it in view.
+    static Quat EndTurn() { return FromEuler({0, 360 - Views.danger.euler.y, 0}); }
 
     Vec3 Mark() const {
-        if (_rivals->IsWithin(*_ropes.PlayerRope)) return {LeftEdge - 5, Dip(), 0};
-        if (_players->IsWithin(*_ropes.EnemyRope)) return {RightEdge - 3, Dip(), 0};
+        const Vec3 aim = EndTurn() * DangerAim;
+        const float hanging = SideTop - HangingMiddle;
+        if (_rivals->IsWithin(*_ropes.PlayerRope)) return Vec3{_ropes.PlayerRope->Position().x, hanging, 0} - aim;
+        if (_players->IsWithin(*_ropes.EnemyRope)) return Vec3{_ropes.EnemyRope->Position().x, hanging, 0} - aim;
         const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
         return Vec3{(rivals + players) / 2, 0, 0} + DrawBack * std::max(players - rivals - StartSpread, 0.0f);
     }
@@ -319,14 +388,11 @@ private:
     void OnFrame() override {
         const float step = Clamp01(Time::Delta() * RigPace);
         Object().SetPosition(glm::mix(Object().Position(), Mark(), step));
-        if (!Over()) return;
-        const float turn = _rivals->IsWithin(*_ropes.PlayerRope) ? EndTurn : 180 - EndTurn;
-        Object().SetRotation(glm::slerp(Object().Rotation(), FromEuler({0, turn, 0}), step));
+        if (Over()) Object().SetRotation(glm::slerp(Object().Rotation(), EndTurn(), step));
     }
 
     Ref<SceneObject> _rivals, _players;
     Ropes _ropes;
-    std::vector<Landing> _landings;
 };
 
 MiniGameManager& BuildGame(SceneObject& parent) {
@@ -346,7 +412,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& players = root.AddChild("Players", {{PlayersStart, SideTop - Hang, 0}});
 
     std::vector<TugOfWarLevelData> levels;
-    std::vector<Landing> landings;
     for (const Tug& tug : Tugs) {
         const Grounds grounds = tug.setting == Setting::Lake ? BuildLake(root) : BuildCanyon(root);
         levels.push_back({.Environment = grounds.environment,
@@ -357,17 +422,16 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                           .Splash = {grounds.rivalsSplash, grounds.playersSplash}});
         BuildFloatingHats(*grounds.environment, rivals, RivalsLook, -1, grounds.water);
         BuildFloatingHats(*grounds.environment, players, Art::PegLook::Player(), 1, grounds.water);
-        landings.push_back({grounds.environment, grounds.water});
     }
     hint.MoveToLast();
     input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
     const Ropes ropes = BuildFakeRopes(root, cutter);
-    rig.Add<CameraRig>(rivals, players, ropes, std::move(landings));
+    rig.Add<CameraRig>(rivals, players, ropes);
     auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
                                                         ._views = Views,
-                                                        ._teamController = BuildTeam(rivals, false),
-                                                        ._enemyTeamController = BuildTeam(players, true),
+                                                        ._teamController = BuildTeam(rivals, false, input),
+                                                        ._enemyTeamController = BuildTeam(players, true, input),
                                                         ._playerTeam = rivals,
                                                         ._enemyTeam = players,
                                                         ._rope = rope,

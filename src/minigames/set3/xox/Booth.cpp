@@ -13,9 +13,9 @@ constexpr float TableTop = -0.2f;
 constexpr float BackWall = 11;
 
 void BuildTable(SceneObject& booth) {
-    Art::Add(booth, Art::Box{{16, 0.5f, 8}, 0.12f}, Art::Timber(Wood, 0.22f, 1.6f).Gloss(0.25f),
-             {{0, TableTop - 0.25f, -1.2f}});
-    Art::Add(booth, Art::Box{{16.2f, 0.24f, 0.4f}, 0.1f}, Darker(Wood, 0.25f), {{0, TableTop - 0.3f, 2.9f}});
+    Art::Add(booth, Art::Box{{16, 0.5f, 7.2f}, 0.12f}, Art::Timber(Wood, 0.22f, 1.6f).Gloss(0.25f),
+             {{0, TableTop - 0.25f, -1.6f}});
+    Art::Add(booth, Art::Box{{16.2f, 0.24f, 0.4f}, 0.1f}, Darker(Wood, 0.25f), {{0, TableTop - 0.3f, 2.1f}});
 }
 
 void BuildWalls(SceneObject& booth) {
@@ -53,7 +53,7 @@ void BuildBalloons(SceneObject& booth) {
 
 Art::Peg& BuildHost(SceneObject& booth) {
     Art::Peg& host =
-        Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor + 0.5f, 3.9f}, {0, 180, 0}, 2.3f});
+        Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor + 0.5f, 3.2f}, {0, 180, 0}, 2.3f});
     host.OnTrigger("Idle", Art::PegMoves::Wave())
         .OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.2f})
         .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.3f})

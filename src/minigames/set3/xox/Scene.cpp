@@ -15,9 +15,9 @@ constexpr float RestLift = 0.6f;   ///< How high the brush hovers while the hand
 const Color XColor = Coral;
 const Color OColor = Blue;
 
-const Vec3 BoardView{0, 8.1f, -6.5f};
-const Vec3 BoardAim{0, 0, 2.3f};
-const Vec3 IntroView{0, 3.2f, -8.6f};
+const Vec3 BoardView{0, 7.2f, -7.6f};
+const Vec3 BoardAim{0, 0, 3};
+const Vec3 IntroView{0, 3.6f, -10.4f};
 const Vec3 IntroAim{0, 1.3f, 2};
 
 TexturePtr MarkPicture(char mark) {
@@ -223,7 +223,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("XoX");
     Canvas& canvas = AddGameCanvas(root);
     Art::AddRibbon(canvas.Object(), "Goal", "Get three in a row", Plum,
-                   {Anchor::Top, {0, -Art::HudHeight - 110}, {760, 120}});
+                   {Anchor::Top, {0, -Art::HudHeight - 70}, {760, 120}});
     SceneObject& pick = AddHint(canvas, "Pick X or O");
 
     Camera& camera = BuildCamera(root);
@@ -261,10 +261,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                              {.gameType = MiniGameTypes::XoX,
                               .camera = camera,
                               .canvas = canvas,
-                              .render = {.sky = Engine::Sky{.height = 0.4f},
-                                         .sun = Art::AddSun(root),
-                                         .shadowDistance = 30,
-                                         .fog = {.enabled = true, .start = 30, .end = 90}},
+                              .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 30, .fogTo = 90}),
                               .hasFailScreen = true,
                               .hideRestartButton = true});
 }
