@@ -300,12 +300,9 @@ void BuildYard(SceneObject& root) {
     }
     Art::AddLollipop(yard, Plum, {{-outside - 1.4f, -0.3f, -2.5f}, {0, 20, 0}, 1.2f});
     Art::AddLollipop(yard, Coral, {{outside + 1.4f, -0.3f, 3}, {0, -20, 0}, 1.2f});
-    Art::AddBalloons(yard, {Coral, Palette::Sky, Palette::Sun}, {{outside + 0.6f, -0.3f, -6}, {}, 1.3f});
     Art::AddBalloons(yard, {Mint, Plum, Coral}, {{-outside - 0.6f, -0.3f, 7}, {}, 1.3f});
     Art::AddTent(yard, Coral, {{-11, -0.3f, HalfDepth + 4}, {0, 25, 0}, 1.6f});
     Art::AddTent(yard, Palette::Sun, {{11, -0.3f, HalfDepth + 5}, {0, -20, 0}, 1.6f});
-    Art::AddTree(yard, Mint, {{-12, -0.3f, -3}, {}, 1.8f});
-    Art::AddTree(yard, Grass, {{12, -0.3f, -9}, {}, 1.8f});
     Art::AddTree(yard, Grass, {{-7, -0.3f, HalfDepth + 9}, {}, 2.2f});
     Art::AddTree(yard, Mint, {{7.5f, -0.3f, HalfDepth + 10}, {}, 2});
     Art::AddBunting(yard, {-HalfWidth - 0.3f, 4.5f, HalfDepth + 0.3f}, {HalfWidth + 0.3f, 4.5f, HalfDepth + 0.3f}, 0.9f,
