@@ -22,7 +22,7 @@ constexpr float PanelHeight = 1.6f;
 constexpr float DollZ = HalfDepth + 3.6f;
 const Vec3 PlayerStart{0, 0, -HalfDepth + 2.5f};
 // The camera rides behind and above the player, low enough to see the room ahead and the big doll beyond it.
-const Vec3 CameraOffset{0, 9.5f, -12.5f};
+const Vec3 CameraOffset{0, 11, -14.5f};
 const Vec3 CameraAim{0, 0, 5};
 constexpr float CameraFieldOfView = 50;
 
