@@ -210,8 +210,8 @@ TEST(IHaveYou, DoorsSwapAfterThreeBulbsAndShutTheirDoorway) {
     EXPECT_FALSE(game.Shows("BlueDoor/Barrier"));
     EXPECT_TRUE(game.Shows("GreenDoor/Barrier"));  // Half a second after the other opened.
     // The runners' way is cut at the shut doorway and open at the other.
-    EXPECT_FALSE(Navigation::SamplePosition({-4, 0, 0}, 0.3f));
-    EXPECT_TRUE(Navigation::SamplePosition({4, 0, 0}, 0.3f));
+    EXPECT_FALSE(Navigation::SamplePosition({-DoorX, 0, 0}, 0.3f));
+    EXPECT_TRUE(Navigation::SamplePosition({DoorX, 0, 0}, 0.3f));
 }
 
 }  // namespace

@@ -14,11 +14,17 @@ using namespace Palette;
 constexpr float HalfWidth = 8;   // The room, from its middle to the side fences.
 constexpr float HalfDepth = 10;  // From the middle wall to the far fences.
 constexpr float WallHeight = 1.3f;
-constexpr float DoorX = 4;  // Either doorway's middle, to the left and right.
+constexpr float NearWallHeight = 0.6f;  // As drawn: the fence nearest the camera would hide whoever stands by it.
+constexpr float DoorX = 4;              // Either doorway's middle, to the left and right.
 constexpr float DoorWidth = 3;
-constexpr float DollZ = HalfDepth + 3.5f;
-constexpr float CameraHeight = 20;
-const Vec3 CameraOffset{0, 0, -14};
+constexpr float DoorHeight = 2.6f;  // To the top of the gate's beam.
+constexpr float PanelHeight = 1.6f;
+constexpr float DollZ = HalfDepth + 3.6f;
+const Vec3 PlayerStart{0, 0, -HalfDepth + 2.5f};
+// The camera rides behind and above the player, low enough to see the room ahead and the big doll beyond it.
+const Vec3 CameraOffset{0, 11, -14.5f};
+const Vec3 CameraAim{0, 0, 5};
+constexpr float CameraFieldOfView = 50;
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
 
@@ -45,37 +51,60 @@ private:
     Vec3 _aim;
 };
 
-void AddWall(SceneObject& room, Vec3 centre, Vec3 size, const Material& look) {
+/// A wall that stops toys and runners at its full height; it may be drawn lower, to keep the view over it clear.
+void AddWall(SceneObject& room, Vec3 centre, Vec3 size, const Material& look, float shown = WallHeight) {
     SceneObject& wall = room.AddChild("Wall", {centre + Vec3{0, size.y / 2, 0}});
-    Art::Add(wall, Art::Box{size, 0.25f}, look);
+    Art::Add(wall, Art::Box{{size.x, shown, size.z}, 0.2f}, look, {{0, (shown - size.y) / 2, 0}});
     wall.Add<Collider>({.volume = Volume::Box(size)});
 }
 
-/// The playroom: a floor in two halves, a low wall between them with two doorways, and fences round it.
+/// A block post with a ball on top, where two stretches of fence meet.
+void AddPost(SceneObject& room, Vec3 at, Color color, float height = WallHeight + 0.35f) {
+    Art::Add(room, Art::Box{{0.8f, height, 0.8f}, 0.18f}, Matte(color), {at + Vec3{0, height / 2, 0}});
+    Art::Add(room, Art::Ball{0.32f}, Material{Lighter(color, 0.25f)}.Gloss(0.5f), {at + Vec3{0, height + 0.2f, 0}});
+}
+
+/// A play mat of big foam squares.
+void AddMat(SceneObject& floor, float z, Color squares) {
+    // A block of its own, not a sheet: drawn with the grass, it would be painted over grass already painted.
+    Art::Add(floor, Art::Box{{2 * HalfWidth, 0.5f, HalfDepth}, 0},
+             Matte(Cream, Pattern::Checks(squares, 1.625f)).NoShadow(), {{0, 0, z}});
+}
+
+/// The playroom: a mat in two halves, a wall of toy blocks between them with two gates, and a fence round it.
 SceneObject& BuildRoom(SceneObject& root) {
     SceneObject& room = root.AddChild("Room");
     SceneObject& floor = room.AddChild("Floor", {{0, -0.25f, 0}});
     floor.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.5f, 2 * HalfDepth})});
-    Art::Add(floor, Art::Box{{2 * HalfWidth, 0.5f, HalfDepth}, 0.1f},
-             Matte(Lighter(Mint, 0.35f), Pattern::Checks(Lighter(Mint, 0.2f), 2)), {{0, 0, HalfDepth / 2}});
-    Art::Add(floor, Art::Box{{2 * HalfWidth, 0.5f, HalfDepth}, 0.1f},
-             Matte(Lighter(Palette::Sky, 0.35f), Pattern::Checks(Lighter(Palette::Sky, 0.2f), 2)),
-             {{0, 0, -HalfDepth / 2}});
+    AddMat(floor, HalfDepth / 2, Lighter(Mint, 0.25f));
+    AddMat(floor, -HalfDepth / 2, Lighter(Palette::Sky, 0.2f));
     room.Add<NavSurface>();
 
-    const Material fence = Matte(Wood, Pattern::Stripes(Lighter(Wood, 0.2f), 0.5f));
+    // The fence: painted blocks along a wooden rail, and posts at the corners.
+    const Material sides = Matte(Lighter(Coral, 0.1f), Pattern::Stripes(Cream, 1, Axis::Forward));
+    const Material ends = Matte(Lighter(Palette::Sky, 0.05f), Pattern::Stripes(Cream, 1));
     for (const float side : {-1.0f, 1.0f}) {
-        AddWall(room, {side * (HalfWidth + 0.3f), 0, 0}, {0.6f, WallHeight, 2 * HalfDepth + 1.2f}, fence);
-        AddWall(room, {0, 0, side * (HalfDepth + 0.3f)}, {2 * HalfWidth, WallHeight, 0.6f}, fence);
+        AddWall(room, {side * (HalfWidth + 0.3f), 0, 0}, {0.6f, WallHeight, 2 * HalfDepth + 1.2f}, sides);
+        AddWall(room, {0, 0, side * (HalfDepth + 0.3f)}, {2 * HalfWidth, WallHeight, 0.6f}, ends,
+                side > 0 ? WallHeight : NearWallHeight);
+        AddPost(room, {side * (HalfWidth + 0.3f), 0, HalfDepth + 0.3f}, Plum);
+        AddPost(room, {side * (HalfWidth + 0.3f), 0, -HalfDepth - 0.3f}, Blue, NearWallHeight + 0.3f);
+        AddPost(room, {side * (HalfWidth + 0.3f), 0, 0}, Palette::Sun);
     }
-    // The middle wall, in three parts round the two doorways.
-    const Material middle = Matte(Cream, Pattern::Stripes(Coral, 0.6f));
+    const Material rail = Matte(Lighter(Wood, 0.2f));
+    for (const float side : {-1.0f, 1.0f}) {
+        Art::Add(room, Art::Box{{0.8f, 0.16f, 2 * HalfDepth + 0.6f}, 0.06f}, rail,
+                 {{side * (HalfWidth + 0.3f), WallHeight + 0.08f, 0}});
+        Art::Add(room, Art::Box{{2 * HalfWidth, 0.16f, 0.8f}, 0.06f}, rail,
+                 {{0, (side > 0 ? WallHeight : NearWallHeight) + 0.08f, side * (HalfDepth + 0.3f)}});
+    }
+    // The middle wall, in three stretches of blocks round the two gates.
+    const Material middle = Matte(Palette::Sun, Pattern::Stripes(Cream, 0.65f));
     const float outer = HalfWidth - DoorX - DoorWidth / 2;
     const float inner = DoorX - DoorWidth / 2;
     AddWall(room, {0, 0, 0}, {2 * inner, WallHeight, 0.6f}, middle);
-    for (const float side : {-1.0f, 1.0f}) {
+    for (const float side : {-1.0f, 1.0f})
         AddWall(room, {side * (HalfWidth - outer / 2), 0, 0}, {outer, WallHeight, 0.6f}, middle);
-    }
     return room;
 }
 
@@ -87,18 +116,37 @@ Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
         .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
 }
 
-/// What every contestant has: a body that touches the others, a ring that says it holds the doll, a place for it.
-GamePlayer& AddContestant(SceneObject& object) {
+/// Makes a hand-over felt: the new holder jumps and the doll arrives in a burst of stars.
+class HandOverLook final : public Component {
+public:
+    HandOverLook(Ref<SceneObject> peg, Ref<SceneObject> seat) : _peg(std::move(peg)), _seat(std::move(seat)) {}
+
+    void Received() {
+        Art::Squash(*_peg, 0.3f);
+        Art::PlayEffect(Object(), Art::Effect::Sparks, _seat->Position(), 1.2f);
+    }
+
+private:
+    Ref<SceneObject> _peg;
+    Ref<SceneObject> _seat;
+};
+
+/// What every contestant has: a body that touches the others, a hot ring that says it holds the doll, and a place
+/// for the doll over its head.
+GamePlayer& AddContestant(SceneObject& object, Art::Peg& peg) {
     object.Add<Body>({.kinematic = true});
-    SceneObject& holding = object.AddChild("Holding", {{0, 0.04f, 0}});
-    Art::Add(holding, Art::Ring{0.75f, 0.09f}, Material{Coral}.Glow(0.5f).NoShadow());
-    Art::Add(holding, Art::Cylinder{0.75f, 0.02f, 0}, Material{Lighter(Coral, 0.5f)}.Glow(0.3f).NoShadow());
-    Art::Animate(holding, Clip{}.Scale(Curve::Swing(0.9f, 1.1f, 0.35f)).Loop());
+    SceneObject& holding = object.AddChild("Holding", {{0, 0.05f, 0}});
+    Art::Add(holding, Art::Ring{1.05f, 0.12f}, Material{Coral}.Glow(0.7f).NoShadow(), {{}, {}, {1, 0.5f, 1}});
+    Art::Animate(holding, Clip{}.Scale(Curve::Swing(0.85f, 1.1f, 0.3f)).Loop());
     holding.SetActive(false);
-    SceneObject& seat = object.AddChild("DollSeat", {{0, 2.55f, 0}});
+    SceneObject& seat = object.AddChild("DollSeat", {{0, 2.45f, 0}});
     SceneObject& touch = object.AddChild("Touch");
     auto& collider = touch.Add<Collider>({.volume = Volume::Sphere(0.55f), .centre = {0, 1, 0}, .trigger = true});
-    return touch.Add<GamePlayer>({._hasDollIndicator = holding, ._dollPosition = seat, ._collider = collider});
+    auto& contestant =
+        touch.Add<GamePlayer>({._hasDollIndicator = holding, ._dollPosition = seat, ._collider = collider});
+    auto& look = object.Add<HandOverLook>(peg.Object(), seat);
+    contestant.OnDollGet.Add(&look, &HandOverLook::Received);
+    return contestant;
 }
 
 PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
@@ -106,7 +154,7 @@ PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
-    GamePlayer& contestant = AddContestant(object);
+    GamePlayer& contestant = AddContestant(object, peg);
     auto& animation = object.Add<AnimationController>();
     auto& movement = object.Add<MovementController>({._gravityOn = true});
     auto& player = object.Add<PlayerController>({._gamePlayer = contestant}, {._movementController = movement,
@@ -122,7 +170,7 @@ PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
 AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start, float speed) {
     SceneObject& object = parent.AddChild("Runner", {start, {0, 180, 0}});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Rival(number));
-    GamePlayer& contestant = AddContestant(object);
+    GamePlayer& contestant = AddContestant(object, peg);
     auto& animation = object.Add<AnimationController>();
     animation.CharacterAnimator = peg.GetAnimator();
     auto& agent = object.Add<NavAgent>({.speed = speed, .radius = 0.45f, .stoppingDistance = 0.3f});
@@ -138,7 +186,7 @@ AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start, float speed) 
 
 Level& BuildLevel(SceneObject& parent, const Round& round) {
     SceneObject& level = parent.AddChild("Level");
-    auto& player = BuildPlayer(level, {0, 0, -HalfDepth + 2.5f});
+    auto& player = BuildPlayer(level, PlayerStart);
     SceneObject& runners = level.AddChild("Runners");
     std::vector<Ref<AiPlayer>> roster;
     Dice placing{std::uint64_t(round.runners) * 31};
@@ -153,45 +201,53 @@ Level& BuildLevel(SceneObject& parent, const Round& round) {
         {._playerController = player, ._aiController = ai, ._eliminateDuration = round.eliminateSeconds});
 }
 
-/// A door that sinks into the floor to open, with the barrier that shuts its doorway to toys and runners alike.
-std::pair<Animator&, SceneObject&> BuildDoor(SceneObject& root, float x, Color color, const Pattern& mark) {
+/// A gate in the middle wall: two block pillars under a beam, and a door that sinks into the floor to open, with the
+/// barrier that shuts its doorway to toys and runners alike. A row of three bulbs on the beam counts to the swap.
+struct Gate {
+    Animator& animator;
+    SceneObject& barrier;
+    std::vector<Ref<SceneObject>> bulbs;
+};
+
+Gate BuildGate(SceneObject& root, float x, Color color, const Pattern& mark) {
     SceneObject& frame = root.AddChild(color == Green ? "GreenDoor" : "BlueDoor", {{x, 0, 0}});
+    const Material paint = Material{color}.Gloss(0.4f);
+    const float pillar = DoorHeight - 0.5f;
     for (const float side : {-1.0f, 1.0f}) {
-        Art::Add(frame, Art::Cylinder{0.22f, WallHeight + 0.9f}, Matte(color),
-                 {{side * DoorWidth / 2, (WallHeight + 0.9f) / 2, 0}});
-        Art::Add(frame, Art::Ball{0.3f}, Matte(Lighter(color, 0.3f)), {{side * DoorWidth / 2, WallHeight + 1, 0}});
+        Art::Add(frame, Art::Box{{0.7f, pillar, 0.9f}, 0.16f}, paint, {{side * (DoorWidth / 2 + 0.3f), pillar / 2, 0}});
     }
+    Art::Add(frame, Art::Box{{DoorWidth + 1.5f, 0.6f, 1.0f}, 0.22f}, Matte(Lighter(color, 0.15f), mark),
+             {{0, DoorHeight - 0.3f, 0}});
     SceneObject& panel = frame.AddChild("Panel");
-    Art::Add(panel, Art::Box{{DoorWidth - 0.3f, WallHeight, 0.3f}, 0.12f}, Matte(color, mark),
-             {{0, WallHeight / 2, 0}});
+    Art::Add(panel, Art::Box{{DoorWidth - 0.1f, PanelHeight, 0.3f}, 0.14f}, Matte(Lighter(color, 0.1f), mark),
+             {{0, PanelHeight / 2, 0}});
     Animator& animator = panel.Add<Animator>();
     animator.StartIn("Shut", Clip{})
-        .OnTrigger("Open", Clip{}.Y({{0, 0}, {0.45f, -WallHeight - 0.1f}}))
-        .OnTrigger("Close", Clip{}.Y({{0, -WallHeight - 0.1f}, {0.35f, 0}}));
+        .OnTrigger("Open", Clip{}.Y({{0, 0}, {0.45f, -PanelHeight - 0.1f}}))
+        .OnTrigger("Close", Clip{}.Y({{0, -PanelHeight - 0.1f}, {0.35f, 0}}));
     SceneObject& barrier = frame.AddChild("Barrier", {{0, WallHeight / 2, 0}});
     barrier.Add<Collider>({.volume = Volume::Box({DoorWidth, WallHeight, 0.6f})});
     barrier.Add<NavObstacle>({.size = {DoorWidth, WallHeight, 0.6f}});
-    return {animator, barrier};
-}
 
-std::vector<Ref<SceneObject>> BuildBulbs(SceneObject& root, float x, Color color) {
     std::vector<Ref<SceneObject>> lit;
     for (int i = 0; i < 3; ++i) {
-        const Vec3 at{x, WallHeight + 0.35f, -1.2f - 1.1f * float(i)};
-        Art::Add(root, Art::Ball{0.3f}, Matte(Darker(color, 0.35f)), {at});
-        SceneObject& bulb = root.AddChild("Bulb", {at});
-        Art::Add(bulb, Art::Ball{0.34f}, Material{Lighter(color, 0.2f)}.Glow(0.9f).NoShadow());
+        const Vec3 at{(float(i) - 1) * 0.95f, DoorHeight + 0.2f, 0};
+        Art::Add(frame, Art::Ball{0.3f}, Material{Darker(color, 0.2f)}.Gloss(0.6f), {at});
+        SceneObject& bulb = frame.AddChild("Bulb", {at});
+        Art::Add(bulb, Art::Ball{0.36f}, Material{Lighter(Palette::Sun, 0.35f)}.Glow(1).NoShadow());
         bulb.SetActive(false);
         lit.emplace_back(bulb);
     }
-    return lit;
+    return {animator, barrier, std::move(lit)};
 }
 
 Doll& BuildDoll(SceneObject& root) {
     SceneObject& stand = root.AddChild("DollStand", {{0, 0, DollZ}});
-    Art::AddPodium(stand, 2.4f, 1, {{0, -0.9f, 0}});
-    Art::Keeper& keeper = Art::AddKeeper(stand, "Doll", {{0, 0.1f, 0}, {0, 180, 0}, 2.2f});
+    Art::AddPodium(stand, 2.6f, 1, {{0, -0.9f, 0}});
+    Art::Keeper& keeper = Art::AddKeeper(stand, "Doll", {{0, 0.1f, 0}, {0, 180, 0}, 2});
     SceneObject& head = keeper.Object().GetChild("Body/Head");
+    // She stands beyond the fence, where her shadow would fall on grass that nobody looks at, at a large cost.
+    for (const auto& model : stand.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();
     SceneObject& rays = root.AddChild("Rays");
     std::vector<Ref<Line>> beams;
     const Material light = Material{Lighter(Red, 0.25f)}.Glow().NoShadow();
@@ -203,52 +259,81 @@ Doll& BuildDoll(SceneObject& root) {
     return doll;
 }
 
+/// A burst of sun behind the little doll, so that she shows against anything, the big doll's paint too.
+TexturePtr Burst() {
+    return Sketch::Shared("HotBurst", 128, [](Sketch& sketch) {
+        std::vector<Vec2> corners;
+        constexpr int Points = 12;
+        for (int i = 0; i < 2 * Points; ++i) {
+            const float angle = Radians(180.0f * float(i) / Points);
+            corners.push_back(Vec2{std::cos(angle), std::sin(angle)} * (i % 2 ? 0.62f : 0.92f));
+        }
+        const Figure star = Figure::Polygon(corners);
+        sketch.Fill(star.Grown(0.04f), Lighter(Coral, 0.1f))
+            .Shade(star.Scaled(0.8f), Lighter(Palette::Sun, 0.4f), Palette::Sun);
+    });
+}
+
+/// The little doll: cross, with her key spinning, rocking as she rides over the holder's head in a burst of sun.
 MiniDoll& BuildMiniDoll(SceneObject& root) {
-    SceneObject& holder = root.AddChild("MiniDoll", {{0, 2.5f, DollZ - 3}});
-    Art::AddKeeper(holder, "Keeper", {{0, 0, 0}, {0, 180, 0}, 0.32f});
-    Art::Animate(holder.GetChild("Keeper"), Clip{}.Roll(Curve::Swing(-12, 12, 0.5f)).Loop());
+    SceneObject& holder = root.AddChild("MiniDoll", {{0, 0.1f, DollZ - 2}});  // At the big doll's feet.
+    SceneObject& burst = Art::AddSprite(holder, "Burst", Burst(), Vec2{1.5f}, {{0, 0.6f, 0.5f}}).Object();
+    burst.Get<WorldCanvas>().facesCamera = true;
+    Art::Animate(burst, Clip{}.Scale(Curve::Swing(0.85f, 1.05f, 0.4f)).Loop());
+    Art::Keeper& keeper = Art::AddKeeper(holder, "Keeper", {{0, 0, 0}, {0, 180, 0}, 0.42f});
+    keeper.SetMood(Art::Mood::Cross);
+    Art::Animate(holder.GetChild("Keeper"), Clip{}.Roll(Curve::Swing(-14, 14, 0.45f)).Loop());
     return holder.Add<MiniDoll>();
 }
 
+/// The fairground round the playroom: hedges and sweets by the fence, tents and trees behind, a wheel far off.
 void BuildYard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Yard");
     Art::Add(yard, Art::Sheet{{300, 300}},
              Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow(), {{0, -0.3f, 0}});
-    Art::AddTent(yard, Coral, {{-17, -0.3f, 20}, {0, 25, 0}, 4});
-    Art::AddTent(yard, Palette::Sun, {{17, -0.3f, 22}, {0, -20, 0}, 4.2f});
-    Art::AddBigWheel(yard, {{-4, -0.3f, 44}, {}, 4});
-    Art::AddTree(yard, Mint, {{-13, -0.3f, 4}, {}, 3.6f});
-    Art::AddTree(yard, Grass, {{13, -0.3f, -2}, {}, 3.8f});
-    Art::AddTree(yard, Mint, {{-13, -0.3f, -14}, {}, 3.4f});
-    Art::AddLollipop(yard, Plum, {{12.5f, -0.3f, -14}, {}, 2.8f});
-    Art::AddBalloons(yard, {Coral, Palette::Sky, Palette::Sun}, {{11, -0.3f, 9}, {}, 1.6f});
-    Art::AddBunting(yard, {-HalfWidth - 1, 5, HalfDepth + 1}, {HalfWidth + 1, 5, HalfDepth + 1}, 1.5f, 0.9f);
+    const float outside = HalfWidth + 1.6f;
+    for (const float side : {-1.0f, 1.0f}) {
+        for (int i = 0; i < 2; ++i) {
+            const float z = -HalfDepth + 3 + 9 * float(i) + (side > 0 ? 3 : 0);
+            Art::AddBush(yard, i % 2 ? Mint : Grass, {{side * outside, -0.3f, z}, {0, 90, 0}, 1.1f});
+        }
+    }
+    Art::AddLollipop(yard, Plum, {{-outside - 1.4f, -0.3f, -2.5f}, {0, 20, 0}, 1.2f});
+    Art::AddLollipop(yard, Coral, {{outside + 1.4f, -0.3f, 3}, {0, -20, 0}, 1.2f});
+    Art::AddBalloons(yard, {Mint, Plum, Coral}, {{-outside - 0.6f, -0.3f, 7}, {}, 1.3f});
+    Art::AddTent(yard, Coral, {{-11, -0.3f, HalfDepth + 4}, {0, 25, 0}, 1.6f});
+    Art::AddTent(yard, Palette::Sun, {{11, -0.3f, HalfDepth + 5}, {0, -20, 0}, 1.6f});
+    Art::AddTree(yard, Grass, {{-7, -0.3f, HalfDepth + 9}, {}, 2.2f});
+    Art::AddTree(yard, Mint, {{7.5f, -0.3f, HalfDepth + 10}, {}, 2});
+    Art::AddBunting(yard, {-HalfWidth - 0.3f, 4.5f, HalfDepth + 0.3f}, {HalfWidth + 0.3f, 4.5f, HalfDepth + 0.3f}, 0.9f,
+                    0.8f);
     Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -1, 200});
-    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
+    // Out here a shadow would fall only on grass, at the cost of drawing it.
+
+    for (const auto& model : yard.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("IHaveYou");
     BuildYard(root);
     BuildRoom(root);
-    auto [green, greenBarrier] = BuildDoor(root, -DoorX, Green, Pattern::Dots(Lighter(Green, 0.4f), 0.5f, 0.14f));
-    auto [blue, blueBarrier] = BuildDoor(root, DoorX, Blue, Pattern::Stripes(Lighter(Blue, 0.4f), 0.25f, Axis::Up));
-    auto& doors = root.Add<DoorsController>({._greenDoorAnimator = green,
-                                             ._blueDoorAnimator = blue,
-                                             ._greenCollider = greenBarrier,
-                                             ._blueCollider = blueBarrier,
-                                             ._leftBulbs = BuildBulbs(root, -HalfWidth - 0.3f, Green),
-                                             ._rightBulbs = BuildBulbs(root, HalfWidth + 0.3f, Blue)});
+    Gate green = BuildGate(root, -DoorX, Green, Pattern::Dots(Lighter(Green, 0.45f), 0.5f, 0.14f));
+    Gate blue = BuildGate(root, DoorX, Blue, Pattern::Stripes(Lighter(Blue, 0.4f), 0.22f, Axis::Up));
+    auto& doors = root.Add<DoorsController>({._greenDoorAnimator = green.animator,
+                                             ._blueDoorAnimator = blue.animator,
+                                             ._greenCollider = green.barrier,
+                                             ._blueCollider = blue.barrier,
+                                             ._leftBulbs = green.bulbs,
+                                             ._rightBulbs = blue.bulbs});
     Doll& doll = BuildDoll(root);
     MiniDoll& miniDoll = BuildMiniDoll(root);
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, 0} + CameraOffset + Vec3{0, 0, -HalfDepth + 2.5f},
-                                   {0, 0, -HalfDepth + 8}, 46);
+    Camera& camera = AddGameCamera(root, PlayerStart + CameraOffset, PlayerStart + CameraAim, CameraFieldOfView);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
     SceneObject& hint = AddHint(canvas, "Drag to move. Touch someone to pass the doll on!");
-    auto& follow =
-        root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset, ._snapOnStart = true});
+    auto& follow = root.Add<CameraController>(
+        {._smoothnessNormal = 4, ._offsetReference = {0, 0, CameraOffset.z}, ._snapOnStart = true});
     auto& manager = root.Add<GamePlayManager>();
     auto& controller = root.Add<Controller>({._countdownTimer = timer,
                                              ._modularDynamicJoystick = joystick,
