@@ -3,14 +3,14 @@
 #include <map>
 
 #include "minigames/contest/doll_maze/Controller.h"
+#include "playtest/Joystick.h"
 #include "playtest/Playtest.h"
 
 namespace DollMaze {
 namespace {
 
 constexpr auto Game = MiniGameTypes::DollMaze;
-const Vec2 Thumb{720, 420};
-constexpr float Reach = 110;
+using Joystick::Thumb;
 constexpr float TileSide = 3;
 constexpr float ReachMargin = 0.6f;     // Units beyond the far end of a cone.
 constexpr float ConeHalfAngle = 12.7f;  // Half the width of a cone, in degrees.
@@ -121,10 +121,7 @@ Routine Win(::Player& player) {
             co_await NextFrame();
             continue;
         }
-        const Vec3 way = *step - at;
-        const Vec2 push = Length(way) > 0.2f ? Normalized(Vec2{way.x, way.z}) : Vec2{};
-        if (!player.IsDown()) co_await player.Press(Thumb);
-        co_await player.Steer(Thumb + push * Reach);
+        co_await Joystick::Walk(player, at, *step, 0.2f);
     }
 }
 
@@ -133,14 +130,8 @@ Routine Lose(::Player& player) {
     co_await player.Press(Thumb);
     while (player.Playing()) {
         const SceneObject* me = player.See("Level/Player");
-        const auto step = me ? NextStep(player, Flat(me->Position())) : std::nullopt;
-        Vec2 push{};
-        if (step) {
-            const Vec3 way = *step - Flat(me->Position());
-            if (Length(way) > 0.2f) push = Normalized(Vec2{way.x, way.z});
-        }
-        if (!player.IsDown()) co_await player.Press(Thumb);
-        co_await player.Steer(Thumb + push * Reach);
+        const Vec3 at = me ? Flat(me->Position()) : Vec3{};
+        co_await Joystick::Walk(player, at, (me ? NextStep(player, at) : std::nullopt).value_or(at), 0.2f);
     }
 }
 

@@ -2,14 +2,14 @@
 
 #include "engine/navigation/Navigation.h"
 #include "minigames/contest/i_have_you/Controller.h"
+#include "playtest/Joystick.h"
 #include "playtest/Playtest.h"
 
 namespace IHaveYou {
 namespace {
 
 constexpr auto Game = MiniGameTypes::IHaveYou;
-const Vec2 Thumb{720, 420};
-constexpr float Reach = 110;   // Pixels from where the thumb came down: a full push.
+using Joystick::Thumb;
 constexpr float DoorX = 4;     // Where the two doorways are, as the player sees them.
 constexpr float Room = 7.2f;   // How far from the middle a toy can go, either way across.
 constexpr float Depth = 9.2f;  // How far from the middle wall.
@@ -62,9 +62,7 @@ Routine Steer(::Player& player, const Seen& seen, Vec3 goal, float& crossing) {
     if (crossing != 0 && std::abs(seen.me.z) > 1.7f) crossing = 0;
     if (inDoorway && crossing == 0) crossing = step.z >= 0 ? 1.0f : -1.0f;
     if (crossing != 0) step = Vec3{(std::copysign(DoorX, seen.me.x) - seen.me.x), 0, crossing * 1.5f};
-    const Vec2 push = Length(step) > 0.3f ? Normalized(Vec2{step.x, step.z}) : Vec2{};
-    if (!player.IsDown()) co_await player.Press(Thumb);
-    co_await player.Steer(Thumb + push * Reach);
+    co_await Joystick::Walk(player, seen.me, seen.me + step, 0.3f);
 }
 
 float SegmentDistance(Vec3 point, Vec3 from, Vec3 to) {

@@ -7,10 +7,7 @@ GameMechBehaviours::MiniGames::Template::MiniGameSetup YardSetup(MiniGameTypes t
     return {.gameType = type,
             .camera = camera,
             .canvas = canvas,
-            .render = {.sky = Engine::Sky{.height = 0.25f},
-                       .sun = Art::AddSun(root),
-                       .shadowDistance = 55,
-                       .fog = {.enabled = true, .start = 70, .end = 380}},
+            .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 55, .fogFrom = 70, .fogTo = 380}),
             .hasFailScreen = true};
 }
 

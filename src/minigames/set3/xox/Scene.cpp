@@ -247,23 +247,24 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                       .ToObject = buttons.Object().GetChild("X")}}});
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.5f, 1}, {}, 1.6f});
 
-    return root.Add<Manager>({._cameraAnimator = camera.Object().Get<Animator>(),
-                              ._cameraAnimEventTriggerDetector = camera.Object().Get<AnimEventTriggerDetector>(),
-                              ._opponent = host.Object(),
-                              ._xoSelectButtonGroup = buttons,
-                              ._board = board,
-                              ._playerHand = player,
-                              ._aiHand = opponent,
-                              ._tutorial = tutorial,
-                              ._host = host,
-                              ._turnSign = BuildTurnSign(canvas),
-                              ._confetti = confetti},
-                             {.gameType = MiniGameTypes::XoX,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 30, .fogTo = 90}),
-                              .hasFailScreen = true,
-                              .hideRestartButton = true});
+    return root.Add<Manager>(
+        {._cameraAnimator = camera.Object().Get<Animator>(),
+         ._cameraAnimEventTriggerDetector = camera.Object().Get<AnimEventTriggerDetector>(),
+         ._opponent = host.Object(),
+         ._xoSelectButtonGroup = buttons,
+         ._board = board,
+         ._playerHand = player,
+         ._aiHand = opponent,
+         ._tutorial = tutorial,
+         ._host = host,
+         ._turnSign = BuildTurnSign(canvas),
+         ._confetti = confetti},
+        {.gameType = MiniGameTypes::XoX,
+         .camera = camera,
+         .canvas = canvas,
+         .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 30, .fogTo = 90}),
+         .hasFailScreen = true,
+         .hideRestartButton = true});
 }
 
 }  // namespace
