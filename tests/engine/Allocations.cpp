@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <new>
-
 #include "engine/Engine.h"
+#include "playtest/AllocationCount.h"
 
 namespace {
-
-thread_local std::size_t allocations = 0;
 
 /// What a frame does every frame in the games: a squash that scales bodies, casts, a floor check, tweens.
 struct Busy final : Component {
@@ -28,9 +25,9 @@ struct Busy final : Component {
 /// The frames from the 30th to the 90th, once everything has settled.
 std::size_t CountSteadyFrames(Application& application) {
     application.RunFrames(30);
-    const std::size_t before = allocations;
+    const std::size_t before = AllocationsOnThisThread();
     application.RunFrames(60);
-    return allocations - before;
+    return AllocationsOnThisThread() - before;
 }
 
 TEST(Allocations, ASteadyFrameOfBodiesCastsAndTweensAllocatesNothing) {
@@ -69,13 +66,3 @@ TEST(Allocations, ASteadyFrameOfBodiesCastsAndTweensAllocatesNothing) {
 }
 
 }  // namespace
-
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-    throw std::bad_alloc{};
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#endif

@@ -1,7 +1,6 @@
-#include <new>
-
 #include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
+#include "playtest/AllocationCount.h"
 #include "playtest/Photographer.h"
 #include "playtest/tool/Commands.h"
 
@@ -10,8 +9,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int FramesPerPicture = 10;
-
-thread_local std::size_t allocations = 0;
 
 double MillisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -49,12 +46,12 @@ void BenchGame(Renderer& renderer, PlaytestOptions options, double floor) {
     std::size_t before = 0, allocated = 0;
     const Tracked meter;
     game.FrameStarting.Add(&meter, [&] {
-        before = allocations;
+        before = AllocationsOnThisThread();
         start = Clock::now();
     });
     game.FrameEnded.Add(&meter, [&] {
         const double milliseconds = MillisecondsSince(start);
-        allocated += allocations - before;  // Before the bench's own list grows.
+        allocated += AllocationsOnThisThread() - before;  // Before the bench's own list grows.
         frames.push_back(milliseconds);
         if (frames.size() % FramesPerPicture == 0) pictures.push_back(TimePicture(renderer, most));
     });
@@ -75,16 +72,6 @@ void BenchGame(Renderer& renderer, PlaytestOptions options, double floor) {
 }
 
 }  // namespace
-
-#ifndef __SANITIZE_ADDRESS__
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
-    throw std::bad_alloc{};
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
-#endif
 
 void Bench(const Request& request) {
     Photographer photographer;
