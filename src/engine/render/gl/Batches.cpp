@@ -23,12 +23,12 @@ void Batches::Clear() {
     _instances.clear();
 }
 
-void Batches::Add(const Key& key, const Instance& instance, float rank) {
+void Batches::Add(const Key& key, const Instance& instance, float rank, float within) {
     auto group = std::ranges::find(_groups, key, &Group::key);
     if (group == _groups.end()) group = _groups.insert(group, {key, 0, 0});
     group->rankSum += rank;
     ++group->count;
-    _items.push_back({rank, std::uint32_t(group - _groups.begin()), std::uint32_t(_instances.size())});
+    _items.push_back({rank, within, std::uint32_t(group - _groups.begin()), std::uint32_t(_instances.size())});
     _instances.push_back(instance);
 }
 
@@ -39,7 +39,9 @@ void Batches::DrawGrouped(Device& device, const std::function<void(const Key&)>&
 
 void Batches::DrawInOrder(Device& device, const std::function<void(const Key&)>& prepare) {
     if (_items.empty()) return;
-    std::ranges::sort(_items, {}, [](const Item& item) { return std::tuple{item.rank, item.group, item.instance}; });
+    std::ranges::sort(_items, {}, [](const Item& item) {
+        return std::tuple{item.rank, item.group, item.within, item.instance};
+    });
     _sorted.clear();
     for (const Item& item : _items) _sorted.push_back(_instances[item.instance]);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);

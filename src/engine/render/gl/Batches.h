@@ -31,10 +31,12 @@ public:
 
     void Clear();
     bool Empty() const { return _items.empty(); }
-    /// `rank` decides the order of drawing, lowest first.
-    void Add(const Key& key, const Instance& instance, float rank);
+    /// `rank` decides the order of drawing, lowest first; `within` the order of a key's models when they are drawn
+    /// together.
+    void Add(const Key& key, const Instance& instance, float rank, float within = 0);
 
-    /// Draws each key once, in the order of its models' mean rank. `prepare` is called before each draw.
+    /// Draws each key once, in the order of its models' mean rank, its models by `within`. `prepare` is called before
+    /// each draw.
     void DrawGrouped(Device& device, const std::function<void(const Key&)>& prepare);
     /// Draws strictly by rank.
     void DrawInOrder(Device& device, const std::function<void(const Key&)>& prepare);
@@ -47,6 +49,7 @@ private:
     };
     struct Item {
         float rank;
+        float within;
         std::uint32_t group;
         std::uint32_t instance;
     };

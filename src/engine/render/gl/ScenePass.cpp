@@ -154,8 +154,9 @@ void ScenePass::Add(const Shape& shape, const Material& material, const Mat4& pl
     const bool solid = instance.color.a == 255 && instance.second.a == 255;
     if (Sees(centre, radius)) {
         const Batches::Key key{shape.meshes[detail].get(), FamilyOf(pattern), pattern.picture.get()};
-        // Large things are mostly behind small ones, so drawn last they are shaded the least.
-        solid ? _solid.Add(key, instance, radius) : _seeThrough.Add(key, instance, -distance);
+        // Large things are mostly behind small ones, so drawn last they are shaded the least; and of one mesh, the
+        // nearest first, so that a floor laid over the grass hides it before it is shaded.
+        solid ? _solid.Add(key, instance, radius, distance) : _seeThrough.Add(key, instance, -distance);
     }
     const bool casts =
         _shadowTaps > 0 && material.castsShadow && instance.color.a > 200 && radius * pixels > SmallestCaster;
