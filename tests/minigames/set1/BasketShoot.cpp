@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "minigames/set1/basket_shoot/Manager.h"
 #include "playtest/Playtest.h"
 
@@ -21,8 +23,13 @@ const SceneObject* WaitingBall(Player& player) {
     return nullptr;
 }
 
-/// Straight up, with a hand's wobble.
-Routine Win(Player& player) {
+struct Throw {
+    Vec2 to;
+    float speed;
+};
+
+/// Throws each ball that waits, a reaction after it is seen, as `aim` says from where the ball is on the screen.
+Routine ThrowEach(Player& player, std::function<Throw(Vec2 from)> aim) {
     while (player.Playing()) {
         const SceneObject* ball = WaitingBall(player);
         if (!ball) {
@@ -31,24 +38,25 @@ Routine Win(Player& player) {
         }
         co_await player.React();
         const Vec2 from = player.ScreenOf(*ball);
-        const Vec2 to = from + Vec2{player.Luck().Range(-40, 40), LongSwipe + player.Luck().Range(-30, 60)};
-        co_await player.Swipe(from, to, player.Luck().Range(1500, 3000));
+        const Throw shot = aim(from);
+        co_await player.Swipe(from, shot.to, shot.speed);
     }
+}
+
+/// Straight up, with a hand's wobble.
+Routine Win(Player& player) {
+    return ThrowEach(player, [&player](Vec2 from) {
+        return Throw{from + Vec2{player.Luck().Range(-40, 40), LongSwipe + player.Luck().Range(-30, 60)},
+                     player.Luck().Range(1500, 3000)};
+    });
 }
 
 /// Wide of the hoop every time.
 Routine Lose(Player& player) {
-    while (player.Playing()) {
-        const SceneObject* ball = WaitingBall(player);
-        if (!ball) {
-            co_await NextFrame();
-            continue;
-        }
-        co_await player.React();
-        const Vec2 from = player.ScreenOf(*ball);
+    return ThrowEach(player, [&player](Vec2 from) {
         const float side = player.Luck().OneIn(2) ? 1.0f : -1.0f;
-        co_await player.Swipe(from, from + Vec2{side * 260, 300});
-    }
+        return Throw{from + Vec2{side * 260, 300}, 3000};
+    });
 }
 
 const Listed<Bots> bots{{Game, Win, Lose, true}};
