@@ -8,12 +8,7 @@ void CameraFollower::ChangeFollowMethod(FollowType type) {
     }
 }
 
-// The goal keeps the camera's own value on the axes it does not follow, so that every method eases only the others.
-Vec3 CameraFollower::Rigid() const {
-    const Vec3 goal = TargetToFollow->Position() + FollowOffset;
-    const Vec3 now = Object().Position();
-    return {_axes.x ? goal.x : now.x, _axes.y ? goal.y : now.y, _axes.z ? goal.z : now.z};
-}
+Vec3 CameraFollower::Rigid() const { return TargetToFollow->Position() + FollowOffset; }
 
 Vec3 CameraFollower::Lerp() const {
     const Vec3 camera = Object().Position();
@@ -41,6 +36,6 @@ void CameraFollower::Follow() {
     if (!Enabled || !TargetToFollow) return;
     const Vec3 now = Object().Position();
     const Vec3 goal = (this->*_followTypeMethod)();
-    // Slerp bends through every axis; those not followed stay put all the same.
+    // Each method works in all three axes; only the followed ones are applied.
     Object().SetPosition({_axes.x ? goal.x : now.x, _axes.y ? goal.y : now.y, _axes.z ? goal.z : now.z});
 }

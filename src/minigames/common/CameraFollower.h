@@ -46,7 +46,7 @@ public:
     void FocusOnPlayer() { FollowOffset.x = 2; }
     void SetOffset(Vec3 offset) { FollowOffset = offset; }
 
-    /// Where each method would put the camera now.
+    /// Where each method would put the camera now, on all three axes; following applies only the followed ones.
     Vec3 Rigid() const;
     Vec3 Lerp() const;
     Vec3 Slerp() const;

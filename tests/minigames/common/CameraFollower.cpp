@@ -49,6 +49,17 @@ TEST(CameraFollower, LerpEasesInAndStopsWhereItIsWhenDisabled) {
     EXPECT_NEAR(rig.camera.Position().z, 63, 0.01f);
 }
 
+TEST(CameraFollower, ASlerpOnOneAxisTakesThatAxisOfTheWholeArc) {
+    Rig rig;
+    rig.Follow({.FollowOffset = {0, 0, 0}, .FollowMethod = FollowType::Slerp, ._axes = FollowAxes::DepthOnly()});
+    rig.target.SetPosition({40, -30, 60});
+    rig.application.RunFrame();
+    const Vec3 arc = Engine::Slerp({1, 2, 3}, {40, -30, 60}, Time::Delta() * 5);
+    EXPECT_EQ(rig.camera.Position().x, 1);
+    EXPECT_EQ(rig.camera.Position().y, 2);
+    EXPECT_NEAR(rig.camera.Position().z, arc.z, 1e-4f);
+}
+
 TEST(CameraFollower, OneThatYieldsToTweensLeavesTheCameraToThemForGood) {
     Rig rig;
     rig.Follow({.FollowOffset = {0, 0, 0}, .FollowMethod = FollowType::Rigid, ._yieldsToTweens = true});

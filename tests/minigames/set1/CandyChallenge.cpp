@@ -246,7 +246,7 @@ TEST(CandyChallenge, ScratchingInsideTheShapeNeitherTracesNorCracks) {
     }
     const auto& stage = game.Get<CandyChallengeGameplayManager>().GetPinStage();
     EXPECT_LT(Tip(game).OffOutlineSeconds(), 0.2f);
-    EXPECT_LT(stage.Counter->Counter->Count(), 0.2f * stage.Counter->PaintValue);
+    EXPECT_LT(stage.ChangeCounterBehaviour->Counter->Count(), 0.2f * stage.ChangeCounterBehaviour->PaintValue);
     EXPECT_TRUE(game.Shows("FullCandy"));
 }
 

@@ -23,7 +23,6 @@ void BallPhysics::AddForce(float x, float y) {
 void BasketballBehaviour::Force(Vec2 delta) {
     OnSwipe();
     Physics.AddForce(SwipeFactor * delta.x, std::clamp(SwipeFactor * delta.y, 0.0f, MostLift));
-    VibrationManager::Vibrate(HapticTypes::LightImpact);
     Tween::After(Object(), NextBallSeconds, [this] { OnShoot(); });
     Tween::After(Object(), PutAwaySeconds, [this] { Object().SetActive(false); });
 }

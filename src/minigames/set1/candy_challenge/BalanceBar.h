@@ -32,7 +32,8 @@ private:
 };
 
 struct BarPieceSetup {
-    BalanceColor balanceColor = BalanceColor::Red;  ///< What the scene meant it to be; the colour shown decides.
+    CandyChallenge::BalanceColor BalanceColor =
+        CandyChallenge::BalanceColor::Red;  ///< What the scene meant it to be; the colour shown decides.
     Ref<Model> _model;
     /// Called with each new colour, to give the segment a mark that says the same as its colour.
     std::function<void(Color)> _showMark;

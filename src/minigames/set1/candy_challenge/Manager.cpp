@@ -10,29 +10,29 @@ constexpr float LossDelay = 1.5f;
 
 void PinStage::Dispose() {
     for (const auto& paintable : PaintableList) paintable->SetEnabled(false);
-    Controller->Dispose();
+    PinController->Dispose();
     SceneObject& pin = *Pin;
     Tween::Scale(pin, 0, PutAwaySeconds).Ease(Ease::OutBack).OnComplete([&pin] { pin.SetActive(false); });
-    Counter->Object().SetActive(false);
+    ChangeCounterBehaviour->Object().SetActive(false);
 }
 
 void PinStage::DisposeOnFail() {
     for (const auto& paintable : PaintableList) paintable->SetEnabled(false);
-    Controller->Dispose();
-    Counter->Object().SetActive(false);
+    PinController->Dispose();
+    ChangeCounterBehaviour->Object().SetActive(false);
 }
 
 void CandyChallengeGameplayManager::OnFirstFrame() {
-    _pinStage.Counter->OnPaintEnd.Add(this, &CandyChallengeGameplayManager::ChangeStage);
-    _pinStage.Counter->OnPaintEnd.Add(this, [this] { _pinStage.Dispose(); });
-    _pinStage.Controller->PinBehaviour->OnFail = [this] {
+    _pinStage.ChangeCounterBehaviour->OnPaintEnd.Add(this, &CandyChallengeGameplayManager::ChangeStage);
+    _pinStage.ChangeCounterBehaviour->OnPaintEnd.Add(this, [this] { _pinStage.Dispose(); });
+    _pinStage.PinController->PinBehaviour->OnFail = [this] {
         _pinStage.DisposeOnFail();
         FinishGame();
     };
 }
 
 void CandyChallengeGameplayManager::ChangeStage() {
-    _pinStage.Controller->ResetPosition([this] {
+    _pinStage.PinController->ResetPosition([this] {
         _crackStage.PlayAnimation();
         _crackStage.OnInstaller();
     });

@@ -7,8 +7,8 @@ namespace CandyChallenge {
 
 /// The first stage: the needle scratches along the outline until enough of it is traced.
 struct PinStage {
-    Ref<PinController> Controller;
-    Ref<ChangeCounterBehaviour> Counter;
+    Ref<CandyChallenge::PinController> PinController;
+    Ref<::ChangeCounterBehaviour> ChangeCounterBehaviour;
     Ref<SceneObject> Pin;  ///< The whole needle rig.
     std::vector<Ref<PaintableTexture>> PaintableList;
 

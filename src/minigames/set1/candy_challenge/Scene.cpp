@@ -119,8 +119,10 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     auto& gameplay = object.Add<CandyChallengeGameplayManager>(
         {.Camera = camera,
          .Canvas = canvas,
-         ._pinStage =
-             {.Controller = needle, .Counter = watch, .Pin = needle.Object(), .PaintableList = {candy.paintable}},
+         ._pinStage = {.PinController = needle,
+                       .ChangeCounterBehaviour = watch,
+                       .Pin = needle.Object(),
+                       .PaintableList = {candy.paintable}},
          ._crackStage = {.CandyPieceBehaviours = candy.pieces,
                          .BarPowerColorizer = bar.Object().Get<BarPowerColorizer>(),
                          .BalanceBarController = bar,

@@ -63,7 +63,6 @@ void CandyMatchLevelManager::ShowCase(CandyMatchCandy& candy, SceneObject& spot)
         shell.SetLocalEuler({-360 * t, 0, 0});
     });
     Tween::Move(candy.Object(), spot.Position(), _candiesInitMoveTime).Ease(Ease::OutQuad).OnComplete([this, &candy] {
-        VibrationManager::Vibrate(HapticTypes::SoftImpact);
         candy.OpenCase(false);
         candy.OnCaseOpened.Add(this, &CandyMatchLevelManager::CaseOpened);
         candy.OnCaseClosed.Add(this, &CandyMatchLevelManager::CaseClosed);
