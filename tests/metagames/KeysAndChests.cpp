@@ -225,6 +225,22 @@ TEST(ChestRoom, AChestOpenedJustBeforeTheRoomClosesIsStillPaid) {
     EXPECT_GE(GameDataManager::Score() + GameDataManager::SecondaryScore() - before, GameConfig::NormalChestMinScore());
 }
 
+TEST(ChestRoom, TheKeyBarComesBackAfterTheRoomOnlyWhereItIsSwitchedOn) {
+    for (const bool bar : {true, false}) {
+        Playtest game{Fixture::Options(-1, -1, [bar] {
+            Store::SetInt(GameData::REWARDEDKEYKEY, 2);
+            GameConfig::SetCanShowKeySlotsOverlay(bar);
+        })};
+        EXPECT_EQ(game.Shows("KeySlots/Slot"), bar);
+        PopKeyBalloonIntoRoom(game);
+        EXPECT_FALSE(game.Shows("KeySlots/Slot")) << "The room hides it";
+        game.Get<ChestOpeningMetaMiniGameManager>().ChestGameFinished();
+        game.RunFor(1);
+        ASSERT_FALSE(game.Shows("ChestRoom/Camera"));
+        EXPECT_EQ(game.Shows("KeySlots/Slot"), bar) << bar;
+    }
+}
+
 TEST(ChestRoom, ARestartInsideLeavesTimeRunningAndTheGameShown) {
     Playtest game{WithKeys(2)};
     PopKeyBalloonIntoRoom(game);
