@@ -8,6 +8,8 @@
 #include "playtest/Fixture.h"
 #include "ui/overlays/Floating3DItemOverlayUI.h"
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
+#include "ui/overlays/MiniGameDescriptionOverlayUI.h"
+#include "ui/overlays/TutorialHandOverlayUI.h"
 #include "ui/panels/GamePanelUI.h"
 
 namespace {
@@ -248,6 +250,10 @@ TEST(ChestRoom, ARestartInsideLeavesTimeRunningAndTheGameShown) {
     game.RunFor(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
+    EXPECT_EQ(game.Get<UI::Overlays::TutorialHandOverlayUI>().Object().GetChild("Hand").Opacity(), 1)
+        << "The hand may point again";
+    EXPECT_TRUE(game.Get<UI::Overlays::MiniGameDescriptionOverlayUI>().Object().GetChild("Banner").IsActive())
+        << "and the description show";
 }
 
 TEST(Balloons, APrizeBalloonPaysOnlyForItsOwnPlacement) {

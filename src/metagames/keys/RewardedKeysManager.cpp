@@ -169,6 +169,8 @@ void RewardedKeysManager::OnLevelRestarted() {
     _roomState = RoomState::Closed;
     SetGameViewShown(true);
     _waitForRoom.reset();
+    // What hid for the room shows again, as after a visit that ended by its buttons.
+    RewardedGameClosed();
 }
 
 void RewardedKeysManager::SetGameViewShown(bool shown) {
