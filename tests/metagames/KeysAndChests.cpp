@@ -8,6 +8,8 @@
 #include "playtest/Fixture.h"
 #include "ui/overlays/Floating3DItemOverlayUI.h"
 #include "ui/overlays/KeySlotsRect3DOverlayUI.h"
+#include "ui/overlays/MiniGameDescriptionOverlayUI.h"
+#include "ui/overlays/TutorialHandOverlayUI.h"
 #include "ui/panels/GamePanelUI.h"
 
 namespace {
@@ -225,6 +227,22 @@ TEST(ChestRoom, AChestOpenedJustBeforeTheRoomClosesIsStillPaid) {
     EXPECT_GE(GameDataManager::Score() + GameDataManager::SecondaryScore() - before, GameConfig::NormalChestMinScore());
 }
 
+TEST(ChestRoom, TheKeyBarComesBackAfterTheRoomOnlyWhereItIsSwitchedOn) {
+    for (const bool bar : {true, false}) {
+        Playtest game{Fixture::Options(-1, -1, [bar] {
+            Store::SetInt(GameData::REWARDEDKEYKEY, 2);
+            GameConfig::SetCanShowKeySlotsOverlay(bar);
+        })};
+        EXPECT_EQ(game.Shows("KeySlots/Slot"), bar);
+        PopKeyBalloonIntoRoom(game);
+        EXPECT_FALSE(game.Shows("KeySlots/Slot")) << "The room hides it";
+        game.Get<ChestOpeningMetaMiniGameManager>().ChestGameFinished();
+        game.RunFor(1);
+        ASSERT_FALSE(game.Shows("ChestRoom/Camera"));
+        EXPECT_EQ(game.Shows("KeySlots/Slot"), bar) << bar;
+    }
+}
+
 TEST(ChestRoom, ARestartInsideLeavesTimeRunningAndTheGameShown) {
     Playtest game{WithKeys(2)};
     PopKeyBalloonIntoRoom(game);
@@ -232,6 +250,10 @@ TEST(ChestRoom, ARestartInsideLeavesTimeRunningAndTheGameShown) {
     game.RunFor(1);
     EXPECT_EQ(Time::Scale(), 1);
     EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
+    EXPECT_EQ(game.Get<UI::Overlays::TutorialHandOverlayUI>().Object().GetChild("Hand").Opacity(), 1)
+        << "The hand may point again";
+    EXPECT_TRUE(game.Get<UI::Overlays::MiniGameDescriptionOverlayUI>().Object().GetChild("Banner").IsActive())
+        << "and the description show";
 }
 
 TEST(Balloons, APrizeBalloonPaysOnlyForItsOwnPlacement) {

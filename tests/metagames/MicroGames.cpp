@@ -129,6 +129,20 @@ TEST(Wheel, OneFreeSpinPaysItsSliceAndTheMegaSpinLandsOnTheLockedItem) {
     EXPECT_EQ(StatusOf(0), ItemStatus::Unlock);
 }
 
+TEST(Wheel, ASpinTurnsForThreeSecondsAndShowsItsSliceForOneAndAHalf) {
+    Playtest game{Fixture::Options(NumberOf(Spinner))};
+    game.RunFor(0.8f);
+    game.Tap("WheelOfFortune/TurnButton/Face");
+    game.RunFor(3.35f);
+    EXPECT_EQ(GameDataManager::Score(), 0) << "Still turning, or on its way to the player";
+    game.RunFor(0.3f);
+    EXPECT_GT(GameDataManager::Score(), 0) << "Paid as it is held up";
+    game.RunFor(0.7f);
+    EXPECT_TRUE(game.Shows("WheelOfFortune/TurnButton/Face")) << "Going back to its place";
+    game.RunFor(0.4f);
+    EXPECT_FALSE(game.Shows("WheelOfFortune/TurnButton/Face")) << "The spin is over and the wheel leaves";
+}
+
 TEST(Wheel, WithNothingLockedTheMegaSpinPaysMoneyAndNoThanksLeaves) {
     const auto unlocked = [] {
         RewardedObjectManager::SetFirstRunInit(true);

@@ -169,6 +169,11 @@ void RewardedKeysManager::OnLevelRestarted() {
     _roomState = RoomState::Closed;
     SetGameViewShown(true);
     _waitForRoom.reset();
+    // What hid for the room shows again, as after a visit that ended by its buttons; once the restart is through,
+    // so that the game it takes down hears nothing of it.
+    Tween::After(Object(), 0, [this] {
+        if (_roomState == RoomState::Closed) RewardedGameClosed();
+    }).RealTime();
 }
 
 void RewardedKeysManager::SetGameViewShown(bool shown) {

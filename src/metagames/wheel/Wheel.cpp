@@ -67,7 +67,7 @@ void Slice::MyReset(Action action) {
                        Object().SetLocalRotation(glm::slerp(from, _beforeRot, t));
                    }).RealTime();
     _moveTween = Tween::MoveLocal(self, _beforePos, ShowSeconds).Ease(Ease::InOutQuad).RealTime();
-    _delayTween = Tween::After(self, 2 * ShowSeconds, std::move(action)).RealTime();
+    _delayTween = Tween::After(self, ShowSeconds, std::move(action)).RealTime();
 }
 
 void Particles::OnEnable() {
