@@ -138,3 +138,30 @@ TEST(LocalNetwork, AWrongSettingIsNamed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LocalNetwork, AnswersOnceARequestForAUnitWhoseAdIsOnTheScreen) {
+    Playtest game{OptionsFor({})};
+    auto& network = Platform::Ads::LocalNetwork();
+    struct Answers : Tracked {
+        std::vector<std::string> seen;
+    } answers;
+    network.InterstitialLoaded.Add(&answers, [&answers](const std::string& id) {
+        if (id == "probe") answers.seen.push_back("loaded");
+    });
+    network.InterstitialFailed.Add(&answers, [&answers](const std::string& id, const std::string&) {
+        if (id == "probe") answers.seen.push_back("failed");
+    });
+    network.RequestInterstitial("probe", "", "");
+    game.RunFor(1);
+    ASSERT_EQ(answers.seen, std::vector<std::string>{"loaded"});
+
+    network.ShowInterstitial("probe");
+    network.RequestInterstitial("probe", "", "");
+    game.RunFor(2);
+    EXPECT_EQ(answers.seen, (std::vector<std::string>{"loaded", "failed"}));
+    EXPECT_TRUE(game.Shows("LocalAds/Interstitial")) << "the ad on the screen stays";
+}
+
+}  // namespace
