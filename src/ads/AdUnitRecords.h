@@ -14,7 +14,7 @@ public:
 
     void SetStatus(bool enabled) override { isEnabled = enabled; }
     bool IsEnabled() const { return isEnabled; }
-    /// The back-off lists as given; an empty one means the default at the next restart.
+    /// The back-off lists as given; the load routines read an empty one as the default.
     const std::vector<int>& InterstitialRequestIntervals() const { return interstitialRequestIntervals; }
     const std::vector<int>& RewardedRequestIntervals() const { return rewardedRequestIntervals; }
 

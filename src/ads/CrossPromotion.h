@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/Engine.h"
 
@@ -85,6 +86,10 @@ struct CrossPromotionErrorResponse : CrossPromotionResponse {
 };
 
 struct CrossPromotionResult {
+    CrossPromotionResult() = default;
+    CrossPromotionResult(CrossPromotionFillResponse response, TexturePtr texture, bool showed)
+        : texture(std::move(texture)), response(std::move(response)), showed(showed) {}
+
     TexturePtr texture;
     CrossPromotionFillResponse response;
     bool showed = false;

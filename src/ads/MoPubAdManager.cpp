@@ -63,8 +63,8 @@ void MoPubAdManager::RequestBanner(const std::string& adUnitId, AdPosition posit
 }
 
 void MoPubAdManager::ShowBanner(const std::string& adUnitId) {
-    if (!isEnabled) return;
-    Sdk().SetBannerVisible(adUnitId, true);
+    // Switched off, the banner stays as it is on the screen, but a loaded one counts as shown again.
+    if (isEnabled) Sdk().SetBannerVisible(adUnitId, true);
     MarkBannerShown(adUnitId, true);
 }
 

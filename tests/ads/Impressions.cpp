@@ -1,7 +1,9 @@
+#include "ads/AdManager.h"
 #include "ads/AdsTest.h"
 #include "ads/QK_AdUtility.h"
 #include "art/Widgets.h"
 #include "services/attribution/AppTracking.h"
+#include "services/hub/Kestrium.h"
 #include "services/user/UserProperties.h"
 
 namespace {
@@ -65,6 +67,18 @@ TEST(Impressions, ABannerShowsInTheBottomStripAndCountsEachLoad) {
     EXPECT_LE(game.GetPlayer().ScreenOf(game.GetPlayer().Find("LocalAds/Banner")).y, Art::BannerHeight);
     EXPECT_EQ(UserProperties::QK_count_Banner(), "1");
     EXPECT_EQ(AnalyticsCount("AD_BANNER_REQ_FILLED"), 1);
+
+    // Hidden, and asked to show while the ads are switched off: the strip stays empty, and the banner, still
+    // loaded, counts as shown.
+    auto& ads = *Kestrium::AdManager;
+    const std::string unit = Kestrium::MoPubAdManagerConfig().BannerAdUnits.front().id;
+    ads.HideBanner(unit);
+    EXPECT_FALSE(ads.IsBannerShown(unit));
+    ads.SetMopubStatus(false);
+    ads.ShowBanner(unit);
+    game.RunFor(0.2f);
+    EXPECT_FALSE(game.Shows("LocalAds/Banner"));
+    EXPECT_TRUE(ads.IsBannerReady(unit) && ads.IsBannerShown(unit));
 }
 
 }  // namespace

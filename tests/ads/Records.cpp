@@ -102,6 +102,30 @@ TEST(Simulator, RetriesANoFillAtTheFullGapsOfItsList) {
     EXPECT_FALSE(ads.HasRewardedVideo("rewarded"));
 }
 
+TEST(Simulator, TakesTheDefaultListWhenItsListIsEmptiedInMidLoad) {
+    Application application;
+    std::vector<double> draws;
+    Development::MoPubAdManager ads{[&draws] {
+        draws.push_back(Time::RealNow());
+        return 90;  // No fill, every time.
+    }};
+    Host& host = World::Current().Root().AddChild("Host").Add<Host>();
+    const std::vector<std::string> units{"int"};
+    ads.Initialize(host, nullptr, true);
+    ads.SetupInterstitial(&units);
+    ads.SetInterstitialParameters({2});
+    ads.SetStatus(true);
+    ads.RequestInterstitialAd("int");
+    application.RunFor(1);
+    ads.SetInterstitialParameters({});
+    application.RunFor(1 + 16 + 36 + 1);
+
+    // The first gap was already under way; the next ones are the default list's, from its second entry on.
+    ASSERT_EQ(draws.size(), 3u);
+    EXPECT_NEAR(draws[1] - draws[0], 16, 2 * Time::Step);
+    EXPECT_NEAR(draws[2] - draws[1], 36, 2 * Time::Step);
+}
+
 TEST(Simulator, ReloadsAnInterstitialAfterItsShowButNotAVideo) {
     Application application;
     int draw = 0;

@@ -1,5 +1,6 @@
 #include "ads/AdsTest.h"
 #include "ads/AmazonMoPubBridge.h"
+#include "ads/MoPubAdManager.h"
 #include "ads/QK_AdUtility.h"
 #include "platform/local/LocalAdBidder.h"
 #include "services/hub/Kestrium.h"
@@ -135,6 +136,54 @@ TEST(LocalNetwork, AWrongSettingIsNamed) {
         }
     }
     EXPECT_EQ(Platform::Ads::LocalAdNetworkSettings::FromSettings({}).fillRate, 1) << "no keys keep the defaults";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LocalNetwork, AnswersOnceARequestForAUnitWhoseAdIsOnTheScreen) {
+    Playtest game{OptionsFor({})};
+    auto& network = Platform::Ads::LocalNetwork();
+    struct Answers : Tracked {
+        std::vector<std::string> seen;
+    } answers;
+    network.InterstitialLoaded.Add(&answers, [&answers](const std::string& id) {
+        if (id == "probe") answers.seen.push_back("loaded");
+    });
+    network.InterstitialFailed.Add(&answers, [&answers](const std::string& id, const std::string&) {
+        if (id == "probe") answers.seen.push_back("failed");
+    });
+    network.RequestInterstitial("probe", "", "");
+    game.RunFor(1);
+    ASSERT_EQ(answers.seen, std::vector<std::string>{"loaded"});
+
+    network.ShowInterstitial("probe");
+    network.RequestInterstitial("probe", "", "");
+    game.RunFor(2);
+    EXPECT_EQ(answers.seen, (std::vector<std::string>{"loaded", "failed"}));
+    EXPECT_TRUE(game.Shows("LocalAds/Interstitial")) << "the ad on the screen stays";
+}
+
+}  // namespace
+
+namespace {
+
+class Host final : public Component {};
+
+TEST(AdsStart, RestartsWhileTheServiceStartsLeaveOneDeferredStart) {
+    Application application;
+    Host& host = World::Current().Root().AddChild("Host").Add<Host>();
+    Production::MoPubAdManager ads;
+    const LogLines warnings{Log::Level::Warning};
+    const std::string unit = "unit";
+    for (int restart = 0; restart < 3; ++restart) ads.Initialize(host, &unit, true);
+    EXPECT_FALSE(ads.IsSdkInitialized()) << "still starting";
+    application.RunFor(1);
+    EXPECT_TRUE(ads.IsSdkInitialized());
+    EXPECT_EQ(warnings.Count("Mopub already initialized"), 1);
+    ads.Initialize(host, &unit, true);
+    EXPECT_EQ(warnings.Count("Mopub already initialized"), 2);
 }
 
 }  // namespace

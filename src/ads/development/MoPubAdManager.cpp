@@ -72,12 +72,14 @@ Routine MoPubAdManager::LoadRoutine(Records& records, std::string adUnitId, cons
         co_return;
     }
     record.requestStatus = AdRequestStatus::REQUESTING;
-    const std::vector<int>& gaps = GapsOf(given);
+    // The list is read afresh at each gap, since it may be replaced, or emptied, while the routine waits.
+    const auto lastIndex = [&given] { return int(GapsOf(given).size()) - 1; };
     int index = 0;
     while (true) {
         while (!Platform::Ads::IsReachable()) co_await RealSeconds(1);
-        co_await RealSeconds(float(std::max(gaps[std::size_t(index)], 0)));
-        index = std::min(index + 1, int(gaps.size()) - 1);
+        index = std::min(index, lastIndex());
+        co_await RealSeconds(float(std::max(GapsOf(given)[std::size_t(index)], 0)));
+        index = std::min(index + 1, lastIndex());
         record.requestStatus = DrawFill();
         if (record.requestStatus == AdRequestStatus::FILLED) {
             record.requestRoutine = {};

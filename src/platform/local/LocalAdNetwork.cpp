@@ -74,7 +74,13 @@ void LocalAdNetwork::Start(const StartSettings& settings) {
 void LocalAdNetwork::Request(const std::string& adUnitId, Format format) {
     RequestReceived(format, adUnitId);
     Unit& unit = _units[adUnitId];
-    if (unit.state == State::Showing) return;
+    if (unit.state == State::Showing) {
+        // The ad on the screen stays as it is, and the request is still answered, once.
+        return Later(_settings.loadSeconds, [this, adUnitId, format] {
+            const std::string error = "The ad unit is showing an ad";
+            format == Format::Interstitial ? InterstitialFailed(adUnitId, error) : RewardedFailed(adUnitId, error);
+        });
+    }
     unit = {.format = format, .state = State::Loading, .generation = unit.generation + 1};
     Later(_settings.loadSeconds, [this, adUnitId, generation = unit.generation] { Answer(adUnitId, generation); });
 }
