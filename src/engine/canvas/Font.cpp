@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/DataFiles.h"
@@ -46,15 +47,34 @@ struct Font::Face {
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
+    Face() {
+        const auto path = FindDataFile("Quicksand-Bold.ttf");
+        if (FT_Init_FreeType(&library) || FT_New_Face(library, path.c_str(), 0, &face)) {
+            FT_Done_FreeType(library);
+            throw std::runtime_error("The font can't be loaded: " + path.string());
+        }
+        FT_Set_Pixel_Sizes(face, 0, FT_UInt(PixelsPerEm));
+    }
+    Face(const Face&) = delete;
     ~Face() { FT_Done_FreeType(library); }
 };
 
+const std::u32string_view Font::AheadOrder =
+    U"eotarinslhcdugmpyfbwkvxjzqCLGSTAPRBHEMIWONDYFKUVXJZQ0123456789!?+-:.,%'\"#$&()*/;<=>@[\\]^_`{|}~";
+
 Font::Font() : _face(std::make_unique<Face>()), _atlas(AtlasSize * AtlasSize) {
-    const auto path = FindDataFile("Quicksand-Bold.ttf");
-    if (FT_Init_FreeType(&_face->library) || FT_New_Face(_face->library, path.c_str(), 0, &_face->face)) {
-        throw std::runtime_error("The font can't be loaded: " + path.string());
+    const unsigned workers = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u);
+    for (unsigned i = 0; i < workers; ++i) {
+        // Each worker has a face of its own: a face serves one thread at a time.
+        _workers.emplace_back([this, face = std::make_shared<Face>()](const std::stop_token& stop) {
+            for (std::size_t next; !stop.stop_requested() && (next = _nextAhead++) < AheadOrder.size();) {
+                const char32_t character = AheadOrder[next];
+                Ahead& ahead = _ahead[character - FirstAhead];
+                ahead.field = Draw(*face, character);
+                ahead.ready.store(true, std::memory_order_release);
+            }
+        });
     }
-    FT_Set_Pixel_Sizes(_face->face, 0, FT_UInt(PixelsPerEm));
 }
 
 Font::~Font() = default;
@@ -74,18 +94,23 @@ float Font::Advance(char32_t character) {
 
 const Font::Glyph& Font::GetGlyph(char32_t character) {
     const auto known = _glyphs.find(character);
-    return known != _glyphs.end() ? known->second : _glyphs[character] = Render(character);
+    if (known != _glyphs.end()) return known->second;
+    const bool isAhead = character >= FirstAhead && character <= LastAhead;
+    Ahead* ahead = isAhead ? &_ahead[character - FirstAhead] : nullptr;
+    // One the worker has not reached yet is worked out here; the worker's copy then goes unused.
+    const Field field =
+        ahead && ahead->ready.load(std::memory_order_acquire) ? std::move(ahead->field) : Draw(*_face, character);
+    return _glyphs[character] = Place(field);
 }
 
-Font::Glyph Font::Render(char32_t character) {
-    if (FT_Load_Char(_face->face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER)) return {};
-    const FT_GlyphSlot slot = _face->face->glyph;
+Font::Field Font::Draw(Face& face, char32_t character) {
+    if (FT_Load_Char(face.face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER)) return {};
+    const FT_GlyphSlot slot = face.face->glyph;
     const glm::ivec2 inked{slot->bitmap.width, slot->bitmap.rows};
+    if (inked.x == 0) return {};
     const int margin = int(Reach * PixelsPerEm);
     const glm::ivec2 texels = (inked + 2 * margin) / Oversampling + 1;
     const glm::ivec2 size = texels * Oversampling;
-    if (_pen.x + texels.x > AtlasSize) _pen = {0, _pen.y + std::exchange(_rowHeight, 0)};
-    if (inked.x == 0 || _pen.y + texels.y > AtlasSize) return {};
 
     std::vector<bool> ink(std::size_t(size.x * size.y));
     for (int y = 0; y < inked.y; ++y) {
@@ -94,6 +119,7 @@ Font::Glyph Font::Render(char32_t character) {
     }
     const auto toInk = DistancesTo(ink, true, size);
     const auto toPaper = DistancesTo(ink, false, size);
+    Field field{texels, std::vector<std::uint8_t>(std::size_t(texels.x * texels.y)), {}};
     for (int y = 0; y < texels.y; ++y) {
         for (int x = 0; x < texels.x; ++x) {
             float depth = 0;
@@ -102,14 +128,25 @@ Font::Glyph Font::Render(char32_t character) {
                                            sample % Oversampling);
                 depth += (toPaper[i] - toInk[i]) / (Oversampling * Oversampling);
             }
-            _atlas[std::size_t((_pen.y + y) * AtlasSize + _pen.x + x)] =
+            field.depths[std::size_t(y * texels.x + x)] =
                 std::uint8_t(Clamp01(0.5f + depth / PixelsPerEm / (2 * Reach)) * 255 + 0.5f);
         }
     }
-
     const Vec2 corner = Vec2{slot->bitmap_left - margin, slot->bitmap_top - inked.y - margin} / PixelsPerEm;
-    const Glyph glyph{{corner, corner + Vec2{size} / PixelsPerEm},
-                      {Vec2{_pen} / float(AtlasSize), Vec2{_pen + texels} / float(AtlasSize)}};
+    field.rect = {corner, corner + Vec2{size} / PixelsPerEm};
+    return field;
+}
+
+Font::Glyph Font::Place(const Field& field) {
+    const glm::ivec2 texels = field.texels;
+    if (texels.x == 0) return {};
+    if (_pen.x + texels.x > AtlasSize) _pen = {0, _pen.y + std::exchange(_rowHeight, 0)};
+    if (_pen.y + texels.y > AtlasSize) return {};
+    for (int y = 0; y < texels.y; ++y) {
+        std::copy_n(&field.depths[std::size_t(y * texels.x)], texels.x,
+                    &_atlas[std::size_t((_pen.y + y) * AtlasSize + _pen.x)]);
+    }
+    const Glyph glyph{field.rect, {Vec2{_pen} / float(AtlasSize), Vec2{_pen + texels} / float(AtlasSize)}};
     _pen.x += texels.x;
     _rowHeight = std::max(_rowHeight, texels.y);
     return glyph;
