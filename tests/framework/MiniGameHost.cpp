@@ -1,16 +1,103 @@
-// The host of the mini-games around the chest room: what lies over the game goes while the room is open, and comes
-// back when the room closes or the level starts again under it.
+// The host of the mini-games: one instance at a time, the level's analytics event, the hold on the last frame, and
+// what lies over the game while the chest room is open.
 
 #include <gtest/gtest.h>
 
 #include "framework/GameConfig.h"
 #include "framework/GameData.h"
 #include "framework/GameManager.h"
+#include "framework/managers/LevelManager.h"
+#include "framework/managers/MiniGameSystemManager.h"
 #include "playtest/Fixture.h"
+#include "services/ServiceRun.h"
 #include "ui/UIManager.h"
 #include "ui/panels/GamePanelUI.h"
 
 namespace {
+
+using Managers::LevelManager;
+using Managers::MiniGameSystemManager;
+
+struct ProbeSetup {};
+
+/// A game that does nothing by itself: the test ends it.
+class ProbeGame final : public MiniGameWith<ProbeSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnJustAfterMiniGameActivated() override {}
+};
+
+PlaytestOptions WithProbe(bool hasOwnRestartSystem) {
+    const auto build = [hasOwnRestartSystem](SceneObject& parent) -> MiniGameManager& {
+        SceneObject& root = parent.AddChild("Probe");
+        Camera& camera = AddGameCamera(root, {0, 3, -8}, {0, 1, 0});
+        Canvas& canvas = AddGameCanvas(root);
+        return root.Add<ProbeGame>({}, {.gameType = Fixture::Type,
+                                        .camera = camera,
+                                        .canvas = canvas,
+                                        .hasOwnRestartSystem = hasOwnRestartSystem});
+    };
+    PlaytestOptions options{.game = Fixture::Type, .attended = false, .consent = true};
+    options.launch.games = {{{Fixture::Type, 1, build}}};
+    return options;
+}
+
+int Instances() {
+    int count = 0;
+    World::Current().Root().Visit([&](SceneObject& object) { count += object.Name() == "Probe"; });
+    return count;
+}
+
+Ref<MiniGameManager> Current() { return MiniGameSystemManager::CurrentMiniGameManager(); }
+
+TEST(MiniGameHost, TheRestartButtonAlwaysLeavesOneInstanceOfTheLevel) {
+    for (const bool ownRestart : {false, true}) {
+        SCOPED_TRACE(ownRestart ? "a game with its own restart" : "a game built afresh");
+        Playtest game{WithProbe(ownRestart)};
+        int restarts = 0;
+        LevelManager::LevelRestarted.Add(&game, [&] { ++restarts; });
+        const Ref<MiniGameManager> first = Current();
+        UI::Panels::GamePanelUI::RestartLevelClicked();
+        game.RunFor(0.5f);
+        EXPECT_EQ(restarts, 1);
+        EXPECT_EQ(Instances(), 1);
+        EXPECT_FALSE(first) << "The old instance is gone";
+        ASSERT_TRUE(Current());
+        Current()->RestartMiniGame();
+        game.RunFor(0.5f);
+        EXPECT_EQ(restarts, 2);
+        EXPECT_EQ(Instances(), 1);
+    }
+}
+
+TEST(MiniGameHost, ARestartDuringTheHoldOnTheLastFrameIsIgnored) {
+    Playtest game{WithProbe(false)};
+    Current()->FinishMiniGame(true, 0);
+    game.RunFor(0.2f);
+    ASSERT_TRUE(Current()) << "The hold is still on";
+    UI::Panels::GamePanelUI::RestartLevelClicked();
+    EXPECT_EQ(game.RunFor(2), Outcome::Won);
+    EXPECT_EQ(Store::GetInt(GameDataBase::LEVELKEY), 1);
+    EXPECT_EQ(game.Attempts(), 1);
+}
+
+TEST(MiniGameHost, AFinishParameterNamedLikeAFixedEntryLosesToIt) {
+    Playtest game{WithProbe(false)};
+    game.RunFor(0.5f);
+    Current()->FinishMiniGame(false, 0, {{"IsSuccess", true}, {"ScreenName", "Other"}, {"m_Probe", 3}});
+    ASSERT_EQ(game.RunFor(2), Outcome::Lost);
+    game.Step();
+    std::vector<nlohmann::json> sent;
+    for (auto& record : ServiceRun::ReadOutbox(App().DataFolder(), "events.jsonl"))
+        if (record.value("event", "") == "GD_LevelComplete") sent.push_back(record["parameters"]);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]["IsSuccess"], "False");
+    EXPECT_EQ(sent[0]["ScreenName"], "Game");
+    EXPECT_EQ(sent[0]["m_Probe"], 3);
+    EXPECT_GT(sent[0]["m_LevelDuration"].get<double>(), 0.4);
+}
 
 constexpr OverlayTypes Hand = OverlayTypes::TutorialHandOverlayUI;
 constexpr OverlayTypes Description = OverlayTypes::MiniGameDescriptionOverlayUI;
