@@ -1,5 +1,6 @@
-// The host of the mini-games: one instance at a time, the level's analytics event, the hold on the last frame, and
-// what lies over the game while the chest room is open.
+// The mini-games' shared life: how a finish is taken, the stand-alone runner, and the host, with one instance at a
+// time, the level's analytics event, the hold on the last frame, and what lies over the game while the chest room is
+// open.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "metagames/badges/BadgeSystemManager.h"
 #include "playtest/Fixture.h"
 #include "services/ServiceRun.h"
 #include "ui/UIManager.h"
@@ -29,7 +31,7 @@ private:
     void OnJustAfterMiniGameActivated() override {}
 };
 
-PlaytestOptions WithProbe(bool hasOwnRestartSystem) {
+MiniGamePrefab ProbePrefab(bool hasOwnRestartSystem) {
     const auto build = [hasOwnRestartSystem](SceneObject& parent) -> MiniGameManager& {
         SceneObject& root = parent.AddChild("Probe");
         Camera& camera = AddGameCamera(root, {0, 3, -8}, {0, 1, 0});
@@ -37,10 +39,15 @@ PlaytestOptions WithProbe(bool hasOwnRestartSystem) {
         return root.Add<ProbeGame>({}, {.gameType = Fixture::Type,
                                         .camera = camera,
                                         .canvas = canvas,
+                                        .hasFailScreen = true,
                                         .hasOwnRestartSystem = hasOwnRestartSystem});
     };
-    PlaytestOptions options{.game = Fixture::Type, .attended = false, .consent = true};
-    options.launch.games = {{{Fixture::Type, 1, build}}};
+    return {Fixture::Type, 1, build};
+}
+
+PlaytestOptions WithProbe(bool hasOwnRestartSystem, Action prepare = {}) {
+    PlaytestOptions options{.game = Fixture::Type, .prepare = std::move(prepare), .attended = false, .consent = true};
+    options.launch.games = {{ProbePrefab(hasOwnRestartSystem)}};
     return options;
 }
 
@@ -51,6 +58,65 @@ int Instances() {
 }
 
 Ref<MiniGameManager> Current() { return MiniGameSystemManager::CurrentMiniGameManager(); }
+
+/// Badges on, with one every five wins and `count` wins so far.
+PlaytestOptions WithBadges(int count) {
+    return WithProbe(false, [count] {
+        GameConfig::SetBadgeSystemEnabled(true);
+        GameConfig::SetBadgeMod(5);
+        Store::SetInt("__BADGE", count);
+    });
+}
+
+TEST(MiniGameManager, TheLastFinishBeforeTheDelayCountsAndTheAttemptCountsOneWinForTheBadges) {
+    Playtest game{WithBadges(1)};
+    Current()->FinishMiniGame(true, 0.3f);
+    game.RunFor(0.1f);
+    Current()->FinishMiniGame(true, 0.3f);
+    game.RunFor(0.1f);
+    Current()->FinishMiniGame(false, 0.3f);
+    EXPECT_EQ(game.RunFor(0.25f), Outcome::Open) << "The delay counts from the last call";
+    EXPECT_EQ(game.RunFor(2), Outcome::Lost);
+    EXPECT_EQ(BadgeSystemManager::Count(), 2);
+}
+
+TEST(MiniGameManager, AFinishDuringTheBadgeIsIgnored) {
+    Playtest game{WithBadges(4)};
+    Current()->FinishMiniGame(true, 0);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("BadgeOpening/Medal"); }, 1));
+    Current()->FinishMiniGame(false, 0);
+    Current()->OpenRewardedPopup();
+    EXPECT_EQ(game.RunFor(6), Outcome::Won);
+    EXPECT_EQ(BadgeSystemManager::Count(), 5);
+    game.RunFor(1);
+    EXPECT_EQ(game.Outcomes().size(), 1u);
+}
+
+/// The one game of a stand-alone run.
+Ref<MiniGameManager> StandAloneGame() { return World::Current().Root().FindInChildren<MiniGameManager>(); }
+
+TEST(StandAloneRunner, EveryEndStartsTheGameAfreshWithNoLevelSequenceAround) {
+    const TempFolder data;
+    Application application{{.dataFolder = data.Path()}};
+    LaunchOptions launch{.games = {{ProbePrefab(false)}}, .standAlone = LaunchOptions::StandAlone{Fixture::Type}};
+    GameConfig::SetBadgeSystemEnabled(true);
+    Launch(launch);
+    application.RunFrame();
+    const auto ends = std::to_array<std::function<void(MiniGameManager&)>>({
+        [](MiniGameManager& game) { game.FinishMiniGame(true, 0); },
+        [](MiniGameManager& game) { game.FinishMiniGame(false, 0); },
+        [](MiniGameManager& game) { game.OpenRewardedPopup(); },
+    });
+    for (const auto& end : ends) {
+        const Ref<MiniGameManager> before = StandAloneGame();
+        ASSERT_TRUE(before);
+        end(*before);
+        for (int frame = 0; frame < 30; ++frame) application.RunFrame();
+        EXPECT_FALSE(before) << "The scene was loaded afresh";
+        EXPECT_TRUE(StandAloneGame());
+    }
+    EXPECT_FALSE(GameManager::Initialized());
+}
 
 TEST(MiniGameHost, TheRestartButtonAlwaysLeavesOneInstanceOfTheLevel) {
     for (const bool ownRestart : {false, true}) {
