@@ -1,13 +1,24 @@
 #include "framework/managers/MiniGameSystemManager.h"
 
 #include "engine/core/Guard.h"
+#include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
+#include "framework/tutorial/TutorialManager.h"
+#include "metagames/keys/ChestRoom.h"
+#include "metagames/keys/RewardedKeysManager.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
+#include "ui/UIManager.h"
+#include "ui/overlays/MiniGameDescriptionOverlayUI.h"
 
 namespace Managers {
 namespace {
 
 constexpr float SnapshotHoldSeconds = 0.5f;
+
+/// What the chest room covers, in the order they close and come back.
+constexpr OverlayTypes OverlaysUnderTheChestRoom[] = {
+    OverlayTypes::TutorialHandOverlayUI, OverlayTypes::MiniGameDescriptionOverlayUI,
+    OverlayTypes::KeySlotsRect3DOverlayUI, OverlayTypes::Floating3DRewardedKeyOverlayUI};
 
 }  // namespace
 
@@ -18,6 +29,9 @@ void MiniGameSystemManager::Initialize(const MiniGamesPrefabList& list) {
     LevelManager::LevelDataLoaded.Add(this, &MiniGameSystemManager::OnLevelDataLoaded);
     LevelManager::LevelRestarted.Add(this, &MiniGameSystemManager::OnLevelRestarted);
     LevelManager::LevelSessionStarted.Add(this, &MiniGameSystemManager::OnLevelSessionStarted);
+    RewardedKeysManager::ChestMiniGameOpening.Add(
+        this, [this](const LightProvider& room) { OnOpenLighttAndShadowSettingsOverridable(room); });
+    RewardedKeysManager::RewardedGameClosed.Add(this, &MiniGameSystemManager::OnReturnToMinigame);
 }
 
 void MiniGameSystemManager::OnLevelDataLoaded(bool restarted) {
@@ -33,7 +47,35 @@ void MiniGameSystemManager::DisposeBeforeReload() {
     if (CanRestart()) DisposeMiniGame(false, true);
 }
 
-void MiniGameSystemManager::OnLevelSessionStarted() { _transitionCamera->Object().SetActive(false); }
+void MiniGameSystemManager::OnLevelSessionStarted() {
+    _transitionCamera->Object().SetActive(false);
+    // A restart takes the chest room down without its closing; what it covered comes back with the new attempt.
+    if (!_toBeClosedOverlaysList.empty() && !RewardedKeysManager::IsRoomOpen()) OnReturnToMinigame();
+}
+
+void MiniGameSystemManager::OnOpenLighttAndShadowSettingsOverridable(const LightProvider& overrideable) {
+    UIManager& ui = GameManager::UIManager();
+    _toBeClosedOverlaysList.clear();
+    for (const OverlayTypes overlay : OverlaysUnderTheChestRoom)
+        if (ui.IsOverlayOpen(overlay)) _toBeClosedOverlaysList.push_back(overlay);
+    for (const OverlayTypes overlay : _toBeClosedOverlaysList) ui.CloseOverlay(overlay);
+    OpenLightAndShadowSettingsOverridedPrefab(overrideable);
+}
+
+void MiniGameSystemManager::OnReturnToMinigame() {
+    UIManager& ui = GameManager::UIManager();
+    for (const OverlayTypes overlay : std::exchange(_toBeClosedOverlaysList, {})) {
+        if (overlay == OverlayTypes::Floating3DRewardedKeyOverlayUI) {
+            GameManager::RewardedKeysManager().ReopenKeyLayer();
+            continue;
+        }
+        ui.OpenOverlay(overlay);
+        if (overlay == OverlayTypes::MiniGameDescriptionOverlayUI)
+            UI::Overlays::MiniGameDescriptionOverlayUI::RestartDescription();
+        if (overlay == OverlayTypes::TutorialHandOverlayUI) TutorialManager::RestartTutorialHand();
+    }
+    if (*_current) OpenLightAndShadowSettingsOverridedPrefab(**_current);
+}
 
 void MiniGameSystemManager::StartMiniGame(MiniGameTypes type, int miniGameLevel, bool restarted) {
     const MiniGamePrefab* prefab = _miniGamePrefabs.Find(type);

@@ -3,6 +3,7 @@
 #include "framework/managers/LevelResult.h"
 #include "framework/minigame/MiniGameManager.h"
 #include "framework/minigame/MiniGamePrefab.h"
+#include "ui/UITypes.h"
 
 namespace Managers {
 
@@ -54,6 +55,10 @@ private:
     void OnLevelDataLoaded(bool restarted);
     void OnLevelRestarted();
     void OnLevelSessionStarted();
+    /// The chest room takes the screen: the overlays over the game close, and the room's light is set.
+    void OnOpenLighttAndShadowSettingsOverridable(const LightProvider& overrideable);
+    /// The chest room has gone: the overlays it closed come back, and the game's light with them.
+    void OnReturnToMinigame();
 
     void StartMiniGame(MiniGameTypes type, int miniGameLevel, bool restarted);
     void Listen(MiniGameManager& game);
@@ -73,6 +78,7 @@ private:
     static inline Static<Lighting> DefaultRenderSettings;
 
     MiniGamesPrefabList _miniGamePrefabs;
+    std::vector<OverlayTypes> _toBeClosedOverlaysList;  ///< Closed while the chest room is open.
     bool _isDisposing = false;
     float _gamePlayTime = 0;
     double _gamePlayStartTime = 0;
