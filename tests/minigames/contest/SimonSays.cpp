@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "playtest/Joystick.h"
 #include "playtest/Playtest.h"
@@ -124,6 +126,25 @@ TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCe
     EXPECT_TRUE(ControllerOf(game).GameFinished);
     EXPECT_EQ(game.RunFor(3), Outcome::Open);  // The second chance, not a win.
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
+
+TEST(SimonSays, ARunnerWhoseGroundGoesStopsAndSaysSoOnce) {
+    std::vector<std::string> lines;
+    const Log::Watcher outer = Log::Watch([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Info) lines.emplace_back(line);
+    });
+    {
+        Playtest game{Game};
+        game.RunFor(0.5f);
+        for (const auto& surface : ControllerOf(game).Object().FindAllInChildren<NavSurface>())
+            surface->Object().SetActive(false);
+        Navigation::Rebuild();
+        game.RunFor(0.5f);
+        const auto& runners = ControllerOf(game).CurrentLevel().AIController().AiPlayers();
+        for (const auto& runner : runners) EXPECT_FALSE(runner->Agent().IsEnabled());
+        EXPECT_EQ(std::ranges::count(lines, "Agent InActive"), std::ssize(runners));
+    }
+    Log::Watch(outer);
 }
 
 }  // namespace

@@ -59,6 +59,9 @@ public:
         DeActivate();
         _animationController->VictoryAnim();
     }
+
+private:
+    void AgentStranded() override { Log::Info("Agent InActive"); }
 };
 
 /// Tells the roster what a runner's volume has run into.
