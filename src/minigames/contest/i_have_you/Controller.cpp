@@ -121,6 +121,7 @@ void AiPlayer::SearchWalkPoint() {
             return;
         }
     }
+    _walkPoint = {};
 }
 
 void AiPlayer::Hunt_Invoke() {
