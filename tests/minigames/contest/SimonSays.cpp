@@ -105,6 +105,12 @@ TEST(SimonSays, TheBoardCountsDownFromTheWholeSecondsOfTheRow) {
     EXPECT_EQ(board.CurrentSecond(), 0);
     game.RunFor(2);
     EXPECT_EQ(board.CurrentSecond(), 0);  // It stops at 0.
+
+    board.Indicator_Set(CellColor::Red, 0);  // A count with nothing to count ends on its first tick.
+    game.RunFor(2.05f);
+    EXPECT_EQ(board.CurrentSecond(), 0);
+    game.RunFor(2);
+    EXPECT_EQ(board.CurrentSecond(), 0);
 }
 
 TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCell) {
