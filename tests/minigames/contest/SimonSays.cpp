@@ -116,7 +116,7 @@ TEST(SimonSays, TheBoardCountsDownFromTheWholeSecondsOfTheRow) {
 TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCell) {
     Playtest game{Game};
     game.SetBot(Bot::win);
-    Ai::Roster& roster = ControllerOf(game).CurrentLevel().AIController();
+    Ai::AiController& roster = ControllerOf(game).CurrentLevel().AIController();
     GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
     ASSERT_TRUE(game.RunUntil([&] { return ground.CurrentGroundOrder() == 0; }, 3));
     game.RunFor(GroundController::SettleSeconds + 0.1f);

@@ -209,7 +209,7 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
             runners, i,
             {x + (i == course.runners / 2 ? 1.0f : 0.0f), 0, -StartDepth / 2 - 1.6f + 1.2f * float(i % 2)}));
     }
-    auto& ai = level.Add<Ai::Roster>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
+    auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
     return level.Add<Level>(
         {._groundController = grounds, ._player = player, ._finishArrow = finishArrow, ._aiController = ai});
 }
