@@ -257,12 +257,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     DollController& doll = BuildDoll(root, far);
     SceneObject& startWall = root.AddChild("StartWall");
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
+    // The camera starts over the player's start, where its follow would take it.
     Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, 52);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
-    auto& follow =
-        root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset, ._snapOnStart = true});
+    auto& follow = root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._cameraController = follow,
                                              ._tutorial = hint,
