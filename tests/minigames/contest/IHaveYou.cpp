@@ -195,6 +195,25 @@ TEST(IHaveYou, TheDollCannotBounceStraightBack) {
     EXPECT_FALSE(holder.HasDoll());
 }
 
+TEST(IHaveYou, WhenThePlayerIsOutTheDollStillGoesOnAndNobodyElseIsOut) {
+    Playtest game{Game};
+    game.Tap(Thumb);
+    game.RunFor(2.3f);  // Within a second of the first elimination, so that the player can't pass it on in time.
+    GamePlayManager& manager = ControllerOf(game).GamePlayManager();
+    GamePlayer& player = ControllerOf(game).CurrentLevel().PlayerController().GamePlayer();
+    manager.PlayerWithDoll->GiveDollToOtherPlayer(player);
+    ASSERT_TRUE(player.HasDoll());
+    const std::size_t everyone = manager.RemainPlayers().size();
+    game.RunFor(1);
+    EXPECT_TRUE(ControllerOf(game).Finished());
+    EXPECT_EQ(manager.RemainPlayers().size(), everyone - 1);
+    ASSERT_TRUE(manager.PlayerWithDoll);
+    EXPECT_NE(manager.PlayerWithDoll.Get(), &player);
+    EXPECT_TRUE(manager.PlayerWithDoll->HasDoll());
+    game.RunFor(6);
+    EXPECT_EQ(manager.RemainPlayers().size(), everyone - 1);
+}
+
 TEST(IHaveYou, DoorsSwapAfterThreeBulbsAndShutTheirDoorway) {
     Playtest game{Game};
     const DoorsController& doors = game.Get<DoorsController>();

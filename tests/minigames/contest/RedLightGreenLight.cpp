@@ -77,6 +77,20 @@ TEST(RedLightGreenLight, RecklessRivalsAreShotAtTheFirstRedAndNobodyStartsDuring
     }
 }
 
+TEST(RedLightGreenLight, AStandingRunnerKeepsToItsIdleWhateverItWasAsked) {
+    Playtest game{Game};
+    Animator& animator = game.Get<RedLightGreenLightLevel>().PlayerBehaviour->Object().GetChild("Peg").Get<Animator>();
+    game.RunFor(0.2f);
+    EXPECT_TRUE(animator.IsIn(PlayerRunner::IdleState));
+    animator.SetTrigger("Run");
+    game.RunFor(0.2f);
+    EXPECT_TRUE(animator.IsIn(PlayerRunner::IdleState));
+
+    game.Do(game.GetPlayer().Press(Thumb));
+    game.RunFor(0.5f);
+    EXPECT_TRUE(animator.IsIn("Run"));
+}
+
 TEST(RedLightGreenLight, TheRedButtonMovesTheRaceToTheGardenWithoutLasers) {
     Playtest game{{.game = Game, .prepare = [] { GameConfig::SetBigRedButton(true); }}};
     EXPECT_TRUE(game.Shows("Garden"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavSurface.h"
+#include "engine/navigation/Navigation.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "playtest/Joystick.h"
 #include "playtest/Playtest.h"
@@ -103,12 +105,18 @@ TEST(SimonSays, TheBoardCountsDownFromTheWholeSecondsOfTheRow) {
     EXPECT_EQ(board.CurrentSecond(), 0);
     game.RunFor(2);
     EXPECT_EQ(board.CurrentSecond(), 0);  // It stops at 0.
+
+    board.Indicator_Set(CellColor::Red, 0);  // A count with nothing to count ends on its first tick.
+    game.RunFor(2.05f);
+    EXPECT_EQ(board.CurrentSecond(), 0);
+    game.RunFor(2);
+    EXPECT_EQ(board.CurrentSecond(), 0);
 }
 
 TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCell) {
     Playtest game{Game};
     game.SetBot(Bot::win);
-    Ai::Roster& roster = ControllerOf(game).CurrentLevel().AIController();
+    Ai::AiController& roster = ControllerOf(game).CurrentLevel().AIController();
     GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
     ASSERT_TRUE(game.RunUntil([&] { return ground.CurrentGroundOrder() == 0; }, 3));
     game.RunFor(GroundController::SettleSeconds + 0.1f);
@@ -124,6 +132,25 @@ TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCe
     EXPECT_TRUE(ControllerOf(game).GameFinished);
     EXPECT_EQ(game.RunFor(3), Outcome::Open);  // The second chance, not a win.
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
+
+TEST(SimonSays, ARunnerWhoseGroundGoesStopsAndSaysSoOnce) {
+    std::vector<std::string> lines;
+    const Log::Watcher outer = Log::Watch([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Info) lines.emplace_back(line);
+    });
+    {
+        Playtest game{Game};
+        game.RunFor(0.5f);
+        for (const auto& surface : ControllerOf(game).Object().FindAllInChildren<NavSurface>())
+            surface->Object().SetActive(false);
+        Navigation::Rebuild();
+        game.RunFor(0.5f);
+        const auto& runners = ControllerOf(game).CurrentLevel().AIController().AiPlayers();
+        for (const auto& runner : runners) EXPECT_FALSE(runner->Agent().IsEnabled());
+        EXPECT_EQ(std::ranges::count(lines, "Agent InActive"), std::ssize(runners));
+    }
+    Log::Watch(outer);
 }
 
 }  // namespace

@@ -38,7 +38,10 @@ void AiPlayer::Control_Update() {
     } else if (Length(_agent->Velocity()) < StandingSpeed) {
         _animationController->IdleAnim();
     }
-    if (_agent->IsEnabled() && !_agent->IsOnNavMesh() && !_agent->IsOnOffMeshLink()) _agent->SetEnabled(false);
+    if (_agent->IsEnabled() && !_agent->IsOnNavMesh() && !_agent->IsOnOffMeshLink()) {
+        _agent->SetEnabled(false);
+        AgentStranded();
+    }
 }
 
 void AiPlayer::SpeedControl_FixedUpdate() {

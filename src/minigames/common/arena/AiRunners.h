@@ -48,6 +48,8 @@ protected:
     void OnPhysicsStep() override { OnFixedUpdate(); }
 
     void Control_Update();
+    /// After the agent has been switched off because its ground went from under it.
+    virtual void AgentStranded() {}
     void SpeedControl_FixedUpdate();
     void FleeFromTarget_Update();
     void Patrol_Update();

@@ -4,7 +4,7 @@ namespace GlassBridge {
 
 void Player::Initialize(Input& inputManager) {
     _inputManager = inputManager;
-    _rigidbodies = Object().FindAllInChildren<Body>(Search::All);
+    _rigidbodies = Object().FindAllInChildren<Body>();
     for (const auto& body : _rigidbodies) body->kinematic = true;
     Animator->SetEnabled(true);
     inputManager.OnSelected.Add(this, &Player::Select);

@@ -22,6 +22,7 @@ constexpr float RadarAngle = 62;     // Degrees to either side of straight ahead
 constexpr float RunnerSpeed = 3.8f;  // Units a second; the player walks at 7.
 constexpr float CameraHeight = 21;
 const Vec3 CameraOffset{0, 0, -17};
+constexpr float CameraReach = 22.5f;  // From over the camera to where it looks on the floor.
 const Color PieceColours[] = {
     Lighter(Palette::Sky, 0.25f), Lighter(Mint, 0.25f), Lighter(Palette::Sun, 0.3f), Lighter(Plum, 0.55f), Cream,
     Lighter(Blue, 0.5f),          Lighter(Grass, 0.3f), Lighter(Wood, 0.3f)};
@@ -404,7 +405,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("HideArena");
     BuildYard(root);
     Doll& doll = BuildDoll(root);
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, 0} + CameraOffset, {0, 0, 5.5f}, 44);
+    // The camera starts over the first level's start; on a level that starts elsewhere, it glides there.
+    const Vec3 start = StartOf(TilesOf(Floors[0]));
+    const Vec3 eye = Vec3{start.x, CameraHeight, start.z} + CameraOffset;
+    Camera& camera = AddGameCamera(root, eye, eye + Vec3{0, -CameraHeight, CameraReach}, 44);
     camera.Object().SetName("GameCamera");
 
     Canvas& canvas = AddGameCanvas(root);
@@ -413,8 +417,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& hint = AddHint(canvas, "Drag to move. Keep off red floors and dodge the lasers!");
 
     auto& arena = root.Add<ArenaController>();
-    auto& follow = root.Add<CameraController>(
-        {._smoothnessNormal = 5, ._smoothnessOnChange = 2, ._changeDuration = 1, ._snapOnStart = true});
+    auto& follow = root.Add<CameraController>({._smoothnessNormal = 5, ._smoothnessOnChange = 2, ._changeDuration = 1});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._tutorial = hint,
                                              ._arenaController = arena,

@@ -24,6 +24,7 @@ void Controller::Init(int levelIndex) {
 
     AiController& roster = _currentLevel->AIController();
     roster.Init();
+    _gamePlayManager->CountdownTimer = _countdownTimer;
     _gamePlayManager->Init();
     _gamePlayManager->EliminateDuration = _currentLevel->EliminateDuration();
     _gamePlayManager->AddPlayerToList(_player->GamePlayer());
@@ -121,6 +122,7 @@ void AiPlayer::SearchWalkPoint() {
             return;
         }
     }
+    _walkPoint = {};
 }
 
 void AiPlayer::Hunt_Invoke() {

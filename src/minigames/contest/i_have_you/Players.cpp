@@ -34,7 +34,7 @@ void GamePlayer::OnTriggerEnter(Collider& other) {
 }
 
 void GamePlayer::GiveDollToOtherPlayer(GamePlayer& other) {
-    if (!_canGivedoll || !_hasDoll || !Controller::HasInstance() || Controller::Instance().Finished()) return;
+    if (!_canGivedoll || !_hasDoll || !Controller::HasInstance()) return;
     _canGivedoll = false;
     Doll_Give();
     other.Doll_Get();
@@ -62,7 +62,6 @@ void GamePlayManager::CountInvoke() {
         EliminatePlayer(*PlayerWithDoll);
         if (_remainPlayers.size() < 2) return GamePlay_Finish();
         _counter = EliminateDuration;
-        if (Controller::Instance().Finished()) return;
         Chance().Pick(_remainPlayers)->Doll_Get();
         return;
     }

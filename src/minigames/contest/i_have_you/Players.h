@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/common/Game.h"
+#include "minigames/common/CountdownTimer.h"
 
 namespace IHaveYou {
 
@@ -59,6 +59,8 @@ public:
     const std::vector<Ref<GamePlayer>>& RemainPlayers() const { return _remainPlayers; }
     Ref<GamePlayer> PlayerWithDoll;
     int EliminateDuration = 5;
+    /// Handed over at set-up; this game keeps its count to itself and never shows it.
+    Ref<::CountdownTimer> CountdownTimer;
     bool PlayerHasDoll = false;
     int Counter() const { return _counter; }
 

@@ -26,6 +26,7 @@ void Manager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
 }
 
 void Manager::OnJustAfterMiniGameActivated() {
+    _ebeBehaviour->Object().SetActive(true);
     // The manager hears the first touch before the runner does, so that touch starts the race and then the run.
     _zorpishInputManager->Selected.Add(this, &Manager::OnStarted);
     _ebeBehaviour->AboutToLook.Add(this, &Manager::OnEbeAboutToLook);
@@ -91,10 +92,9 @@ void Manager::EndRace() {
     _ebeBehaviour->NotLooking.RemoveAll(this);
     _ebeBehaviour->Looking.RemoveAll(this);
     _playerBehaviour->Dispose();
-    for (const auto& light : _trafficLights) {
-        light->LightRed();
-        light->Close();
-    }
+    for (const auto& light : _trafficLights) light->LightGreen(true);
+    for (const auto& light : _trafficLights) light->LightRed();
+    for (const auto& light : _trafficLights) light->Close();
     _redTween.Cancel();
     VibrationManager::StopAllHaptics();
 }

@@ -79,7 +79,15 @@ void PlayerRunner::InputManagerOnReleased() {
 
 void PlayerRunner::EbeOnLookingToPlayer() {
     Runner::EbeOnLookingToPlayer();
-    if (_isRunning) Fail();
+    if (!_isRunning) return;
+    Fail();
+    InputManagerOnReleased();
+}
+
+void PlayerRunner::OnFrame() {
+    Runner::OnFrame();
+    // Standing, it keeps to its idle, whatever the last touch asked of it.
+    if (!_isRunning && !_finished && !_animator->IsIn(IdleState)) _animator->SetTrigger("Idle");
 }
 
 void PlayerRunner::Fail() {

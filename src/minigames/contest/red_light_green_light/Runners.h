@@ -48,6 +48,9 @@ private:
 
 class RedLightGreenLightPlayerBehaviour final : public Runner {
 public:
+    /// Where the trigger "Idle" leads a runner.
+    static constexpr std::string_view IdleState = "GoalkeeperIdle";
+
     using Runner::Runner;
 
     void Initialize(RedLightGreenLightInputManager& input, Doll& doll, Lasers lasers);
@@ -60,6 +63,7 @@ private:
     void InputManagerOnSelected();
     void InputManagerOnReleased();
     void EbeOnLookingToPlayer() override;
+    void OnFrame() override;
     void Fail();
     void Win() override;
 

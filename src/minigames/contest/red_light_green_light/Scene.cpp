@@ -47,8 +47,11 @@ Behaviour& BuildRunner(SceneObject& parent, std::string name, const Art::PegLook
 
     auto& peg = Art::AddPeg(runner, "Peg", look, {.scale = PegScale})
                     .OnTrigger("Idle", Art::PegMoves::Idle(), {.speedFloat = "IdleSpeed"})
+                    .OnTrigger(std::string{PlayerRunner::IdleState}, Art::PegMoves::Idle(), {.speedFloat = "IdleSpeed"})
                     .OnTrigger("Win", cheer, {.fade = 0.3f, .final = true})
                     .OnTrigger("Fail", topple, {.final = true});
+    // It starts in "Idle", and stands in its own idle from the first trigger on.
+    peg.GetAnimator().Route("Idle", std::string{PlayerRunner::IdleState});
     peg.GetAnimator().Cued.Add(&runner, [&runner] {
         Art::PlayEffect(runner, Art::Effect::Sparks, runner.ToWorld({0, 3, 0}), 2.5f);
     });

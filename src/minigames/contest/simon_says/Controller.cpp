@@ -102,14 +102,14 @@ void SimonSaysAiTrigger::OnTriggerEnter(Collider& other) {
     if (other.Object().Find<Arena::FinishTrigger>()) _aiPlayer->Victory();
 }
 
-void Roster::RemainAi_Init() {
+void AiController::RemainAi_Init() {
     for (const auto& runner : _remainAiPlayers) {
         runner->SetRandomAnimSpeed(AnimationSpeed.low, AnimationSpeed.high);
         runner->Init();
     }
 }
 
-void Roster::SendRemainAisToRandomOrderPoint(int orderIndex) {
+void AiController::SendRemainAisToRandomOrderPoint(int orderIndex) {
     const auto& points = _orderPoints.at(std::size_t(orderIndex))._points;
     for (std::size_t i = 0; i < _remainAiPlayers.size(); ++i) {
         const int index = i == 0 ? _truePath.at(std::size_t(orderIndex)) : Chance().Below(int(points.size()));
@@ -117,7 +117,7 @@ void Roster::SendRemainAisToRandomOrderPoint(int orderIndex) {
     }
 }
 
-void Roster::Ai_SetFall(AiPlayer& aiPlayer) {
+void AiController::Ai_SetFall(AiPlayer& aiPlayer) {
     const auto found = std::ranges::find_if(_remainAiPlayers, [&](const auto& r) { return r.Get() == &aiPlayer; });
     if (found == _remainAiPlayers.end()) return;
     aiPlayer.DeActivate();

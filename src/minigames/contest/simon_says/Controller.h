@@ -44,7 +44,6 @@ private:
 
 namespace Ai {
 
-using Arena::AiController;
 using Arena::Triggers::AiFallTrigger;
 
 struct AiPlayerSetup {};
@@ -59,6 +58,9 @@ public:
         DeActivate();
         _animationController->VictoryAnim();
     }
+
+private:
+    void AgentStranded() override { Log::Info("Agent InActive"); }
 };
 
 /// Tells the roster what a runner's volume has run into.
@@ -78,14 +80,14 @@ struct AiOrderPoints {
     std::vector<Ref<SceneObject>> _points;
 };
 
-struct RosterSetup {
+struct AiControllerSetup {
     std::vector<Ref<AiPlayer>> _aiPlayers;
     std::vector<AiOrderPoints> _orderPoints;  ///< One entry a row: a point on each cell.
     std::vector<int> _truePath;               ///< For each row, which of its points is safe.
 };
 
 /// The runners still in the race, and where each is sent on every row.
-class Roster final : public ComponentWith<RosterSetup> {
+class AiController final : public ComponentWith<AiControllerSetup> {
 public:
     using ComponentWith::ComponentWith;
 
@@ -107,7 +109,7 @@ struct LevelSetup {
     Ref<SimonSays::GroundController> _groundController;
     Ref<Player::PlayerController> _player;
     Ref<SceneObject> _finishArrow;
-    Ref<Ai::Roster> _aiController;
+    Ref<Ai::AiController> _aiController;
 };
 
 class Level final : public ComponentWith<LevelSetup> {
@@ -117,7 +119,7 @@ public:
     SimonSays::GroundController& GroundController() const { return *_groundController; }
     Player::PlayerController& Player() const { return *_player; }
     SceneObject& FinishArrow() const { return *_finishArrow; }
-    Ai::Roster& AIController() const { return *_aiController; }
+    Ai::AiController& AIController() const { return *_aiController; }
 };
 
 struct ControllerSetup {

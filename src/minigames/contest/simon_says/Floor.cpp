@@ -120,9 +120,9 @@ Routine DollController::Indicator_SetLate() {
 }
 
 void DollController::CountBack() {
-    _currentSecond -= 1;
+    // A count that starts at 0 or less ends on its first tick, at 0.
+    _currentSecond = std::max(_currentSecond - 1, 0);
     _secondText->text = std::to_string(_currentSecond);
-    // A count that starts at 0 or less ends at once.
     if (_currentSecond > 0) {
         VibrationManager::Vibrate(HapticTypes::MediumImpact);
         return;

@@ -209,7 +209,7 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
             runners, i,
             {x + (i == course.runners / 2 ? 1.0f : 0.0f), 0, -StartDepth / 2 - 1.6f + 1.2f * float(i % 2)}));
     }
-    auto& ai = level.Add<Ai::Roster>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
+    auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
     return level.Add<Level>(
         {._groundController = grounds, ._player = player, ._finishArrow = finishArrow, ._aiController = ai});
 }
@@ -257,12 +257,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     DollController& doll = BuildDoll(root, far);
     SceneObject& startWall = root.AddChild("StartWall");
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
+    // The camera starts over the player's start, where its follow would take it.
     Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, 52);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
-    auto& follow =
-        root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset, ._snapOnStart = true});
+    auto& follow = root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._cameraController = follow,
                                              ._tutorial = hint,
