@@ -100,8 +100,9 @@ void FPSDisplay::OnFirstFrame() {
 
 void FPSDisplay::OnFrame() {
     _fps = Fps();
+    if (!_texts || !_texts->IsActiveInScene()) return;
     const auto text = [this](std::string_view name) -> Label* {
-        SceneObject* line = Object().FindChild(name);
+        SceneObject* line = _texts->FindChild(name);
         return line ? line->Find<Label>() : nullptr;
     };
     const Screen::Pixels resolution = Screen::Resolution();
@@ -134,8 +135,8 @@ void AddDisplayOptimizers(SceneObject& parent, bool showTexts) {
     canvas.Object().SetActive(showTexts);
     const Place top{Anchor::Top, {0, -DebugTop}, {Screen::Width - 40, Screen::Height / 50 * 9}};
     SceneObject& frame = AddRect(canvas.Object(), "FrameTexts", top);
-    frame.Add<FPSDisplay>();
     for (const char* name : {"Frame", "Resolution", "Ratio", "Build"}) AddDebugLabel(frame, name);
+    displays.Add<FPSDisplay>(frame);
     SceneObject& game =
         AddRect(canvas.Object(), "GameText", {Anchor::Top, {0, -DebugTop - Screen::Height / 50 * 5}, top.size});
     game.Add<Label>({.size = Screen::Height / 50, .color = DebugRed, .align = Align::Left, .fromTop = true});
