@@ -42,7 +42,6 @@ void ResolutionOptimizer::OnCreate() {
     });
     // The floating items' rectangle first, so that the overlays place themselves in the new one.
     _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
-    _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
     _onUpdateCalls.Add(&UI::Overlays::OverlayUI::UpdateOverlays);
 }
 
