@@ -36,7 +36,7 @@ struct Stage {
     void Play(std::string_view script, PlayerInputBase& input) {
         for (std::size_t at = 0; at < script.size(); at += 3) {
             const char what = script[at];
-            const int finger = at + 1 < script.size() ? script[at + 1] - '0' : 0;
+            const int finger = at + 1 < script.size() && script[at + 1] == '1' ? 1 : 0;
             Vec2& point = fingers[std::size_t(finger)];
             if (what == 'd') Input::Press(finger, point = Screen::Centre + Vec2{float(finger) * 20, 0});
             if (what == 'm') Input::Move(finger, point += Vec2{5, 5});
