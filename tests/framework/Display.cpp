@@ -43,6 +43,19 @@ TEST(ResolutionOptimizer, SamplesOnlyWhileALevelRuns) {
     EXPECT_FALSE(optimizer.IsEnabled());
 }
 
+TEST(FPSDisplay, DropsTheQualityOnceWhenTheGameStartsSlowlyWithItsTextsHidden) {
+    for (const float framesASecond : {60.0f, 15.0f}) {
+        Playtest game{MiniGameTypes::RedLightGreenLight};
+        Screen::SetQuality(Screen::Quality::High);
+        for (int step = 0; step < 90; ++step) {
+            Screen::Presented()(1 / framesASecond);
+            game.RunFor(0.1f);
+        }
+        EXPECT_EQ(Screen::GetQuality(), framesASecond < 23 ? Screen::Quality::Low : Screen::Quality::High)
+            << framesASecond << " frames a second";
+    }
+}
+
 }  // namespace
 
 namespace {

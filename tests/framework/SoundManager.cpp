@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/GameConfig.h"
+#include "framework/GameData.h"
+#include "framework/managers/GameDataManager.h"
 #include "framework/managers/SoundManager.h"
 #include "playtest/Playtest.h"
 
@@ -40,6 +42,23 @@ TEST(SoundManager, PlaysSideBySideOrAloneAndStopsByType) {
     EXPECT_EQ(Playing(SoundTypes::Squish), 1);
     SoundManager::ActivateSound(false);
     EXPECT_EQ(Playing(SoundTypes::Squish), 0);
+}
+
+TEST(SoundManager, TheSoundSettingIsSavedAndSwitchingItOffSilencesALoop) {
+    Playtest game = WithSound(true);
+    auto& data = game.Get<Managers::GameDataManager>();
+    SoundManager::PlayOneShot(SoundTypes::FidgetSpinner, 1, true, true);
+
+    data.OnSoundButtonClicked(false);
+    EXPECT_EQ(Playing(SoundTypes::FidgetSpinner), 0);
+    EXPECT_EQ(Store::GetInt(GameDataBase::SOUNDKEY, -1), 0);
+    SoundManager::PlayOneShot(SoundTypes::PopIt);
+    EXPECT_EQ(Playing(SoundTypes::PopIt), 0);
+
+    data.OnSoundButtonClicked(true);
+    EXPECT_EQ(Store::GetInt(GameDataBase::SOUNDKEY, -1), 1);
+    SoundManager::PlayOneShot(SoundTypes::PopIt);
+    EXPECT_EQ(Playing(SoundTypes::PopIt), 1);
 }
 
 TEST(SoundManager, ALoopPlaysOnAndAOneShotEnds) {

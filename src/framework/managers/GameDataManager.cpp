@@ -2,6 +2,7 @@
 
 #include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
+#include "framework/managers/SoundManager.h"
 #include "metagames/balloons/Balloons.h"
 #include "metagames/keys/ChestRoom.h"
 #include "metagames/keys/RewardedKeysManager.h"
@@ -50,6 +51,13 @@ void GameDataManager::OnMoneyBubbleRewardedWatched(int gainedMoneyAmount, bool g
 void GameDataManager::BookSecondary(int amount, const FeedbackList& feedback) {
     Data().SetSecondaryScore(AddMoney(SecondaryScore(), amount));
     RealSecondaryScoreUpdated(amount, feedback);
+}
+
+void GameDataManager::OnSoundButtonClicked(bool value) {
+    // The sounds are stopped while sound still counts as on: once it is off, the sound manager does nothing.
+    if (!value) SoundManager::ActivateSound(false);
+    SetSoundEnabled(value);
+    if (value) SoundManager::ActivateSound(true);
 }
 
 bool GameDataManager::IsSoundEnabled() { return *_instance && GameConfig::UseSound() && Data().Sound(); }

@@ -9,6 +9,8 @@ namespace Managers {
 class GameDataManager final : public Component {
 public:
     void Initialize();
+    /// Writes the saved sound setting; switching it off silences what is playing.
+    void OnSoundButtonClicked(bool value);
 
     static int CurrentLevel() { return Data().CurrentLevel(); }
     static int Score() { return Data().Score(); }

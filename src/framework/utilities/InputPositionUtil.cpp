@@ -18,6 +18,10 @@ Vec3 ScreenToWorldPosition(Vec2 screenPos, const Camera& targetCam, float target
     return OnPlane(screenPos, targetCam, 1, targetPositionY, 1);
 }
 
+Vec3 ScreenToWorldPosition(Vec3 screenPos, const Camera& targetCam, float targetPositionY) {
+    return ScreenToWorldPosition(Vec2{screenPos}, targetCam, targetPositionY);
+}
+
 Vec3 ScreenToWorldPositionZ(Vec2 screenPos, const Camera& targetCam, float targetPositionZ) {
     return OnPlane(screenPos, targetCam, 2, targetPositionZ, -1);
 }

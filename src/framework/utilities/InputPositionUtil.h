@@ -7,6 +7,8 @@
 namespace Utilities::InputPositionUtil {
 
 Vec3 ScreenToWorldPosition(Vec2 screenPos, const Camera& targetCam, float targetPositionY);
+/// The screen point's depth is not looked at.
+Vec3 ScreenToWorldPosition(Vec3 screenPos, const Camera& targetCam, float targetPositionY);
 Vec3 ScreenToWorldPositionZ(Vec2 screenPos, const Camera& targetCam, float targetPositionZ);
 Vec3 ScreenToWorldPositionX(Vec2 screenPos, const Camera& targetCam, float targetPositionX);
 

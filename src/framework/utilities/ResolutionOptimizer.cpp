@@ -42,7 +42,6 @@ void ResolutionOptimizer::OnCreate() {
     });
     // The floating items' rectangle first, so that the overlays place themselves in the new one.
     _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
-    _onUpdateCalls.Add(&UI::Overlays::Floating3DItemOverlayUIsHandler::UpdateBorders);
     _onUpdateCalls.Add(&UI::Overlays::OverlayUI::UpdateOverlays);
 }
 
@@ -100,8 +99,9 @@ void FPSDisplay::OnFirstFrame() {
 
 void FPSDisplay::OnFrame() {
     _fps = Fps();
+    if (!_texts || !_texts->IsActiveInScene()) return;
     const auto text = [this](std::string_view name) -> Label* {
-        SceneObject* line = Object().FindChild(name);
+        SceneObject* line = _texts->FindChild(name);
         return line ? line->Find<Label>() : nullptr;
     };
     const Screen::Pixels resolution = Screen::Resolution();
@@ -134,8 +134,8 @@ void AddDisplayOptimizers(SceneObject& parent, bool showTexts) {
     canvas.Object().SetActive(showTexts);
     const Place top{Anchor::Top, {0, -DebugTop}, {Screen::Width - 40, Screen::Height / 50 * 9}};
     SceneObject& frame = AddRect(canvas.Object(), "FrameTexts", top);
-    frame.Add<FPSDisplay>();
     for (const char* name : {"Frame", "Resolution", "Ratio", "Build"}) AddDebugLabel(frame, name);
+    displays.Add<FPSDisplay>(frame);
     SceneObject& game =
         AddRect(canvas.Object(), "GameText", {Anchor::Top, {0, -DebugTop - Screen::Height / 50 * 5}, top.size});
     game.Add<Label>({.size = Screen::Height / 50, .color = DebugRed, .align = Align::Left, .fromTop = true});

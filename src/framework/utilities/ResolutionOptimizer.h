@@ -46,10 +46,12 @@ private:
     float _targetHeight = 0;
 };
 
-/// The frame time, the resolution and the build in red at the top left, for developers; with `--verbose` only.
+/// The frame time, the resolution and the build in red at the top left, for developers, on the lines below `texts`
+/// while those are shown. Whether they are or not, it drops the quality once when the game starts slowly.
 class FPSDisplay final : public Component {
 public:
-    explicit FPSDisplay(std::string buildNote = "T1_32_2") : _buildNote(std::move(buildNote)) {}
+    explicit FPSDisplay(Ref<SceneObject> texts = {}, std::string buildNote = "T1_32_2")
+        : _texts(texts), _buildNote(std::move(buildNote)) {}
 
     void Sample(float seconds) { _deltaTime += (seconds - _deltaTime) * 0.1f; }
     float Fps() const { return _deltaTime > 0 ? 1 / _deltaTime : 0; }
@@ -59,6 +61,7 @@ private:
     void OnFrame() override;
     Routine CheckQuality();
 
+    Ref<SceneObject> _texts;
     std::string _buildNote;
     float _deltaTime = 0;
     float _fps = 0;
