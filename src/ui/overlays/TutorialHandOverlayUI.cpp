@@ -48,11 +48,15 @@ Tween TutorialHandOverlayUI::Move(const Movement& movement) {
 void TutorialHandOverlayUI::StartLoopTween(Movement movement) {
     const float pause = movement.drags ? DragPauseSeconds : 0;
     if (movement.drags) {
+        _handAnimator->ResetTrigger("DragEnd");
         _handTransform->SetPosition(movement.from);
         _handAnimator->SetTrigger("Drag");
     }
     _tween = Move(movement).Delay(pause).OnComplete([this, movement, pause]() mutable {
-        if (movement.drags) _handAnimator->SetTrigger("DragEnd");
+        if (movement.drags) {
+            _handAnimator->ResetTrigger("Drag");
+            _handAnimator->SetTrigger("DragEnd");
+        }
         if (movement.pingPong) std::swap(movement.from, movement.to);
         _tween = Tween::After(Object(), pause, [this, movement] { StartLoopTween(movement); });
     });
