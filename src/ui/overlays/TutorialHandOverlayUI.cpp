@@ -58,6 +58,7 @@ void TutorialHandOverlayUI::StartLoopTween(Movement movement) {
             _handAnimator->SetTrigger("DragEnd");
         }
         if (movement.pingPong) std::swap(movement.from, movement.to);
+        if (pause == 0) return StartLoopTween(movement);
         _tween = Tween::After(Object(), pause, [this, movement] { StartLoopTween(movement); });
     });
 }
