@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <stdexcept>
 
 #include "engine/Engine.h"
 #include "ui/UITypes.h"
@@ -79,11 +80,20 @@ public:
 }  // namespace Overlays
 
 namespace Transition {
-/// Closes itself when it has played.
+/// Closes itself when it has played. Every transition that is shown has open and close steps of its own.
 class TransitionUI : public KeyedUI<TransitionParticleTypes> {
 public:
     using KeyedUI::KeyedUI;
     TransitionParticleTypes TransitionType() const { return Type(); }
+
+protected:
+    void OnBeforeOpen(const std::any&) override { NotImplemented(); }
+    void OnAfterOpen(const std::any&) override { NotImplemented(); }
+    void OnBeforeClose() override { NotImplemented(); }
+    void OnAfterClose() override { NotImplemented(); }
+
+private:
+    [[noreturn]] static void NotImplemented() { throw std::logic_error("This transition cannot be shown"); }
 };
 }  // namespace Transition
 

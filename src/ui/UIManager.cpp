@@ -27,9 +27,9 @@ void UIManager::Initialize() {
     Collect(Object(), _overlays, all);
     Collect(Object(), _transitions, all);
     for (const auto& element : all) element->Initialize();
+    ChangePanel(_startPanel);
     if (auto* floating = Object().FindInChildren<UI::Overlays::Floating3DItemOverlayUIsHandler>(Search::All))
         floating->Initialize();
-    ChangePanel(_startPanel);
 }
 
 void UIManager::ChangePanel(PanelTypes panelType, const Action& onComplete) {

@@ -5,10 +5,14 @@
 #include <fstream>
 
 #include "framework/GameConfig.h"
+#include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
+#include "framework/managers/MiniGameSystemManager.h"
 #include "playtest/Playtest.h"
+#include "ui/UIManager.h"
 #include "ui/overlays/AndroidRateUs.h"
 #include "ui/overlays/MiniGameDescriptionOverlayUI.h"
+#include "ui/overlays/TutorialHandOverlayUI.h"
 
 namespace {
 
@@ -71,6 +75,38 @@ TEST(MiniGameDescription, ShowsTheGamesLineAtEachLevelAndFadesOnlyWhenOn) {
         game.RunFor(4);
         EXPECT_EQ(UI::Overlays::MiniGameDescriptionOverlayUI::IsAlreadyFinished(), on);
     }
+}
+
+TEST(TutorialHand, AClickGoesBackAndForthWithoutPauseAndADragOfOneMoveHasNoEndPose) {
+    Playtest game{MiniGameTypes::RedLightGreenLight};
+    auto& hand = *GameManager::UIManager().GetOverlayUI<UI::Overlays::TutorialHandOverlayUI>(
+        OverlayTypes::TutorialHandOverlayUI);
+    const SceneObject& glove = World::Current().Root().GetChild("TutorialHand/Hand");
+    Camera& camera = Managers::MiniGameSystemManager::CurrentMiniGameManager()->MiniGameCamera();
+    const SceneObject& eye = camera.Object();
+    const Vec3 from = eye.Position() + eye.Forward() * 10.0f - eye.Right() * 2.0f;
+    const Vec3 to = eye.Position() + eye.Forward() * 10.0f + eye.Right() * 2.0f;
+    const auto onScreen = [&](Vec3 point) {
+        return Vec2{camera.WorldToViewport(point)} * hand.Object().Get<UiRect>().Size();
+    };
+    const auto near = [&](Vec3 point) { return glm::distance(glove.Get<UiRect>().Position(), onScreen(point)) < 12; };
+
+    hand.DoHandMovement({camera, HandActionTypes::Click, from, to, LoopTypes::PingPong, 0.5f});
+    EXPECT_TRUE(near(from));
+    for (const Vec3 end : {to, from, to}) {
+        game.RunFor(0.5f);
+        EXPECT_TRUE(near(end));
+    }
+
+    hand.DoHandMovement({camera, HandActionTypes::Drag, from, to, LoopTypes::None, 0.5f});
+    auto& animator = glove.Get<Animator>();
+    game.RunFor(0.3f);
+    EXPECT_TRUE(animator.IsIn("Drag"));
+    game.RunFor(1.5f);
+    EXPECT_TRUE(near(to)) << "It stays where its one move ended";
+    EXPECT_TRUE(animator.IsIn("Drag"));
+    hand.HideHand();
+    EXPECT_FALSE(glove.IsActive());
 }
 
 }  // namespace

@@ -48,12 +48,17 @@ Tween TutorialHandOverlayUI::Move(const Movement& movement) {
 void TutorialHandOverlayUI::StartLoopTween(Movement movement) {
     const float pause = movement.drags ? DragPauseSeconds : 0;
     if (movement.drags) {
+        _handAnimator->ResetTrigger("DragEnd");
         _handTransform->SetPosition(movement.from);
         _handAnimator->SetTrigger("Drag");
     }
     _tween = Move(movement).Delay(pause).OnComplete([this, movement, pause]() mutable {
-        if (movement.drags) _handAnimator->SetTrigger("DragEnd");
+        if (movement.drags) {
+            _handAnimator->ResetTrigger("Drag");
+            _handAnimator->SetTrigger("DragEnd");
+        }
         if (movement.pingPong) std::swap(movement.from, movement.to);
+        if (pause == 0) return StartLoopTween(movement);
         _tween = Tween::After(Object(), pause, [this, movement] { StartLoopTween(movement); });
     });
 }

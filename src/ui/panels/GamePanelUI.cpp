@@ -4,6 +4,7 @@
 #include "framework/managers/GameDataManager.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
+#include "metagames/keys/RewardedKeysManager.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
 #include "ui/popups/LevelEndPopupUI.h"
 #include "ui/popups/RewardedOptionPopupUI.h"
@@ -46,8 +47,24 @@ void GamePanelUI::Subscribe() {
     LevelManager::LevelSessionStarted.Add(open, [this] { OnLevelSessionStarted(); });
     MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Add(open, showRestart(false));
     MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Add(open, showRestart(true));
+    RewardedKeysManager::RewardedGameOpened.Add(open, [this] { OnRewardedGameOpened(); });
     Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Add(open, [this] { CloseHideableObjects(); });
     Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Add(open, [this] { CloseHideableObjects(); });
+}
+
+void GamePanelUI::OnRewardedGameOpened() {
+    SceneObject& restart = _refreshLevelButton->Object();
+    const bool wasShown = restart.IsActive();
+    restart.SetActive(false);
+    _whileRoomOpen = std::make_unique<Tracked>();
+    const auto restore = [this, &restart, wasShown] {
+        RewardedKeysManager::RewardedGameClosed.RemoveAll(_whileRoomOpen.get());
+        LevelManager::LevelRestarted.RemoveAll(_whileRoomOpen.get());
+        restart.SetActive(wasShown);
+    };
+    RewardedKeysManager::RewardedGameClosed.Add(_whileRoomOpen.get(), restore);
+    // A restart puts the room away without the room's own closing.
+    LevelManager::LevelRestarted.Add(_whileRoomOpen.get(), restore);
 }
 
 void GamePanelUI::OnLevelSessionStarted() {

@@ -31,6 +31,7 @@ private:
     void OnBeforeClose() override;
 
     void Subscribe();
+    void OnRewardedGameOpened();
     void OnLevelSessionStarted();
     void OnRefreshClicked();
     void OnVibrateClicked();
@@ -38,7 +39,8 @@ private:
     void ShowMoneyChange(FeedbackHandlerType type, int change, const FeedbackList& feedback);
 
     std::vector<Ref<GamePanelFeedbackHandler>> _feedbackHandlers;
-    std::unique_ptr<Tracked> _whileOpen;  ///< Owns the subscriptions.
+    std::unique_ptr<Tracked> _whileOpen;      ///< Owns the subscriptions.
+    std::unique_ptr<Tracked> _whileRoomOpen;  ///< Owns the wait for the chest room to close.
 };
 
 }  // namespace UI::Panels

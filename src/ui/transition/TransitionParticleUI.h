@@ -18,6 +18,8 @@ private:
     void OnAfterOpen(const std::any&) override {
         _tweenWrapper = Tween::After(Object(), MaxParticleLifeTime(), [this] { Close(); }).RealTime();
     }
+    void OnBeforeClose() override {}
+    void OnAfterClose() override {}
 
     Utilities::TweenWrapper _tweenWrapper;
 };
