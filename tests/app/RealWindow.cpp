@@ -102,9 +102,7 @@ void AskToClose(const std::string& display, unsigned long window) {
 /// An X server with no screen, and the tools a test needs to use it as a person would.
 class VirtualDisplay {
 public:
-    VirtualDisplay()
-        : _name(":" + std::to_string(90 + getpid() % 400)),
-          _server({"Xvfb", _name, "-screen", "0", "800x1100x24", "-nolisten", "tcp"}) {
+    VirtualDisplay() : _name(FreeName()), _server({"Xvfb", _name, "-screen", "0", "800x1100x24", "-nolisten", "tcp"}) {
         setenv("DISPLAY", _name.c_str(), 1);
         for (int tries = 0; tries < 100 && !fs::exists("/tmp/.X11-unix/X" + _name.substr(1)); ++tries) {
             std::this_thread::sleep_for(50ms);
@@ -126,6 +124,15 @@ public:
     }
 
 private:
+    /// A display that no server holds and none left its socket behind for, since a stale socket looks like a ready one.
+    static std::string FreeName() {
+        for (int number = 90 + getpid() % 400;; ++number) {
+            const std::string digits = std::to_string(number);
+            if (!fs::exists("/tmp/.X11-unix/X" + digits) && !fs::exists("/tmp/.X" + digits + "-lock"))
+                return ":" + digits;
+        }
+    }
+
     std::string _name;
     Process _server;
 };
