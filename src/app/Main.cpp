@@ -94,6 +94,7 @@ int main(int argc, char** argv) {
         cli.parse(argc, argv);
         if (*gameOption) options.standAlone = {GameNamed(game, options.games), level};
         options.settings = ReadSettings(settingsFile);
+        Platform::CheckServiceSettings(options.settings);
         Platform::Ads::LocalAdNetworkSettings::FromSettings(options.settings);  // Says which value is wrong.
         CheckRemoteSource(remoteConfig);
         if (!remoteConfig.empty()) options.settings.Set("remote_config.source", remoteConfig);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -116,6 +117,75 @@ bool Settings::GetBool(std::string_view key, bool fallback) const {
 std::vector<std::string> Settings::GetStrings(std::string_view key, std::vector<std::string> fallback) const {
     const auto* value = Find<std::vector<std::string>>(key);
     return value ? *value : fallback;
+}
+
+void CheckServiceSettings(const Settings& settings) {
+    enum class Kind { Text, Switch, Texts, Seconds, PositiveSeconds, Number };
+    static const std::pair<const char*, Kind> known[] = {
+        {"attribution.app_token", Kind::Text},
+        {"attribution.interstitial", Kind::Text},
+        {"attribution.interstitial_opportunity", Kind::Text},
+        {"attribution.rewarded", Kind::Text},
+        {"attribution.rewarded_opportunity", Kind::Text},
+        {"attribution.consent", Kind::Text},
+        {"attribution.ad_goal_1", Kind::Text},
+        {"attribution.ad_goal_2", Kind::Text},
+        {"attribution.ad_goal_3", Kind::Text},
+        {"attribution.config_tag", Kind::Text},
+        {"attribution.advertising_id", Kind::Text},
+        {"attribution.answers_advertising_id", Kind::Switch},
+        {"ads.units.banner", Kind::Text},
+        {"ads.units.interstitial", Kind::Text},
+        {"ads.units.rewarded", Kind::Text},
+        {"ads.networks.ironsource_app_key", Kind::Text},
+        {"ads.networks.pangle_app_id", Kind::Text},
+        {"ads.networks.mintegral_app_id", Kind::Text},
+        {"ads.networks.mintegral_app_key", Kind::Text},
+        {"ads.networks.fyber_app_id", Kind::Text},
+        {"ads.networks.vungle_app_id", Kind::Text},
+        {"ads.networks.inmobi_account_id", Kind::Text},
+        {"ads.networks.engine_ads_game_id", Kind::Text},
+        {"ads.networks.tapjoy_sdk_key", Kind::Text},
+        {"country.services", Kind::Texts},
+        {"country.time_limit", Kind::PositiveSeconds},
+        {"store.page", Kind::Text},
+        {"store.application_id", Kind::Text},
+        {"store.app_id", Kind::Text},
+        {"remote_config.time_limit", Kind::PositiveSeconds},
+        {"remote_config.window", Kind::Seconds},
+        {"outbox.max_bytes", Kind::Number},
+        {"app_services.available", Kind::Switch},
+        {"review.error", Kind::Text},
+        {"social.signs_in", Kind::Switch},
+    };
+    for (const auto& [key, kind] : known) {
+        const Settings::Value* value = settings.ValueOf(key);
+        if (!value) continue;
+        const auto* number = std::get_if<double>(value);
+        const auto fail = [key](std::string_view what) {
+            throw SettingsError(fmt::format("The setting \"{}\" must be {}", key, what));
+        };
+        switch (kind) {
+            case Kind::Text:
+                if (!std::holds_alternative<std::string>(*value)) fail("a text");
+                break;
+            case Kind::Switch:
+                if (!std::holds_alternative<bool>(*value)) fail("true or false");
+                break;
+            case Kind::Texts:
+                if (!std::holds_alternative<std::vector<std::string>>(*value)) fail("a list of texts");
+                break;
+            case Kind::Seconds:
+                if (!number || !(*number >= 0) || std::isinf(*number)) fail("a number of seconds, 0 or more");
+                break;
+            case Kind::PositiveSeconds:
+                if (!number || !(*number > 0) || std::isinf(*number)) fail("a number of seconds above 0");
+                break;
+            case Kind::Number:
+                if (!number) fail("a number");
+                break;
+        }
+    }
 }
 
 const Settings& Settings::Current() { return current->settings; }

@@ -47,4 +47,8 @@ private:
     std::map<std::string, Value, std::less<>> _values;
 };
 
+/// Throws a `SettingsError` that names the first setting of the service layer given with the wrong kind of value
+/// or out of its range. The value itself is never in the line: it may be a token or a key.
+void CheckServiceSettings(const Settings& settings);
+
 }  // namespace Platform

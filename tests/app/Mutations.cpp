@@ -12,6 +12,7 @@
 
 #include "framework/GameConfig.h"
 #include "framework/GameData.h"
+#include "platform/local/LocalAdNetworkSettings.h"
 #include "playtest/Playtest.h"
 #include "services/hub/DeepLinkManager.h"
 
@@ -210,8 +211,13 @@ TEST(Mutations, SpoiledSettingsAreRefusedWithAReasonOrPlayOn) {
         Platform::Settings settings;
         try {
             settings = Platform::Settings::FromText(spoiled, "The settings");
+            Platform::CheckServiceSettings(settings);
+            Platform::Ads::LocalAdNetworkSettings::FromSettings(settings);
         } catch (const Platform::SettingsError& error) {
-            EXPECT_TRUE(std::string_view{error.what()}.starts_with("The settings")) << error.what();
+            EXPECT_TRUE(std::string_view{error.what()}.starts_with("The setting")) << error.what();
+            continue;
+        } catch (const std::invalid_argument& error) {  // As the game refuses them before it starts.
+            EXPECT_TRUE(std::string_view{error.what()}.starts_with("The ad network setting")) << error.what();
             continue;
         }
         // No test reaches past the loopback address, whatever the file names.

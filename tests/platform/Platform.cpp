@@ -80,6 +80,29 @@ TEST(Settings, NestedKeysReadWithTheirTypesOrTheFallback) {
     }
 }
 
+TEST(Settings, AServiceSettingOfTheWrongKindIsNamedAndItsValueIsNot) {
+    const std::pair<const char*, const char*> bad[] = {
+        {R"({"attribution": {"app_token": 12345}})", "attribution.app_token"},
+        {R"({"country": {"services": "http://127.0.0.1/"}})", "country.services"},
+        {R"({"country": {"time_limit": 0}})", "country.time_limit"},
+        {R"({"remote_config": {"window": -1}})", "remote_config.window"},
+        {R"({"social": {"signs_in": "yes"}})", "social.signs_in"},
+    };
+    for (const auto& [text, key] : bad) {
+        try {
+            Platform::CheckServiceSettings(Platform::Settings::FromText(text, "test"));
+            ADD_FAILURE() << text;
+        } catch (const Platform::SettingsError& error) {
+            const std::string line = error.what();
+            EXPECT_NE(line.find(key), std::string::npos) << line;
+            EXPECT_EQ(line.find("12345"), std::string::npos) << line;
+        }
+    }
+    EXPECT_NO_THROW(Platform::CheckServiceSettings(Platform::Settings::FromText(
+        R"({"attribution": {"app_token": "t"}, "remote_config": {"window": 0}, "outbox": {"max_bytes": -1}})",
+        "test")));
+}
+
 TEST(Outbox, AFullOrBrokenFileDropsLinesAndSaysSoOnce) {
     TempFolder folder;
     Application application{{.dataFolder = folder.Path()}};

@@ -5,6 +5,7 @@
 #include "services/analytics/FirebaseUserAnalytics.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
 #include "services/hub/Kestrium.h"
+#include "services/utilities/DictionaryUtilities.h"
 
 namespace {
 
@@ -150,6 +151,16 @@ TEST(Analytics, RevenueMilestonesFollowTheirGrid) {
     for (auto [total, snapped] : {std::pair{0.124, 0.120}, {0.679, 0.670}, {0.057, 0.056}, {0.05, 0.05}}) {
         EXPECT_DOUBLE_EQ(FirebaseUserAnalytics::ProcessDouble(total), snapped) << total;
     }
+}
+
+TEST(Analytics, MapsAndListsReadAsTextWithEveryEntrySeparated) {
+    using Map = std::vector<std::pair<std::string, int>>;
+    const auto show = [](int value) { return std::to_string(value); };
+    EXPECT_EQ(DictionaryUtilities::ToPairedString(Map{}, show), "");
+    EXPECT_EQ(DictionaryUtilities::ToPairedString(Map{{"a", 1}, {"b", 2}}, show), "a : 1\nb : 2");
+    EXPECT_EQ(DictionaryUtilities::LogKeys(Map{{"", 1}, {"b", 2}}), ",b") << "an empty first key still has its place";
+    EXPECT_EQ(ABTRConfig::Utilities::ElementsToString(std::vector<std::string>{"", "M"}), "[, M]");
+    EXPECT_EQ(ABTRConfig::Utilities::ElementsToString(std::vector<int>{}), "[]");
 }
 
 TEST(Analytics, ABucketIsTheLastThresholdReached) {

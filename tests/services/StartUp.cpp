@@ -42,6 +42,7 @@ TEST_P(StalledService, DoesNotHoldTheStart) {
     ServiceRun run{{.settings = SettingsFrom(GetParam().settings)}};
     EXPECT_LT(run.StartUp(), 3.2);
     EXPECT_TRUE(run.InMainScene());
+    EXPECT_TRUE(run.RunUntil([] { return Kestrium::AdManager->IsMoPubSdkInitialized(); }, 2)) << "the ads start";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,6 +57,9 @@ TEST(UserFacts, PropertiesAreSentInTheirFormsAndKept) {
         const auto builds = run.UserProperty("QK_BuildNumber");
         EXPECT_EQ(builds.at(builds.size() - 2)["value"], "0042");
         EXPECT_EQ(builds.back()["value"], "-0001");
+        UserProperties::ForceSetAllAgain();
+        run.Frame();
+        EXPECT_EQ(run.UserProperty("QK_BuildNumber").back()["value"], "-0001") << "sent again in the same form";
         Store::SetString("QK_estLTV_Banner", "lots");
     }
     ServiceRun again{{.dataFolder = folder.Path()}};

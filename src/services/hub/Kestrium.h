@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ads/AdManager.h"
+#include "ads/CrossPromotion.h"
 #include "ads/GDPRManager.h"
 #include "ads/MoPubAdManagerConfig.h"
 #include "engine/Engine.h"
@@ -26,6 +27,7 @@ struct KestriumSetup {
     MoPubAdManagerConfig _androidMoPubAdManagerConfig;
     MoPubAdManagerConfig _iosMoPubAdManagerConfig;
     AdditionalNetworkConfig _additionalNetworkConfig;
+    CrossPromotionConfig _crossPromotionConfig;  ///< Held for the ad code; nothing reads it.
     AppTrackingManagerConfig _appTrackingManagerConfig;
     QK_AppTrackingConfig _qkAppTrackingConfig;
     RatingSystemConfig _ratingSystemConfig;
@@ -54,6 +56,7 @@ public:
     ::MoPubAdManagerConfig& AndroidMoPubAdManagerConfig() { return _androidMoPubAdManagerConfig; }
     ::MoPubAdManagerConfig& IOSMoPubAdManagerConfig() { return _iosMoPubAdManagerConfig; }
     const ::AdditionalNetworkConfig& AdditionalNetworkConfig() const { return _additionalNetworkConfig; }
+    const ::CrossPromotionConfig& CrossPromotionConfig() const { return _crossPromotionConfig; }
     const ::AppTrackingManagerConfig& AppTrackingManagerConfig() const { return _appTrackingManagerConfig; }
     const ::QK_AppTrackingConfig& QK_AppTrackingConfig() const { return _qkAppTrackingConfig; }
     const ::RatingSystemConfig& RatingSystemConfig() const { return _ratingSystemConfig; }

@@ -30,6 +30,8 @@ std::string RCManager::QuarterSecondSegment(double seconds) {
 }
 
 void RCManager::SettleWithoutClient() {
+    // As a start-up whose every fetch failed: the built-in values are applied, so that the ads start with them.
+    RCClientSetup{}.ApplyConfiguration(true, false);
     _shared->isFetchingCompleted = true;
     FetchingCompleted(false);
 }

@@ -87,8 +87,8 @@ void FirebaseRCManager::FetchConfigAsync() {
     OnHub([] {
         auto& services = *Platform::Sdks::Current().appServices;
         if (!IsInited()) {
-            FetchCompleted(false);
-            return KestriumLogger::LogError("FirebaseRCManager is NOT INITIALIZED YET!");
+            KestriumLogger::LogError("FirebaseRCManager is NOT INITIALIZED YET!");
+            return FetchCompleted(false);
         }
         services.FetchRemoteValues([&services](bool ok, const std::string& error) {
             // A fetch that failed is a failure, even though activating the values held before would succeed.

@@ -70,7 +70,9 @@ public:
     template <class List>
     static std::string ElementsToString(const List& elements) {
         std::string text = "[";
-        for (const auto& element : elements) text += (text.size() > 1 ? ", " : "") + fmt::format("{}", element);
+        bool first = true;
+        for (const auto& element : elements)
+            text += (std::exchange(first, false) ? "" : ", ") + fmt::format("{}", element);
         return text + "]";
     }
 };

@@ -10,6 +10,11 @@ void Send(const std::string& name, const std::string& value) { QK_AnalyticsUtili
 
 std::string StoredText(double value) { return fmt::format("{}", value); }
 
+/// At least four digits, after the sign: 42 is 0042 and -1 is -0001.
+std::string BuildNumberText(int value) {
+    return value < 0 ? fmt::format("-{:04}", -std::int64_t{value}) : fmt::format("{:04}", value);
+}
+
 }  // namespace
 
 double ParseStoredDouble(const std::string& text) {
@@ -59,7 +64,7 @@ void UserProperties::SetQK_ConversionValue(int value) {
 }
 void UserProperties::SetQK_BuildNumber(int value) {
     Values().buildNumber = value;
-    Send("QK_BuildNumber", value < 0 ? fmt::format("-{:04}", -value) : fmt::format("{:04}", value));
+    Send("QK_BuildNumber", BuildNumberText(value));
 }
 
 void UserProperties::SetQK_count_INT(int value) {
@@ -142,7 +147,7 @@ void UserProperties::ForceSetAllAgain() {
         {"QK_undisclosed_Banner", QK_undisclosed_Banner()},
         {"QK_undisclosed_ALL", QK_undisclosed_ALL()},
         {"QK_ConversionValue", QK_ConversionValue()},
-        {"QK_BuildNumber", fmt::format("{:04}", QK_BuildNumber())},
+        {"QK_BuildNumber", BuildNumberText(QK_BuildNumber())},
         {"QK_ConfigNotChanged", QK_ConfigNotChanged()},
     };
     for (const auto& [name, value] : all) Send(name, value);

@@ -41,15 +41,17 @@ public:
     template <class Map>
     static std::string LogKeys(const Map& map) {
         std::string text;
-        for (const auto& entry : map) text += (text.empty() ? "" : ",") + fmt::format("{}", entry.first);
+        bool first = true;
+        for (const auto& entry : map) text += (std::exchange(first, false) ? "" : ",") + fmt::format("{}", entry.first);
         return text;
     }
 
     template <class Map, class Show>
     static std::string ToPairedString(const Map& map, Show show) {
         std::string text;
+        bool first = true;
         for (const auto& entry : map) {
-            text += (text.empty() ? "" : "\n") + fmt::format("{} : {}", entry.first, show(entry.second));
+            text += (std::exchange(first, false) ? "" : "\n") + fmt::format("{} : {}", entry.first, show(entry.second));
         }
         return text;
     }

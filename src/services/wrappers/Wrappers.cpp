@@ -127,7 +127,10 @@ void PixelWebView::Initialize() {
     Ref<PixelWebView> self = *this;
     Platform::Local::ReadShippedFile(PageFile, [self](std::optional<std::string> text) {
         if (!self) return;
-        if (!text) return KestriumLogger::LogError("Could Not Complete Retrieving HTML text");
+        if (!text) {
+            KestriumLogger::LogError(fmt::format("[Pixel Android] Errored : the page {} can't be read", PageFile));
+            return KestriumLogger::LogError("Could Not Complete Retrieving HTML text");
+        }
         self->HandlePixelTypes(*text);
     });
 }
