@@ -4,6 +4,7 @@
 
 #include "art/Parts.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Lighting.h"
 #include "engine/render/Renderer.h"
 #include "engine/window/GlWindow.h"
 #include "playtest/Playtest.h"
@@ -47,6 +48,59 @@ TEST(Drawing, ABoxChoosesItsDetailByItsRoundedEdgesWhateverItsProportions) {
     const int square = renderer.Draw().triangles;
     EXPECT_GT(oblong, 0);
     EXPECT_EQ(square, oblong);
+}
+
+/// A ball over a floor in the sun, and a camera that can look at it or far away.
+struct SunnyFloor {
+    GlWindow context{GlWindow::Kind::Offscreen, "drawing"};
+    Renderer renderer;
+    Application application;
+    SceneObject& root = World::Current().Root();
+    SceneObject& camera = root.AddChild("Camera");
+
+    SunnyFloor() {
+        camera.Add<Camera>(CameraSetup{.backdrop = Backdrop::Color});
+        Lighting::Current().sun = Art::AddSun(root);
+        Lighting::Current().shadowDistance = 30;
+        Art::Add(root, Art::Box{{300, 0.2f, 40}}, Palette::Cream).Object().SetPosition({100, -0.1f, 0});
+        Art::Add(root, Art::Ball{1.5f}, Palette::Coral).Object().SetPosition({0, 2, 0});
+        LookAtBall();
+    }
+    void LookAtBall() {
+        camera.SetPosition({0, 9, -12});
+        camera.LookAt({0, 0, 0});
+    }
+    void LookFarAway() {
+        camera.SetPosition({100, 9, -12});
+        camera.LookAt({100, 0, 0});
+    }
+    std::vector<Texel> Picture() {
+        renderer.Draw();
+        const TexturePtr picture = renderer.ReadBack();
+        return {picture->Texels().begin(), picture->Texels().end()};
+    }
+};
+
+// A picture drawn every frame may take its shadows from the frame before; they must still be those of its view.
+TEST(Drawing, APictureThatFollowsAnotherHasTheShadowsOfItsOwnView) {
+    SunnyFloor scene;
+    scene.application.RunFrame();
+    const std::vector<Texel> alone = scene.Picture();
+    for (int frame = 0; frame < 3; ++frame) {
+        scene.application.RunFrame();
+        EXPECT_EQ(scene.Picture(), alone) << "A still view, picture " << frame;
+    }
+
+    scene.LookFarAway();
+    scene.application.RunFrame();
+    const std::vector<Texel> far = scene.Picture();
+    scene.LookAtBall();
+    scene.application.RunFrame();
+    EXPECT_EQ(scene.Picture(), alone) << "The shadows of the view the camera jumped from";
+
+    Lighting::Current().shadowDistance = 0;
+    scene.application.RunFrame();
+    EXPECT_NE(scene.Picture(), alone) << "The ball throws a shadow that shows";
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ void BenchGame(Renderer& renderer, PlaytestOptions options, double floor) {
         const double milliseconds = MillisecondsSince(start);
         allocated += AllocationsOnThisThread() - before;  // Before the bench's own list grows.
         frames.push_back(milliseconds);
+        // A game draws every frame, and what one picture leaves the next (its shadows) is part of the cost; so the
+        // frame before a timed picture is drawn too.
+        if (frames.size() % FramesPerPicture == FramesPerPicture - 1) {
+            renderer.Draw();
+            renderer.Finish();
+        }
         if (frames.size() % FramesPerPicture == 0) pictures.push_back(TimePicture(renderer, most));
     });
     game.Play(Bot::win);

@@ -83,7 +83,7 @@ bool ScenePass::Draw(const Camera& camera, const Surface& surface) {
     glFrontFace(GL_CW);
     // With nothing to throw a shadow, every point is in the sun, as the programs without shadows have it.
     if (_casters.Empty()) _shadowTaps = 0;
-    if (_shadowTaps > 0) DrawShadows();
+    if (_shadowTaps > 0 && !_shadowMap.Serves(camera)) DrawShadows();
 
     surface.Bind();
     const Color back = camera.background;
@@ -100,6 +100,12 @@ bool ScenePass::Draw(const Camera& camera, const Surface& surface) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _inUse = nullptr;
     _seeThrough.DrawInOrder(_device, prepare);
+
+    // This picture's map is drawn after it for the next, unless it was drawn for this one.
+    if (_shadowTaps > 0 && !_shadowMap.IsFresh()) {
+        DrawShadows();
+        surface.Bind();
+    }
     return true;
 }
 
@@ -169,7 +175,7 @@ void ScenePass::Add(const Shape& shape, const Material& material, const Mat4& pl
 
 void ScenePass::DrawShadows() {
     glActiveTexture(GL_TEXTURE1);
-    _shadowMap.BindForDrawing();
+    _shadowMap.BindForDrawing(*_camera);
     _depthProgram.Use();
     _depthProgram.Set("viewProjection", _shadowMap.ViewProjection());
     _casters.DrawGrouped(_device, [](const Batches::Key&) {});
