@@ -79,19 +79,27 @@ TEST(FallbackRevenue, TakesAThousandthOfTheDocumentsFigure) {
 
 class Host final : public Component {};
 
-TEST(Simulator, RetriesANoFillAtTheFullGapsOfItsList) {
+/// A simulated wrapper whose network never fills, and the real times at which it was asked.
+struct NeverFilled {
     Application application;
     std::vector<double> draws;
-    Development::MoPubAdManager ads{[&draws] {
+    Development::MoPubAdManager ads{[this] {
         draws.push_back(Time::RealNow());
         return 90;  // No fill, every time.
     }};
-    Host& host = World::Current().Root().AddChild("Host").Add<Host>();
+
+    NeverFilled() {
+        ads.Initialize(World::Current().Root().AddChild("Host").Add<Host>(), nullptr, true);
+        ads.SetStatus(true);
+    }
+};
+
+TEST(Simulator, RetriesANoFillAtTheFullGapsOfItsList) {
+    NeverFilled simulator;
+    auto& [application, draws, ads] = simulator;
     const std::vector<std::string> units{"rewarded"};
-    ads.Initialize(host, nullptr, true);
     ads.SetupRewardedVideo(&units);
     ads.SetRewardedVideoParameters({6, 16, 36, 61});
-    ads.SetStatus(true);
     ads.RequestRewardedVideo("rewarded");
     application.RunFor(6 + 16 + 36 + 61 + 61 + 1);
 
@@ -103,18 +111,11 @@ TEST(Simulator, RetriesANoFillAtTheFullGapsOfItsList) {
 }
 
 TEST(Simulator, TakesTheDefaultListWhenItsListIsEmptiedInMidLoad) {
-    Application application;
-    std::vector<double> draws;
-    Development::MoPubAdManager ads{[&draws] {
-        draws.push_back(Time::RealNow());
-        return 90;  // No fill, every time.
-    }};
-    Host& host = World::Current().Root().AddChild("Host").Add<Host>();
+    NeverFilled simulator;
+    auto& [application, draws, ads] = simulator;
     const std::vector<std::string> units{"int"};
-    ads.Initialize(host, nullptr, true);
     ads.SetupInterstitial(&units);
     ads.SetInterstitialParameters({2});
-    ads.SetStatus(true);
     ads.RequestInterstitialAd("int");
     application.RunFor(1);
     ads.SetInterstitialParameters({});
