@@ -103,4 +103,21 @@ TEST(Drawing, APictureThatFollowsAnotherHasTheShadowsOfItsOwnView) {
     EXPECT_NE(scene.Picture(), alone) << "The ball throws a shadow that shows";
 }
 
+TEST(Drawing, ACameraFromAfarHasShadowsWhereItsShadowsBegin) {
+    SunnyFloor scene;
+    scene.camera.SetPosition({0, 60, -80});
+    scene.camera.LookAt({0, 0, 0});
+    scene.camera.Get<Camera>().fieldOfView = 10;
+    const auto picture = [&scene](float from, float reach) {
+        scene.camera.Get<Camera>().shadowsFrom = from;
+        Lighting::Current().shadowDistance = reach;
+        scene.application.RunFrame();
+        scene.application.RunFrame();  // Not the next frame's picture: its shadows are its own.
+        return scene.Picture();
+    };
+    const std::vector<Texel> none = picture(0, 0);
+    EXPECT_EQ(picture(0, 30), none) << "The shadows end before the ball";
+    EXPECT_NE(picture(85, 30), none) << "They begin near it";
+}
+
 }  // namespace

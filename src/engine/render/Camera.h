@@ -23,7 +23,10 @@ struct CameraSetup {
     Backdrop backdrop = Backdrop::Sky;
     Color background = Color::Hex(0x2B2140);
     bool ownLight = false;  ///< For things on the screens: a fixed light from the viewer's side, with no shadow or fog.
-    TexturePtr target;      ///< Draws into this and not onto the screen.
+    /// How far from it the shadows begin; they reach the scene's shadow distance beyond. A camera that looks on from
+    /// afar has them where it looks, as sharp as a near one's.
+    float shadowsFrom = 0;
+    TexturePtr target;  ///< Draws into this and not onto the screen.
 };
 
 /// Looks along its object's forward axis. Touches go through it to the colliders that have a receiver.

@@ -231,8 +231,9 @@ void ScenePass::SetLight(const Program& program) const {
     const float reach = _lighting.shadowDistance;
     program.Set("shadowMap", 1);
     program.Set("toShadow", _shadowMap.ToTexture());
-    program.Set("shadowSettings", Vec4{_shadowMap.TexelLength() * 2, 1 / float(_shadowMap.Size()),
-                                       reach * ShadowFadeFrom, 1 / (reach * (1 - ShadowFadeFrom))});
+    program.Set("shadowSettings",
+                Vec4{_shadowMap.TexelLength() * 2, 1 / float(_shadowMap.Size()),
+                     _camera->shadowsFrom + reach * ShadowFadeFrom, 1 / (reach * (1 - ShadowFadeFrom))});
 }
 
 }  // namespace Engine::Gl

@@ -16,14 +16,15 @@ void ShadowMap::Fit(const Camera& camera, Quat sun, float distance, int size) {
     _eye = camera.Object().Position();
     _look = camera.Object().Rotation();
     _distance = distance;
+    _from = camera.shadowsFrom;
     Plan& plan = _plan;
     plan.size = size;
     plan.toSunSpace = glm::conjugate(sun);
     Bounds& box = plan.box;
     box = {Vec3{1e30f}, Vec3{-1e30f}};
     for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point =
-            plan.toSunSpace * camera.ViewportToWorld({corner & 1, corner >> 1 & 1, corner & 4 ? distance : 0});
+        const Vec3 point = plan.toSunSpace * camera.ViewportToWorld({corner & 1, corner >> 1 & 1,
+                                                                     camera.shadowsFrom + (corner & 4 ? distance : 0)});
         box = {glm::min(box.min, point), glm::max(box.max, point)};
     }
     // Sizes go in steps and the corner in whole texels, so that shadows don't crawl as the camera moves.
@@ -46,7 +47,7 @@ bool ShadowMap::Reaches(Vec3 centre, float radius) const {
 bool ShadowMap::Serves(const Camera& camera) const {
     const std::int64_t age = Time::FrameCount() - _held.frame;
     return (age == 0 || age == 1) && _held.camera.Get() == &camera && _held.size == _plan.size &&
-           _held.distance == _distance && _held.toSunSpace == _plan.toSunSpace &&
+           _held.distance == _distance && _held.from == _from && _held.toSunSpace == _plan.toSunSpace &&
            Distance(_held.eye, _eye) <= MostDrift * _distance &&
            std::abs(glm::dot(_held.look, _look)) >= std::cos(Radians(MostTurn) / 2);
 }
@@ -58,6 +59,7 @@ void ShadowMap::BindForDrawing(const Camera& camera) {
     _held.eye = _eye;
     _held.look = _look;
     _held.distance = _distance;
+    _held.from = _from;
     const int size = _plan.size;
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
     if (std::exchange(_allocated, size) != size) {

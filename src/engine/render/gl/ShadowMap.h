@@ -13,7 +13,7 @@ namespace Engine::Gl {
 /// drawn after the last picture spares that wait, at the cost of shadows one picture old where things move.
 class ShadowMap {
 public:
-    /// Plans the map for the camera's view up to `distance`.
+    /// Plans the map for the camera's view from its `shadowsFrom` to `distance` beyond.
     void Fit(const Camera& camera, Quat sun, float distance, int size);
     /// Whether a ball can throw its shadow into the planned map.
     bool Reaches(Vec3 centre, float radius) const;
@@ -49,6 +49,7 @@ private:
         Vec3 eye;
         Quat look;
         float distance = 0;
+        float from = 0;
     };
 
     TextureName _depths;
@@ -59,6 +60,7 @@ private:
     Vec3 _eye;
     Quat _look;
     float _distance = 0;
+    float _from = 0;
 };
 
 }  // namespace Engine::Gl

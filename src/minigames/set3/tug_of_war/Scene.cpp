@@ -33,6 +33,8 @@ constexpr float Lens = 20;
 const Vec3 DrawBack = glm::normalize(Vec3{98, 60, -12}) * 2.6f;
 constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
 constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
+/// The teams stand 100 to 130 units from the camera, where its shadows are.
+constexpr float ShadowsFrom = 80;
 
 CameraView ViewFrom(Vec3 position, Vec3 aim) { return {position, ToEuler(Facing(aim - position))}; }
 
@@ -405,6 +407,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Camera& camera = AddGameCamera(rig, Views.behind.position, Vec3{}, Lens);
     camera.Object().SetLocalEuler(Views.behind.euler);
     camera.farClip = 900;
+    camera.shadowsFrom = ShadowsFrom;
     SceneObject& cutter = BuildCutter(root);
     SceneObject& rope = root.AddChild("Rope", {{0, RopeHeight, 0}});
     AddRope(rope, -62, 62, 0);
