@@ -32,7 +32,10 @@ PlaytestOptions BadgeNearlyDone() {
             .prepare =
                 [] {
                     TurnOnMetaGames(Race);
+                    // No key and no balloons: a balloon that drifts under the runner's thumb would open its video.
                     GameConfig::SetKeyUsingGames({});
+                    GameConfig::SetPrimaryMoneyBubbleGames({});
+                    GameConfig::SetSecondaryMoneyBubbleGames({});
                     GameConfig::SetBadgeMod(5);
                     Store::SetInt("__BADGE", 4);
                 },
