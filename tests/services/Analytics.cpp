@@ -153,6 +153,20 @@ TEST(Analytics, RevenueMilestonesFollowTheirGrid) {
     }
 }
 
+// A damaged store could hold any number; the start-up and the milestones must still end, and soon.
+TEST(Analytics, RevenueMilestonesEndWhateverTheStoreHolds) {
+    for (const char* stored : {"-1e300", "nan", "-5e6", "1e300", "inf"}) {
+        ServiceRun run;
+        Store::SetString("LastSentEstLTV", stored);
+        run.StartUp();
+        ASSERT_TRUE(run.InMainScene()) << stored;
+        const auto before = run.Outbox("events.jsonl").size();
+        FirebaseUserAnalytics::SendEstLTVUpdatedEvents(1e300);
+        FirebaseUserAnalytics::SendEstLTVUpdatedEvents(1e300);
+        EXPECT_LE(run.Outbox("events.jsonl").size() - before, 1001u) << stored;
+    }
+}
+
 TEST(Analytics, MapsAndListsReadAsTextWithEveryEntrySeparated) {
     using Map = std::vector<std::pair<std::string, int>>;
     const auto show = [](int value) { return std::to_string(value); };

@@ -11,12 +11,19 @@ namespace {
 /// To three decimals, ties to even.
 double Round3(double value) { return std::nearbyint(value * 1000) / 1000; }
 
+constexpr double NoneSent = -0.001;
+/// More milestones than this at once come from a damaged store, not from ads watched; then only the last is sent.
+constexpr int MostMilestonesAtOnce = 1000;
+/// Beyond this the thousandths of an estimate are lost in rounding, and it can't be snapped to the grid.
+constexpr double LargestOnTheGrid = 9e12;
+
 struct Milestones {
     double lastSent = [] {
         const std::string text = Store::GetString(FirebaseUserAnalytics::LASTSENTESTLTV, "-0.001");
-        double value = -0.001;
+        double value = NoneSent;
         std::from_chars(text.data(), text.data() + text.size(), value);
-        return Round3(value);
+        // A damaged value that no milestone could have left reads as none sent.
+        return std::isfinite(value) && value >= NoneSent ? Round3(value) : NoneSent;
     }();
 };
 
@@ -35,7 +42,7 @@ double FirebaseUserAnalytics::IncreaseAmount(double value) {
 
 double FirebaseUserAnalytics::ProcessDouble(double value) {
     double a = Round3(value);
-    if (a <= _0_001_TILL) return a;
+    if (a <= _0_001_TILL || !(a < LargestOnTheGrid)) return a;
     const auto thousandths = static_cast<long long>(std::nearbyint(a * 1000));
     const int digit = int(thousandths % 10);
     if (a <= _0_002_TILL) {
@@ -51,10 +58,12 @@ double FirebaseUserAnalytics::ProcessDouble(double value) {
 void FirebaseUserAnalytics::SendEstLTVUpdatedEvents(double estLTV) {
     const double target = ProcessDouble(estLTV);
     double next = Round3(LastSentEstLTV() + IncreaseAmount(LastSentEstLTV()));
-    while (next <= target) {
+    // Each milestone passed is sent, in order; one that rounding can no longer tell from the last ends the walk.
+    for (int sent = 0; next <= target && next > LastSentEstLTV() && sent < MostMilestonesAtOnce; ++sent) {
         SendAnalyticEstLTVEventAndUpdateLastSent(next);
         next = Round3(next + IncreaseAmount(next));
     }
+    if (next <= target && target > LastSentEstLTV()) SendAnalyticEstLTVEventAndUpdateLastSent(target);
 }
 
 void FirebaseUserAnalytics::SendAnalyticEstLTVEventAndUpdateLastSent(double value) {
