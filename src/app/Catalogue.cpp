@@ -3,18 +3,18 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
-        PrefabOf<CandyChallenge>(),
-        PrefabOf<RedLightGreenLight>(),
-        PrefabOf<GlassBridge>(),
-        PrefabOf<TugOfWar>(),
-        PrefabOf<SimonSays>(),
-        PrefabOf<DollMaze>(),
-        PrefabOf<CandyMatch>(),
-        PrefabOf<XoX>(),
-        PrefabOf<HideArena>(),
-        PrefabOf<BasketShoot>(),
-        PrefabOf<IHaveYou>(),
-        PrefabOf<ObjectStackTower>(),
+        CatalogueEntry<CandyChallenge>(),
+        CatalogueEntry<RedLightGreenLight>(),
+        CatalogueEntry<GlassBridge>(),
+        CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<SimonSays>(),
+        CatalogueEntry<DollMaze>(),
+        CatalogueEntry<CandyMatch>(),
+        CatalogueEntry<XoX>(),
+        CatalogueEntry<HideArena>(),
+        CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<IHaveYou>(),
+        CatalogueEntry<ObjectStackTower>(),
     }};
 }
 

@@ -92,6 +92,39 @@ TEST(MiniGameManager, AFinishDuringTheBadgeIsIgnored) {
     EXPECT_EQ(game.Outcomes().size(), 1u);
 }
 
+TEST(MiniGameManager, OnceTheSecondChanceIsOpenOnlyItsAnswerEndsTheAttempt) {
+    Playtest game{WithProbe(false)};
+    int openings = 0;
+    Current()->RewardedPopupOpening.Add(&game, [&] { ++openings; });
+    Current()->FinishMiniGame(true, 0.5f);  // A win still waiting, as a late timer would leave it.
+    Current()->OpenRewardedPopup();
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("SecondChanceRetryPopup"); }, 2));
+    Current()->FinishMiniGame(true, 0);
+    Current()->OpenRewardedPopup();
+    EXPECT_EQ(game.RunFor(2), Outcome::Open) << "Neither the waiting win nor a late one ends the attempt";
+    EXPECT_EQ(openings, 1);
+    EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+    game.Tap("Variant/NoThanks");
+    EXPECT_EQ(game.RunFor(3), Outcome::Lost);
+}
+
+TEST(MiniGameManager, TheEndOfPlaySwitchesTheGamesTouchesOff) {
+    for (const bool lost : {false, true}) {
+        SCOPED_TRACE(lost ? "a loss" : "a win");
+        Playtest game{WithProbe(false)};
+        auto& input = AddTouchSurface(Current()->MiniGameCanvas()).Add<EasyInputManager>();
+        int presses = 0;
+        input.Selected.Add(&game, [&](const PointerEvent&) { ++presses; });
+        game.RunFor(0.1f);
+        game.Tap(Vec2{540, 900});
+        ASSERT_EQ(presses, 1);
+        lost ? Current()->OpenRewardedPopup() : Current()->FinishMiniGame(true, 1);
+        game.RunFor(0.1f);
+        game.Tap(Vec2{540, 900});
+        EXPECT_EQ(presses, 1);
+    }
+}
+
 /// The one game of a stand-alone run.
 Ref<MiniGameManager> StandAloneGame() { return World::Current().Root().FindInChildren<MiniGameManager>(); }
 

@@ -2,6 +2,7 @@
 
 #include "framework/GameConfig.h"
 #include "framework/GameManager.h"
+#include "framework/input/PlayerInputBase.h"
 #include "framework/managers/LevelManager.h"
 #include "framework/managers/MiniGameSystemManager.h"
 #include "framework/managers/VibrationManager.h"
@@ -134,6 +135,7 @@ void MiniGameManager::FinishMiniGame(bool isSuccessful, float endWitDelay, Analy
         GainGameEndScore();
         if (!_badgeIsDue) _badgeIsDue = GameManager::Initialized() && GameManager::BadgeSystemManager().Rank_Control();
     }
+    SwitchInput(false);
     _finishParams = std::move(parameters);
     _isFinishedSuccessfully = isSuccessful;
     _delayedFinishTween.Cancel();
@@ -189,6 +191,8 @@ void MiniGameManager::RestartMiniGame() {
     if (_phase == Phase::DeActivated) return;
     VibrationManager::StopAllHaptics();
     _phase = Phase::Playing;
+    _hasOutcome = false;
+    if (HasOwnRestartSystem()) SwitchInput(true);
     RestartedInternally();
 }
 
@@ -197,18 +201,25 @@ void MiniGameManager::OpenRewardedPopup() {
     OpenSecondChance(0);
 }
 
-void MiniGameManager::Win(float finishSeconds) {
+void MiniGameManager::Won(float seconds) {
+    if (_phase != Phase::Playing || std::exchange(_hasOutcome, true)) return;
     VibrationManager::Vibrate(HapticTypes::Success);
-    FinishMiniGame(true, finishSeconds);
+    FinishMiniGame(true, seconds);
 }
 
-void MiniGameManager::Lose(float popupSeconds) {
+void MiniGameManager::Lost(float seconds) {
+    if (_phase != Phase::Playing || std::exchange(_hasOutcome, true)) return;
     VibrationManager::Vibrate(HapticTypes::Failure);
-    Tween::After(Object(), popupSeconds, [this] { OpenRewardedPopup(); });
+    if (!HasFailScreen()) return FinishMiniGame(false, seconds);
+    SwitchInput(false);
+    Tween::After(Object(), seconds, [this] { OpenRewardedPopup(); });
 }
 
 void MiniGameManager::OpenSecondChance(int parameter) {
     if (_phase != Phase::Playing) return;
+    _phase = Phase::SecondChance;
+    _delayedFinishTween.Cancel();
+    SwitchInput(false);
     RewardedPopupOpening();
     if (!GameManager::Initialized()) return;
     const auto popup = _useSkipFailScreen ? PopupTypes::SecondChanceSkipPopup : PopupTypes::SecondChanceRetryPopup;
@@ -225,8 +236,16 @@ void MiniGameManager::OnRewardedAdWatched(const std::string&, const std::string&
 void MiniGameManager::CloseSecondChance(bool rewarded) {
     // In skip mode the video buys a win and declining replays; in retry mode it buys a replay and declining loses.
     GameManager::UIManager().CloseCurrentPopup([this, rewarded] {
+        if (_phase != Phase::SecondChance) return;
+        _phase = Phase::Playing;
         rewarded == _useSkipFailScreen ? FinishMiniGame(rewarded, SecondChanceFinishDelay) : RestartMiniGame();
     });
+}
+
+void MiniGameManager::SwitchInput(bool on) {
+    for (const Ref<PlayerInputBase>& input : Object().FindAllInChildren<PlayerInputBase>(Search::All)) {
+        on ? input->ActivateController() : input->DeactivateController();
+    }
 }
 
 }  // namespace GameMechBehaviours::MiniGames

@@ -36,6 +36,8 @@ public:
                     RewardedObjects rewards);
 
     MiniGameTypes GameType() const { return _gameType; }
+    /// The template that built the game names its type.
+    void AssignGameType(MiniGameTypes type) { _gameType = type; }
     const std::vector<TexturePtr>& RewardedObjectSprites() const {
         return _rewards.RewardedObjectSpritesHideable.Object;
     }
@@ -68,14 +70,20 @@ public:
 
     // For the game
 
-    /// Ends the attempt after a delay in real seconds. Until that is over, a later call replaces this one.
+    /// Ends the attempt after a delay in real seconds. Until that is over, a later call replaces this one; once the
+    /// second-chance popup is open, no call does. The game's touches are switched off at once.
     void FinishMiniGame(bool isSuccessful, float endWitDelay, AnalyticParameters parameters = {});
-    /// After a loss: stops the haptics and offers the second chance.
+    /// After a loss: stops the haptics, switches the game's touches off and offers the second chance. A finish still
+    /// waiting is dropped, and a second call while the popup is open does nothing.
     void OpenRewardedPopup();
-    /// The moment of a win: a success buzz, then the finish after `finishSeconds` of real time.
-    void Win(float finishSeconds);
-    /// The moment of a loss: a failure buzz, then the second chance after `popupSeconds` of the game's time.
-    void Lose(float popupSeconds);
+    /// The moment of a win: a success buzz, then the finish after `seconds` of real time. The first of `Won` and
+    /// `Lost` in an attempt is its outcome; a later one is ignored.
+    void Won(float seconds);
+    /// The moment of a loss: a failure buzz, then after `seconds` of the game's time the second chance, or the finish
+    /// in a game that has no second chance.
+    void Lost(float seconds);
+    /// Whether `Won` or `Lost` has been called in this attempt.
+    bool HasOutcome() const { return _hasOutcome; }
     virtual void OpenRewardedPopup(int parameter) { OpenSecondChance(parameter); }
     void GainScore(int scoreAmount, const FeedbackList& feedbackList = {}) { Scored(scoreAmount, feedbackList); }
     void GainSecondaryScore(int scoreAmount, const FeedbackList& feedbackList = {}) {
@@ -114,8 +122,8 @@ protected:
     virtual void OnRewardedPressed();
 
 private:
-    /// From `Badge` on, the attempt's outcome stands.
-    enum class Phase { Playing, Badge, Finished, DeActivated };
+    /// From `SecondChance` on, the attempt's outcome stands: while the popup is open only its answer ends the attempt.
+    enum class Phase { Playing, SecondChance, Badge, Finished, DeActivated };
 
     void StartPlayingMiniGame(bool rewardedWatched);
     /// Whether the level order gives this place a micro-game that may open, and if so opens it.
@@ -130,6 +138,8 @@ private:
     void CheckKeysAndFinish();
     void OpenSecondChance(int parameter);
     void CloseSecondChance(bool rewarded);
+    /// The game's touch components take no touches until a restart switches them on again.
+    void SwitchInput(bool on);
 
     MiniGameTypes _gameType;
     int _endGameScore;
@@ -141,7 +151,8 @@ private:
     Tween _delayedFinishTween;
     bool _useSkipFailScreen = false;
     bool _gameEndScoreGained = false;
-    std::optional<bool> _badgeIsDue;  ///< Asked at the first win, so that an attempt counts once.
+    std::optional<bool> _badgeIsDue;
+    bool _hasOutcome = false;  ///< Asked at the first win, so that an attempt counts once.
 };
 
 }  // namespace GameMechBehaviours::MiniGames

@@ -5,6 +5,7 @@
 GameMechBehaviours::MiniGames::MiniGameManager& MiniGamePrefab::InstantiateHidden(SceneObject& parent) const {
     const Wiring wiring;
     auto& manager = Build(parent);
+    manager.AssignGameType(GameType);
     manager.Object().SetActive(false);
     return manager;
 }

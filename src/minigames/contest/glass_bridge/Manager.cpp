@@ -41,10 +41,10 @@ void Manager::Finish(bool isSuccess) {
     _currentLevel->OnComplete.Remove(this, &Manager::Finish);
     if (isSuccess) {
         _cameraFollower->ConvertToFinish();
-        Win(WinSeconds);
+        Won(WinSeconds);
     } else {
         _cameraFollower->Enabled = false;
-        Lose(LossSeconds);
+        Lost(LossSeconds);
     }
 }
 

@@ -79,12 +79,12 @@ void Manager::OnReachedEnd() {
     _warningImage->SetActive(false);
     _ebeBehaviour->Dispose();
     for (const auto& rival : _currentLevel->AIs) rival->Dispose();
-    Win(WinSeconds);
+    Won(WinSeconds);
 }
 
 void Manager::OnCaught() {
     EndRace();
-    Lose(CaughtSeconds);
+    Lost(CaughtSeconds);
 }
 
 void Manager::EndRace() {

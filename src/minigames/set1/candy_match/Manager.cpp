@@ -22,6 +22,6 @@ void Manager::OnJustAfterMiniGameActivated() {
 
 void Manager::OnJustBeforeMiniGameDeActivated() { _currentLevel->OnFinished.Remove(this, &Manager::Finish); }
 
-void Manager::Finish(bool isWon) { isWon ? Win(WinSeconds) : Lose(PopupSeconds); }
+void Manager::Finish(bool isWon) { isWon ? Won(WinSeconds) : Lost(PopupSeconds); }
 
 }  // namespace CandyMatch
