@@ -39,3 +39,30 @@ void CameraFollower::Follow() {
     // Each method works in all three axes; only the followed ones are applied.
     Object().SetPosition({_axes.x ? goal.x : now.x, _axes.y ? goal.y : now.y, _axes.z ? goal.z : now.z});
 }
+
+void CameraFollower::GlideTo(Vec3 offset, float seconds, float rate) {
+    _glide.Stop();
+    if (!_ownSpeed) _ownSpeed = FollowSpeed;
+    FollowOffset = offset;
+    FollowSpeed = rate;
+    _glide = Start(Glide(seconds));
+}
+
+Routine CameraFollower::Glide(float seconds) {
+    co_await Seconds(seconds);
+    FollowSpeed = *std::exchange(_ownSpeed, std::nullopt);
+}
+
+Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide) {
+    const Vec3 d = glide.from;
+    Clip moving = Clip{}
+                      .X({{0, d.x}, {glide.seconds, 0}})
+                      .Y({{0, d.y}, {glide.seconds, 0}})
+                      .Z({{0, d.z}, {glide.seconds, 0}})
+                      .Pitch({{0, glide.pitch}, {glide.seconds, 0}});
+    if (!glide.cue.empty()) moving.At(glide.seconds, glide.cue);
+    return camera.Object()
+        .Add<Animator>()
+        .StartIn("Intro", Clip{}.X(d.x).Y(d.y).Z(d.z).Pitch(glide.pitch))
+        .OnTrigger("Move", moving, {.fade = 0});
+}

@@ -45,6 +45,9 @@ public:
     void ChangeFollowMethod(FollowType type);
     void FocusOnPlayer() { FollowOffset.x = 2; }
     void SetOffset(Vec3 offset) { FollowOffset = offset; }
+    /// Moves to a new offset at `rate` a second for `seconds`, then follows at its own rate again. A glide that
+    /// starts during another takes over from it.
+    void GlideTo(Vec3 offset, float seconds, float rate);
 
     /// Where each method would put the camera now, on all three axes; following applies only the followed ones.
     Vec3 Rigid() const;
@@ -57,5 +60,18 @@ private:
     void OnPhysicsStep() override;
     void Follow();
 
+    Routine Glide(float seconds);
+
     Vec3 (CameraFollower::*_followTypeMethod)() const = &CameraFollower::Lerp;
+    std::optional<float> _ownSpeed;  ///< While a glide lasts.
+    Task _glide;
 };
+
+struct IntroGlide {
+    Vec3 from;          ///< Where the camera starts, from where it stands.
+    float pitch = 0;  ///< Degrees more than it ends with.
+    float seconds = 1.6f;
+    std::string cue;    ///< Raised at the end, for an `AnimEventTriggerDetector` on the camera.
+};
+/// The camera's way in as a level shows: it waits in its `Intro` state until the trigger `Move` glides it home.
+Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide);

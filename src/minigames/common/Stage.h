@@ -8,6 +8,7 @@
 #include "art/Widgets.h"
 #include "framework/minigame/MiniGamePrefab.h"
 #include "minigames/common/Game.h"
+#include "minigames/common/LevelGame.h"
 
 /// A game's camera at `position`, looking at `target`, both in the parent's space.
 Camera& AddGameCamera(SceneObject& parent, Vec3 position, Vec3 target, float fieldOfView = 50);
@@ -36,4 +37,11 @@ auto TemplatesFor(const Rows& rows, Builder build) {
         templates.push_back([&row, build](SceneObject& parent) -> Product& { return build(parent, row); });
     }
     return templates;
+}
+
+/// The levels of a `LevelGame`: one template of rules for each row of a level table, which must outlive them.
+template <class Rows, class Builder>
+std::vector<Template<LevelRules>> LevelsFor(const Rows& rows, Builder build) {
+    auto templates = TemplatesFor(rows, std::move(build));
+    return {templates.begin(), templates.end()};
 }

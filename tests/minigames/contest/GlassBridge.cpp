@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "minigames/common/GlassBridgeCountDown.h"
+#include "minigames/common/TimeLimit.h"
 #include "minigames/contest/glass_bridge/Manager.h"
 #include "playtest/Playtest.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "minigames/common/GlassBridgeCountDown.h"
+#include "minigames/common/TimeLimit.h"
 #include "minigames/contest/glass_bridge/Follower.h"
 #include "minigames/contest/glass_bridge/Level.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "minigames/common/GlassBridgeCountDown.h"
+#include "art/Palette.h"
+#include "minigames/common/TimeLimit.h"
 #include "playtest/Errors.h"
 
 namespace {
@@ -8,7 +9,7 @@ namespace {
 struct Dial {
     Application application;
     Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
-    GlassBridgeCountDown& countDown = AddGlassBridgeCountDown(canvas, {.size = {300, 110}});
+    GlassBridgeCountDown& countDown = AddDialTimeLimit<GlassBridgeCountDown>(canvas, {.size = {300, 110}});
     int completions = 0;
 
     Dial() {
@@ -55,6 +56,48 @@ TEST(GlassBridgeCountDown, RunsOutOnceAndNeverShowsLessThanNothing) {
     EXPECT_EQ(dial.completions, 1);
     EXPECT_LT(dial.countDown.RemainingTime(), -0.5f);
     EXPECT_EQ(dial.Text(), " 00.00");
+}
+
+TEST(TimeLimit, AClockShowsWholeSecondsRoundedUpWarnsAsItPassesEachMarkAndTurnsRedInTheLastTen) {
+    Application application;
+    Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
+    TimeLimit& limit = AddClockTimeLimit(canvas, {.size = {300, 110}});
+    const Label& label = canvas.Object().GetChild("CountDown/Seconds").Get<Label>();
+    std::vector<float> warnings;
+    int ranOut = 0;
+    limit.Warned.Add(&canvas.Object(), [&](float at) { warnings.push_back(at); });
+    limit.RanOut.Add(&canvas.Object(), [&] { ++ranOut; });
+    limit.Run(21.5f);
+    EXPECT_EQ(label.text, "00:22");
+    application.RunFor(1.6f);
+    EXPECT_EQ(warnings, std::vector<float>{20});
+    limit.Pause();
+    application.RunFor(5);
+    EXPECT_EQ(label.text, "00:20");
+    EXPECT_NE(label.color, Palette::Red);
+    limit.Resume();
+    application.RunFor(12);
+    EXPECT_EQ(label.color, Palette::Red);
+    application.RunFor(10);
+    EXPECT_EQ(warnings, (std::vector<float>{20, 10, 0}));
+    EXPECT_EQ(ranOut, 1);
+    EXPECT_EQ(label.text, "00:00");
+    EXPECT_FALSE(limit.IsCounting());
+}
+
+TEST(TimeLimit, AStoppedLimitNeverRunsOut) {
+    Application application;
+    Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
+    TimeLimit& limit = AddDialTimeLimit(canvas, {.size = {300, 110}});
+    int ranOut = 0;
+    limit.RanOut.Add(&canvas.Object(), [&] { ++ranOut; });
+    limit.Run(1);
+    application.RunFor(0.5f);
+    limit.Stop();
+    limit.Resume();
+    application.RunFor(2);
+    EXPECT_EQ(ranOut, 0);
+    EXPECT_NEAR(limit.SecondsLeft(), 0.5f, 0.02f);
 }
 
 }  // namespace
