@@ -1,8 +1,14 @@
 #include "minigames/common/LevelGame.h"
 
-void LevelRules::Won(float seconds) { _game->Won(seconds); }
-void LevelRules::Lost(float seconds) { _game->Lost(seconds); }
-bool LevelRules::HasOutcome() const { return _game && _game->HasOutcome(); }
+void LevelRules::Won(float seconds) { Decide(true, seconds); }
+void LevelRules::Lost(float seconds) { Decide(false, seconds); }
+
+void LevelRules::Decide(bool won, float seconds) {
+    if (_outcome) return;
+    _outcome = won;
+    if (_game) won ? _game->Won(seconds) : _game->Lost(seconds);
+    Decided(won);
+}
 
 Camera& LevelGame::MiniGameCamera() const {
     Camera* own = _rules ? _rules->OwnCamera() : nullptr;

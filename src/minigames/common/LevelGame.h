@@ -30,7 +30,10 @@ public:
     /// `Won` or `Lost` with the waits of the setup.
     void Finish(bool won) { won ? Won(_winSeconds) : Lost(_lossSeconds); }
     /// Once an outcome is given, the attempt's end is on its way: pieces stop reporting.
-    bool HasOutcome() const;
+    bool HasOutcome() const { return _outcome.has_value(); }
+
+    /// Once, with whether the level was won, when the rules give their outcome.
+    Event<bool> Decided;
 
     Camera* OwnCamera() const { return _camera.Get(); }
     Canvas* OwnCanvas() const { return _canvas.Get(); }
@@ -48,7 +51,10 @@ protected:
 private:
     friend class LevelGame;
 
+    void Decide(bool won, float seconds);
+
     Ref<LevelGame> _game;
+    std::optional<bool> _outcome;
 };
 
 struct LevelGameSetup {

@@ -78,7 +78,7 @@ struct EmptyTable {
     int fails = 0;
 
     EmptyTable() {
-        controller.OnFail.Add(&root, [this] { ++fails; });
+        controller.Decided.Add(&root, [this](bool won) { fails += !won; });
         application.RunFrame();
         controller.Init(3);
     }

@@ -43,36 +43,24 @@ void Controller::CloseTutorial() {
 void Controller::FinishGame() {
     if (_finished) return;
     _finished = true;
-    Start(FinishGameLate());
-}
-
-Routine Controller::FinishGameLate() {
     _cameraController->Follow_Stop();
-    VibrationManager::Vibrate(HapticTypes::Success);
     Player().Movement_Disabled();
     Player().Finished();
     SceneObject& runner = Player().Object();
     const Vec3 to = _currentLevel->FinishRunTo().Position();
     runner.SetRotation(Facing(Flat(to - runner.Position())));
     Tween::Move(runner, to, FinishRunSeconds);
-    co_await Seconds(WinSeconds);
-    OnFinish();
+    Won(WinSeconds);
 }
 
 void Controller::FailGame() {
     if (_finished) return;
     _finished = true;
-    Start(FailGameLate());
-}
-
-Routine Controller::FailGameLate() {
     _cameraController->Follow_Stop();
-    VibrationManager::Vibrate(HapticTypes::Failure);
     for (const auto& doll : _currentLevel->Dolls()) doll->Looking_Stop();
     Player().Movement_Disabled();
     Player().Busted();
-    co_await Seconds(LossSeconds);
-    OnFail();
+    Lost(LossSeconds);
 }
 
 namespace Triggers {

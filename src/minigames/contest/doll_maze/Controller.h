@@ -3,7 +3,7 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/MiniGameAdapter.h"
+#include "minigames/common/arena/Controller.h"
 
 namespace DollMaze {
 
@@ -122,14 +122,12 @@ public:
     bool Finished() const { return _finished; }
 
 private:
-    Routine FinishGameLate();
-    Routine FailGameLate();
 
     Ref<Level> _currentLevel;
     bool _finished = false;
 };
 
-using DollMazeMiniGameManager = Arena::MiniGameAdapter<Controller>;
+using DollMazeMiniGameManager = LevelGame;
 using Manager = DollMazeMiniGameManager;
 
 }  // namespace DollMaze

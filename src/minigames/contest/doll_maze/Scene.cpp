@@ -301,10 +301,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._tutorial = hint,
                                              ._cameraController = follow,
                                              ._levels = TemplatesFor(Mazes, BuildLevel)},
-                                            {._gameCamera = camera, ._gameCanvas = canvas});
+                                            {._camera = camera, ._canvas = canvas});
     auto setup = Arena::YardSetup(MiniGameTypes::DollMaze, camera, canvas, root);
     setup.render.shadowDistance = ShadowReach;
-    return root.Add<Manager>({._controller = controller}, std::move(setup));
+    return root.Add<Manager>({._rules = controller}, std::move(setup));
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/MiniGameAdapter.h"
+#include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/Triggers.h"
 #include "minigames/contest/hide_arena/Doll.h"
 #include "minigames/contest/hide_arena/Pieces.h"
@@ -113,7 +113,7 @@ private:
 
 }  // namespace Ai
 
-using HideArenaMiniGameManager = Arena::MiniGameAdapter<Controller>;
+using HideArenaMiniGameManager = LevelGame;
 using Manager = HideArenaMiniGameManager;
 
 }  // namespace HideArena

@@ -425,9 +425,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._countdownTimer = timer,
                                              ._doll = doll,
                                              ._levels = TemplatesFor(Floors, BuildLevel)},
-                                            {._gameCamera = camera, ._gameCanvas = canvas});
+                                            {._camera = camera, ._canvas = canvas});
     return root.Add<Manager>(
-        {._controller = controller},
+        {._rules = controller},
         {.gameType = MiniGameTypes::HideArena,
          .camera = camera,
          .canvas = canvas,

@@ -56,8 +56,7 @@ void Controller::FinishGame() {
     End();
     _player->Victory();
     _currentLevel->AIController().RemainAi_Victory();
-    VibrationManager::Vibrate(HapticTypes::Success);
-    RaiseAfter(OnFinish, OutcomeSeconds);
+    Won(OutcomeSeconds);
 }
 
 void Controller::FailGame() {
@@ -65,8 +64,7 @@ void Controller::FailGame() {
     _gamePlayManager->StopCount();
     End();
     _player->Fail();
-    VibrationManager::Vibrate(HapticTypes::Failure);
-    RaiseAfter(OnFail, OutcomeSeconds);
+    Lost(OutcomeSeconds);
 }
 
 void PlayerController::Eliminate() { Controller::Instance().FailGame(); }

@@ -5,7 +5,7 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/MiniGameAdapter.h"
+#include "minigames/common/arena/Controller.h"
 #include "minigames/contest/i_have_you/Players.h"
 
 namespace IHaveYou {
@@ -146,7 +146,7 @@ private:
     bool _finished = false;
 };
 
-using IHaveYouMiniGameManager = Arena::MiniGameAdapter<Controller>;
+using IHaveYouMiniGameManager = LevelGame;
 using Manager = IHaveYouMiniGameManager;
 
 }  // namespace IHaveYou

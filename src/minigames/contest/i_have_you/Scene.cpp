@@ -344,8 +344,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._doorsController = doors,
                                              ._doll = doll,
                                              ._levels = TemplatesFor(Rounds, BuildLevel)},
-                                            {._gameCamera = camera, ._gameCanvas = canvas});
-    return root.Add<Manager>({._controller = controller},
+                                            {._camera = camera, ._canvas = canvas});
+    return root.Add<Manager>({._rules = controller},
                              Arena::YardSetup(MiniGameTypes::IHaveYou, camera, canvas, root));
 }
 

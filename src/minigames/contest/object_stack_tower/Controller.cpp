@@ -18,14 +18,14 @@ void Controller::StartGame() {
 void Controller::FinishGame() {
     After(EndSeconds, [this] {
         OnGameEnd();
-        OnFinish();
+        Won(0);
     });
 }
 
 void Controller::FailGame() {
     After(EndSeconds, [this] {
         OnGameEnd();
-        OnFail();
+        Lost(0);
     });
 }
 

@@ -158,9 +158,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     MovingPoint& carrier = BuildCarrier(root);
     auto& controller = root.Add<Controller>(
         {._inputHandler = input, ._movingPoint = carrier, ._levels = TemplatesFor(Stalls, BuildLevel)},
-        {._gameCamera = camera, ._gameCanvas = canvas});
+        {._camera = camera, ._canvas = canvas});
     return root.Add<ObjectStackTowerMiniGameManager>(
-        {._controller = controller, ._unsubscribeAfterDeActivation = true},
+        {._rules = controller},
         {.gameType = MiniGameTypes::ObjectStackTower,
          .camera = camera,
          .canvas = canvas,

@@ -57,17 +57,14 @@ void Controller::Fail() {
     player.Movement_Disabled();
     _cameraController->Follow_Stop();
     player.Fall();
-    After(OutcomeSeconds, [this] {
-        VibrationManager::Vibrate(HapticTypes::HeavyImpact);
-        OnFail();
-    });
+    Lost(OutcomeSeconds);
 }
 
 void Controller::FinishBroken() {
     Tween::After(Object(), BrokenSeconds, [this] {
         if (GameFinished) return;
         GameFinished = true;
-        OnFinish();
+        Won(0);
     });
 }
 

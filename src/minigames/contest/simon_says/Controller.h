@@ -4,7 +4,7 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/MiniGameAdapter.h"
+#include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/Triggers.h"
 #include "minigames/contest/simon_says/Floor.h"
 
@@ -156,7 +156,7 @@ private:
     Ref<Level> _currentLevel;
 };
 
-using SimonSaysMiniGameManager = Arena::MiniGameAdapter<Controller>;
+using SimonSaysMiniGameManager = LevelGame;
 using Manager = SimonSaysMiniGameManager;
 
 }  // namespace SimonSays

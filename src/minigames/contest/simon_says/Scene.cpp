@@ -269,8 +269,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._dollController = doll,
                                              ._startColliders = {startWall},
                                              ._levels = TemplatesFor(Courses, BuildLevel)},
-                                            {._gameCamera = camera, ._gameCanvas = canvas});
-    return root.Add<Manager>({._controller = controller},
+                                            {._camera = camera, ._canvas = canvas});
+    return root.Add<Manager>({._rules = controller},
                              Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
 }
 
