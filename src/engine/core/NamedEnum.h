@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 /// Declares, at namespace scope, an enumeration counted from 0 whose names can be read at run time.
@@ -15,6 +16,12 @@ namespace Engine {
 namespace Detail {
 std::vector<std::string> SplitEnumerators(std::string_view list);
 }
+
+/// An enumeration declared with `NAMED_ENUM`.
+template <class Enum>
+concept NamedEnumeration = std::is_enum_v<Enum> && requires(Enum value) {
+    EnumeratorList(value);
+};
 
 template <class Enum>
 const std::vector<std::string>& NamesOf() {
@@ -30,6 +37,13 @@ std::string NameOf(Enum value) requires requires {
 {
     const auto& names = NamesOf<Enum>();
     return std::size_t(value) < names.size() ? names[std::size_t(value)] : std::to_string(int(value));
+}
+
+/// The enumerator's name, read in place from the list of names, or empty when it has none.
+template <NamedEnumeration Enum>
+std::string_view NameView(Enum value) {
+    const auto& names = NamesOf<Enum>();
+    return std::size_t(value) < names.size() ? std::string_view{names[std::size_t(value)]} : std::string_view{};
 }
 
 template <class Enum>

@@ -3,7 +3,9 @@
 #include <deque>
 #include <map>
 #include <optional>
+#include <stdexcept>
 
+#include "engine/core/NamedEnum.h"
 #include "engine/motion/Clip.h"
 #include "engine/motion/Rig.h"
 #include "engine/scene/Component.h"
@@ -56,6 +58,58 @@ public:
 
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name, float unset = 0) const;
+
+    /// The same, for states, triggers and floats whose names are those of a `NAMED_ENUM`, so that a misspelt
+    /// one does not compile. A value outside the list is refused as an unknown name is: a trigger or float does
+    /// nothing, `Play` throws, and so does adding a state or route for it, since no name could reach it.
+    template <NamedEnumeration Key>
+    Animator& AddState(Key name, Clip clip, StateOptions options = {}) {
+        return AddState(std::string{NameToAdd(name)}, std::move(clip), std::move(options));
+    }
+    template <NamedEnumeration Key>
+    Animator& StartIn(Key name, Clip clip, StateOptions options = {}) {
+        return StartIn(std::string{NameToAdd(name)}, std::move(clip), std::move(options));
+    }
+    template <NamedEnumeration Key>
+    Animator& OnTrigger(Key name, Clip clip, StateOptions options = {}) {
+        return OnTrigger(std::string{NameToAdd(name)}, std::move(clip), std::move(options));
+    }
+    template <NamedEnumeration Key>
+    Animator& Route(Key trigger, Key state) {
+        return Route(std::string{NameToAdd(trigger)}, std::string{NameToAdd(state)});
+    }
+    template <NamedEnumeration Key>
+    Animator& Route(Key trigger, Key state, Key from) {
+        return Route(std::string{NameToAdd(trigger)}, std::string{NameToAdd(state)}, std::string{NameToAdd(from)});
+    }
+    template <NamedEnumeration Key>
+    void SetTrigger(Key trigger) {
+        if (const std::string_view name = NameView(trigger); !name.empty()) SetTrigger(name);
+    }
+    template <NamedEnumeration Key>
+    void ResetTrigger(Key trigger) {
+        if (const std::string_view name = NameView(trigger); !name.empty()) ResetTrigger(name);
+    }
+    template <NamedEnumeration Key>
+    void Play(Key state, float progress = 0) {
+        const std::string_view name = NameView(state);
+        if (name.empty()) throw std::logic_error("no animation state is named " + NameOf(state));
+        Play(name, progress);
+    }
+    template <NamedEnumeration Key>
+    void SetFloat(Key name, float value) {
+        if (const std::string_view known = NameView(name); !known.empty()) SetFloat(known, value);
+    }
+    template <NamedEnumeration Key>
+    float GetFloat(Key name, float unset = 0) const {
+        const std::string_view known = NameView(name);
+        return known.empty() ? unset : GetFloat(known, unset);
+    }
+    template <NamedEnumeration Key>
+    bool IsIn(Key state) const {
+        const std::string_view name = NameView(state);
+        return !name.empty() && IsIn(name);
+    }
     void SetSpeed(float speed) { _speed = speed; }
     float Speed() const { return _speed; }
     void SetRealTime(bool real) { realTime = real; }
@@ -85,6 +139,12 @@ private:
     };
 
     static void RunFrame(bool paused);
+    template <NamedEnumeration Key>
+    static std::string_view NameToAdd(Key key) {
+        const std::string_view name = NameView(key);
+        if (name.empty()) throw std::logic_error("an animator key needs a name, and has none: " + NameOf(key));
+        return name;
+    }
 
     void OnDisable() override;
     void Advance(float seconds);
