@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/Launch.h"
+#include "engine/core/Printable.h"
 #include "engine/window/Window.h"
 #include "platform/local/LocalAdNetworkSettings.h"
 
@@ -39,7 +40,7 @@ void CheckRemoteSource(const std::string& source) {
     const auto scheme = source.find("://");
     if (scheme == std::string::npos || source.starts_with("http://") || source.starts_with("https://")) return;
     throw std::invalid_argument(fmt::format("--remote-config takes a file or an http or https address, not \"{}\"",
-                                            source.substr(0, scheme + 3)));
+                                            Printable(source.substr(0, scheme + 3))));
 }
 
 MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& games) {
@@ -48,7 +49,8 @@ MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& game
         if (NameOf(game.GameType) == name) return game.GameType;
         known += (known.empty() ? "" : ", ") + NameOf(game.GameType);
     }
-    throw std::invalid_argument(fmt::format("There is no game named \"{}\". The games are: {}", name, known));
+    throw std::invalid_argument(
+        fmt::format("There is no game named \"{}\". The games are: {}", Printable(name), known));
 }
 
 int Complain(std::string_view line, int exitCode) {
@@ -103,7 +105,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return cli.exit(request);
     } catch (const CLI::ParseError& error) {
-        return Complain(fmt::format("{}. Usage: {}", error.what(), Usage), UsageExit);
+        // The parser's messages quote the arguments as given.
+        return Complain(fmt::format("{}. Usage: {}", Printable(error.what()), Usage), UsageExit);
     } catch (const std::invalid_argument& error) {
         return Complain(error.what(), UsageExit);
     }
@@ -111,6 +114,6 @@ int main(int argc, char** argv) {
     try {
         Play(setup, options);
     } catch (const std::exception& error) {
-        return Complain(error.what(), FailureExit);
+        return Complain(Printable(error.what()), FailureExit);
     }
 }
