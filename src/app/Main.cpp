@@ -53,6 +53,9 @@ MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& game
         fmt::format("There is no game named \"{}\". The games are: {}", Printable(name), known));
 }
 
+/// Ends the program with what it has already told the player.
+struct AlreadySaid {};
+
 int Complain(std::string_view line, int exitCode) {
     fmt::print(stderr, "{}\n", line);
     return exitCode;
@@ -62,7 +65,18 @@ void Play(const ApplicationSetup& setup, const LaunchOptions& options) {
     const auto console = options.verbose ? Log::Level::Info : Log::Level::Error;
     Window window{"Toybox Trials"};
     Log::Open({}, console);
-    Application application{setup};
+    std::optional<Application> running;
+    try {
+        running.emplace(setup);
+    } catch (const StoreInUse& refused) {
+        // One started from a menu has no console to say it on.
+        const std::string line = Printable(refused.what());
+        Complain(line, FailureExit);
+        window.ShowNotice("Toybox Trials is already open",
+                          line + ".\n\nGo back to the window it has, or close it and start again.");
+        throw AlreadySaid{};
+    }
+    Application& application = *running;
     Log::Open(setup.dataFolder / "toybox-trials.log", console);  // Only once the folder is known to be ours.
     Launch(options);
     window.Run(application);
@@ -113,6 +127,8 @@ int main(int argc, char** argv) {
 
     try {
         Play(setup, options);
+    } catch (const AlreadySaid&) {
+        return FailureExit;
     } catch (const std::exception& error) {
         return Complain(Printable(error.what()), FailureExit);
     }
