@@ -110,6 +110,9 @@ TEST(LevelSequence, AnOrderOfLevelsThisBuildLacksGivesWayToTheBuiltInOrder) {
     Playtest game{options};
     ASSERT_TRUE(game.RunToPlay());
     EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelID, *ParseLevelId("Ba"));
+    EXPECT_EQ(Managers::LevelManager::Session().FrontMicroGameNumber(), -1)
+        << "The remote order's numbers went with it";
+    EXPECT_EQ(Managers::LevelManager::Session().EndMicroGameNumber(), -1);
     EXPECT_NE(game.Play(Bot::win), Outcome::Open);
 }
 
