@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/Widgets.h"
-#include "minigames/set3/tug_of_war/Manager.h"
+#include "minigames/set3/tug_of_war/Rules.h"
 #include "playtest/Playtest.h"
 
 namespace TugOfWar {
