@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "art/Widgets.h"
 #include "minigames/set3/tug_of_war/Rules.h"
 #include "playtest/Playtest.h"
@@ -161,6 +163,22 @@ TEST(TugOfWar, TheBandJumpsBackAndForthAndNeverCloses) {
             EXPECT_EQ(now > middle, jump % 2 == 1) << "jump " << jump;
         }
         middle = now;
+    }
+}
+
+TEST(TugOfWar, BandStepsAndWaitsAreDrawnWithTheirUpperBoundLeftOut) {
+    struct Case {
+        float (*draw)(Dice&);
+        std::set<float> drawn;
+    };
+    // Steps are 2 to 5 units of 30; waits are 2 to 4 whole seconds and one more.
+    for (const Case& test : {Case{BandStep, {60, 90, 120, 150}}, Case{BandWait, {3, 4, 5}}}) {
+        std::set<float> drawn;
+        for (std::uint64_t seed = 1; seed <= 64; ++seed) {
+            Dice dice{seed};
+            for (int draw = 0; draw < 8; ++draw) drawn.insert(test.draw(dice));
+        }
+        EXPECT_EQ(drawn, test.drawn);
     }
 }
 

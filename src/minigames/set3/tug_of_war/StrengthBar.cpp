@@ -10,11 +10,13 @@ float YOf(const SceneObject& arrow) { return arrow.LocalPosition().y; }
 }  // namespace
 
 float BandStep(Dice& dice) {
-    return float(dice.FromTo(Tuning::BandStepsFrom, Tuning::BandStepsBelow) * Tuning::BandStepUnit);
+    return float((Tuning::BandStepsFrom + dice.Below(Tuning::BandStepsBelow - Tuning::BandStepsFrom)) *
+                 Tuning::BandStepUnit);
 }
 
 float BandWait(Dice& dice) {
-    return float(dice.FromTo(Tuning::BandWaitFrom, Tuning::BandWaitBelow)) + Tuning::BandWaitExtra;
+    return float(Tuning::BandWaitFrom + dice.Below(Tuning::BandWaitBelow - Tuning::BandWaitFrom)) +
+           Tuning::BandWaitExtra;
 }
 
 void Arrows::ChangePositionRandom(float gap) {
