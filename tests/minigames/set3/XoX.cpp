@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "minigames/set3/xox/Manager.h"
+#include "minigames/set3/xox/Rules.h"
 #include "playtest/Playtest.h"
 
 namespace XoX {

@@ -5,7 +5,6 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/Controller.h"
 #include "minigames/contest/i_have_you/Players.h"
 
 namespace IHaveYou {

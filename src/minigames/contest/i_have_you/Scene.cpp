@@ -345,8 +345,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._doll = doll,
                                              ._levels = TemplatesFor(Rounds, BuildLevel)},
                                             {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller},
-                             Arena::YardSetup(MiniGameTypes::IHaveYou, camera, canvas, root));
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::IHaveYou, camera, canvas, root));
 }
 
 }  // namespace

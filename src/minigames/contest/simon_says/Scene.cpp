@@ -270,8 +270,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._startColliders = {startWall},
                                              ._levels = TemplatesFor(Courses, BuildLevel)},
                                             {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller},
-                             Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
 }
 
 }  // namespace
