@@ -3,7 +3,7 @@
 #include <set>
 
 #include "art/Widgets.h"
-#include "minigames/set3/tug_of_war/Rules.h"
+#include "minigames/set3/tug_of_war/Looks.h"
 #include "playtest/Playtest.h"
 
 namespace TugOfWar {
@@ -163,6 +163,23 @@ TEST(TugOfWar, TheBandJumpsBackAndForthAndNeverCloses) {
             EXPECT_EQ(now > middle, jump % 2 == 1) << "jump " << jump;
         }
         middle = now;
+    }
+}
+
+TEST(TugOfWar, TheTideSignMovesAndPointsTowardTheSideThatIsWinning) {
+    for (const bool inside : {true, false}) {
+        Playtest game{Game};
+        EXPECT_FALSE(game.Shows("Tide/Marker/Arrow"));
+        const float start = game.GetPlayer().Find("Tide/Marker").LocalPosition().y;
+        game.Tap(Thumb);
+        Hold(game, inside);
+        game.RunFor(1.5f);
+        const SceneObject& arrow = game.GetPlayer().Find("Tide/Marker/Arrow");
+        const float now = game.GetPlayer().Find("Tide/Marker").LocalPosition().y;
+        EXPECT_EQ(now > start + 20, inside) << inside;
+        EXPECT_EQ(now < start - 20, !inside) << inside;
+        EXPECT_EQ(arrow.LocalPosition().y > 0, inside) << inside;
+        EXPECT_EQ(arrow.Get<Image>().color, inside ? Palette::Green : Palette::Red) << inside;
     }
 }
 

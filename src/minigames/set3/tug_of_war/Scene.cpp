@@ -2,7 +2,7 @@
 #include "art/PegMoves.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/tug_of_war/Grounds.h"
-#include "minigames/set3/tug_of_war/Rules.h"
+#include "minigames/set3/tug_of_war/Looks.h"
 
 namespace TugOfWar {
 namespace {
@@ -343,6 +343,44 @@ StrengthBarBehaviour& BuildBar(Canvas& canvas, TugOfWarInputManager& input, cons
                                                        ._lift = tug.lift});
 }
 
+TexturePtr BadgePicture(const std::string& name, Color color) {
+    return Sketch::Shared(name, 64, [color](Sketch& sketch) {
+        sketch.Fill(Figure::Circle({}, 0.95f), Ink).Fill(Figure::Circle({}, 0.8f), color);
+    });
+}
+
+/// The tide on the left of the screen: the rivals' colour at the top, the player's at the bottom, the middle marked,
+/// and a marker with an arrow that moves between them as the tug goes.
+void BuildPullSign(Canvas& canvas, TugOfWarGameplayManager& rules, SceneObject& rivals, SceneObject& players) {
+    constexpr float Reach = 170;
+    SceneObject& sign = AddRect(canvas.Object(), "Tide", {Anchor::Left, {90, 60}, {80, 420}});
+    sign.SetLocalScale(1.4f);
+    Art::AddPlate(sign, "Track", Darker(Plum, 0.2f), {Anchor::Centre, {}, {26, 2 * Reach + 20}});
+    Art::AddPlate(sign, "Middle", Cream, {Anchor::Centre, {}, {50, 6}}, 3);
+    Art::AddImage(sign, "RivalsEdge", BadgePicture("TideRivals", RivalsLook.coat),
+                  {Anchor::Centre, {0, Reach + 26}, {44, 44}});
+    Art::AddImage(sign, "PlayersEdge", BadgePicture("TidePlayers", Art::PegLook::Player().coat),
+                  {Anchor::Centre, {0, -Reach - 26}, {44, 44}});
+    SceneObject& marker = AddRect(sign, "Marker", {Anchor::Centre, {}, {40, 40}});
+    Art::AddImage(marker, "Knot", BadgePicture("TideKnot", Cream), Place::Fill());
+    Image& arrow = Art::AddImage(
+        marker, "Arrow",
+        Sketch::Shared("TideArrow", 64,
+                       [](Sketch& sketch) {
+                           const Figure head = Figure::Polygon({{-0.8f, -0.4f}, {0, 0.6f}, {0.8f, -0.4f}});
+                           sketch.Fill(head.Grown(0.15f), Ink).Fill(head, White);
+                       }),
+        {Anchor::Centre, {0, 44}, {42, 34}}, Green);
+    arrow.Object().SetActive(false);
+    sign.Add<PullSign>({._rules = rules,
+                        ._rivals = rivals,
+                        ._ownTeam = players,
+                        ._marker = marker,
+                        ._arrow = arrow,
+                        ._reach = Reach,
+                        ._ownStart = PlayersStart});
+}
+
 Engine::Sun& BuildSun(SceneObject& root, Setting setting) {
     Engine::Sun& sun = Art::AddSun(root, -70);
     if (setting == Setting::Canyon) {
@@ -444,6 +482,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
          ._cutter = cutter,
          ._fakeRopes = ropes},
         LevelRulesSetup{._winSeconds = Tuning::FinishDelay, ._lossSeconds = Tuning::FinishDelay});
+    BuildPullSign(canvas, rules, rivals, players);
+    hint.MoveToLast();
     return root.Add<TugOfWarMinigameManager>(
         {._rules = rules}, {.camera = camera,
                             .canvas = canvas,
