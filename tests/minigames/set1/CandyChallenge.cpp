@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/Parts.h"
-#include "minigames/set1/candy_challenge/Manager.h"
+#include "minigames/set1/candy_challenge/Gameplay.h"
 #include "playtest/Playtest.h"
 
 namespace CandyChallenge {
@@ -293,7 +293,7 @@ struct Bar {
         return keys;
     }
     int Shown() const { return int(pieces[0]->GetColor().g * 10 + 0.5f); }
-    void Settle() { application.RunFrames(int(BarPowerColorizer::RecolourSeconds * 60) + 2); }
+    void Settle() { application.RunFrames(int(Tuning::RecolourSeconds * 60) + 2); }
 };
 
 TEST(CandyChallenge, TheBarIsColouredSymmetricallyAboutItsMiddle) {

@@ -1,6 +1,7 @@
 #include "minigames/set1/candy_challenge/Candy.h"
 
 #include "art/Parts.h"
+#include "minigames/set1/candy_challenge/Tuning.h"
 
 namespace CandyChallenge {
 namespace {
@@ -11,9 +12,9 @@ constexpr int PictureTexels = 512;
 constexpr float PictureSize = 2.3f;  // Across the candy, in units: a little more than its width.
 constexpr float TexelsPerUnit = PictureTexels / PictureSize;
 constexpr float Thickness = 0.12f;
-constexpr float GrooveWidth = 0.018f;   // The stamped line, from its middle to its edge.
-constexpr float TracedWidth = 0.045f;   // The part around the line that the needle must scratch.
-constexpr float OutlineReach = 0.065f;  // How far from the line the needle still counts as on it.
+using Tuning::GrooveWidth;
+using Tuning::OutlineReach;
+using Tuning::TracedWidth;
 constexpr float BubbleCell = 0.085f;
 
 Vec2 TexelOf(Vec2 point) { return (point / PictureSize + 0.5f) * float(PictureTexels); }

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/paint/ChangeCounter.h"
-#include "minigames/set1/candy_challenge/Levels.h"
 #include "minigames/set1/candy_challenge/Needle.h"
+#include "minigames/set1/candy_challenge/Outline.h"
 
 namespace CandyChallenge {
 

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <span>
-
-#include "engine/core/Math.h"
-
 namespace CandyChallenge {
 
 enum class Stamp { Heart, Flower, Gem, Crown };
@@ -22,11 +18,5 @@ inline constexpr CandyLevel Candies[] = {
     {.stamp = Stamp::Gem, .pieces = 5, .traced = 0.66f, .speedFactor = 0.15f, .easiestColours = 1},
     {.stamp = Stamp::Crown, .pieces = 6, .traced = 0.68f, .speedFactor = 0.17f, .easiestColours = 1},
 };
-
-/// A closed outline in the candy's plane (x right, y away from the player), evenly spaced, every point seen from
-/// the candy's middle at a greater angle than the one before.
-std::vector<Vec2> OutlineOf(Stamp stamp);
-/// Where a ray from the middle at this angle, in degrees, leaves the outline.
-Vec2 OutlineAt(const std::vector<Vec2>& outline, float degrees);
 
 }  // namespace CandyChallenge

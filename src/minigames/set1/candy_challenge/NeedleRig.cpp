@@ -106,7 +106,7 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
                                        ._targetSprite = marker,
                                        ._warningImage = warning,
                                        ._fullPiece = candy.fullCandy,
-                                       ._thresholdChange = 0.006f});
+                                       ._thresholdChange = Tuning::MovingThreshold});
 
     // One pixel of finger travel moves the needle as far as one pixel on the candy, so it feels held.
     const float pixels =
@@ -119,7 +119,7 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
                                    ._targetWithoutLerp = target,
                                    ._targetSprite = marker.Object(),
                                    ._stepSize = 1 / pixels,
-                                   .threshold = 0.12f,
+                                   .threshold = Tuning::CrumbEvery,
                                    ._markerHeight = MarkerHeight + 0.004f});
 }
 

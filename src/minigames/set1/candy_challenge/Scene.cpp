@@ -1,7 +1,7 @@
 #include "minigames/common/CameraFollower.h"
 #include "minigames/set1/candy_challenge/Candy.h"
+#include "minigames/set1/candy_challenge/Gameplay.h"
 #include "minigames/set1/candy_challenge/Levels.h"
-#include "minigames/set1/candy_challenge/Manager.h"
 #include "minigames/set1/candy_challenge/Rigs.h"
 #include "minigames/set1/candy_challenge/Shop.h"
 
@@ -22,8 +22,8 @@ Animator& BuildFailedText(Canvas& canvas, SceneObject& level, const SceneObject&
         done = true;
         Art::PlayEffect(level, Art::Effect::Puff, tip.Position(), 0.9f);
     };
-    animator.StartIn("Hidden", Clip{}.On("Ribbon").Active(0))
-        .OnTrigger("Fail",
+    animator.StartIn(FailedTextMove::Hidden, Clip{}.On("Ribbon").Active(0))
+        .OnTrigger(FailedTextMove::Fail,
                    Clip{}
                        .Drive({{0, 0}, {0.05f, 1}}, puff)
                        .On("Ribbon")
@@ -50,7 +50,7 @@ Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
                           .On("Candy/FullCandy")
                           .Active({{0, 1}, {0.05f, 0}})
                           .Drive({{0, 0}, {1, 1}}, [&stageHint](float shown) { stageHint.SetActive(shown > 0.5f); });
-    animator.StartIn("Tracing", {}).OnTrigger("Second_Stage", rise, {.fade = 0, .final = true});
+    animator.StartIn(StageMove::Tracing, {}).OnTrigger(StageMove::Second_Stage, rise, {.fade = 0, .final = true});
     return animator;
 }
 
@@ -83,9 +83,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     SceneObject& object = root.AddChild("Level");
     BuildShop(object);
     Canvas& canvas = AddGameCanvas(object);
-    auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>();
-    SceneObject& hint = AddHint(canvas, "Drag to trace the shape");
-    input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
+    auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>(
+        {._multiTouch = true, ._hint = AddHint(canvas, "Drag to trace the shape")});
     SceneObject& stageHint = AddHint(canvas, "Tap as the middle reaches the arrow", "BreakHint");
     stageHint.SetActive(false);
     Image& warning = BuildWarning(canvas);
@@ -94,8 +93,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     Camera& camera = AddGameCamera(cameraRig, CameraSpot, CameraAim, 48);
     camera.nearClip = 0.3f;
     auto& cameraAnimator = camera.Object().Add<Animator>();
-    cameraAnimator.StartIn("Tracing", {})
-        .OnTrigger("Second_Stage",
+    cameraAnimator.StartIn(StageMove::Tracing, {})
+        .OnTrigger(StageMove::Second_Stage,
                    Clip{}.Y({{0, 0}, {0.9f, 1.1f}}).Z({{0, 0}, {0.9f, -0.25f}}).Pitch({{0, 0}, {0.9f, 1}}),
                    {.fade = 0, .final = true});
 
@@ -117,9 +116,7 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     BalanceBarController& bar = BuildBalanceBar(camera, input, level, colours);
 
     auto& gameplay = object.Add<CandyChallengeGameplayManager>(
-        {.Camera = camera,
-         .Canvas = canvas,
-         ._pinStage = {.PinController = needle,
+        {._pinStage = {.PinController = needle,
                        .ChangeCounterBehaviour = watch,
                        .Pin = needle.Object(),
                        .PaintableList = {candy.paintable}},
@@ -131,8 +128,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                          ._fullCandy = candy.fullCandy,
                          ._cameraAnimator = cameraAnimator,
                          ._candyContainerAnimator = containerAnimator,
-                         ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object()),
-                         ._owner = object}});
+                         ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object())}},
+        {._camera = camera, ._canvas = canvas});
     const auto allOff = [played = Ref<CandyChallengeGameplayManager>{gameplay}] {
         const CrackStage& crack = played->GetCrackStage();
         return !crack._failed && crack._index == int(crack.CandyPieceBehaviours.size());
@@ -146,10 +143,9 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyChallenge");
-    return root.Add<Manager>(
-        {._levelList = TemplatesFor(Candies, BuildLevel)},
-        {.gameType = MiniGameTypes::CandyChallenge,
-         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60})});
+    return root.Add<CandyChallengeMinigameManager>(
+        {._levels = LevelsFor(Candies, BuildLevel)},
+        {.render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60})});
 }
 
 }  // namespace
