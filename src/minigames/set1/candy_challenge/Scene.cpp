@@ -4,6 +4,7 @@
 #include "minigames/set1/candy_challenge/Levels.h"
 #include "minigames/set1/candy_challenge/Rigs.h"
 #include "minigames/set1/candy_challenge/Shop.h"
+#include "minigames/set1/candy_challenge/TraceMeter.h"
 
 namespace CandyChallenge {
 namespace {
@@ -38,6 +39,19 @@ Image& BuildWarning(Canvas& canvas) {
         sketch.Fill(Figure::Box({}, Vec2{4}) - Figure::Box({}, {1.8f, 1.88f}, 0.3f), White, 0.45f);
     });
     return Art::AddImage(canvas.Object(), "Warning", glow, Place::Fill(), Palette::Red.WithAlpha(0));
+}
+
+/// How much of the outline is traced: a bar under the title that is full when enough is.
+void BuildTraceMeter(Canvas& canvas, ChangeCounterBehaviour& watch) {
+    const Vec2 size{560, 92};
+    SceneObject& plate = Art::AddPlate(canvas.Object(), "TraceMeter", Cream, {Anchor::Top, {0, -230}, size}).Object();
+    SceneObject& track =
+        Art::AddPlate(plate, "Track", Lighter(Ink, 0.78f), {Anchor::Left, {28 + 180, 0}, {360, 40}}).Object();
+    auto& fill = AddRect(track, "Fill", {.anchor = Anchor::Stretch, .size = {-10, -10}})
+                     .Add<Panel>({.color = Mint, .radius = 1000, .fill = {0, Fill::Way::FromLeft}});
+    Label& label = Art::AddText(plate, "Percent", "0%", 52, {Anchor::Right, {-84, 2}, {140, 80}});
+    label.color = Ink;
+    plate.Add<TraceMeter>({._watch = watch, ._fill = fill, ._label = label});
 }
 
 Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
@@ -109,10 +123,11 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                                                         .Yellow = BarYellow,
                                                         .LightGreen = BarLightGreen,
                                                         .DarkGreen = BarDarkGreen});
-    PinController& needle = BuildNeedle(object, candy, input, warning, camera);
+    PinController& needle = BuildNeedle(object, candy, input, warning, camera, level);
     SceneObject& progress = object.AddChild("Progress");
     auto& watch = progress.Add<ChangeCounterBehaviour>(
         {.Counter = candy.counter, .PaintValue = level.traced * float(candy.grooveTexels)});
+    BuildTraceMeter(canvas, watch);
     BalanceBarController& bar = BuildBalanceBar(camera, input, level, colours);
 
     auto& gameplay = object.Add<CandyChallengeGameplayManager>(

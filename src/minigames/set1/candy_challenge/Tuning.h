@@ -36,8 +36,6 @@ inline constexpr float PutAwaySeconds = 1;
 inline constexpr float GrooveWidth = 0.018f;
 /// The band around the line whose scratched texels count as tracing it, from its middle: units.
 inline constexpr float TracedWidth = 0.045f;
-/// How far from the line the needle still counts as on it: units.
-inline constexpr float OutlineReach = 0.065f;
 
 // The crack stage.
 
