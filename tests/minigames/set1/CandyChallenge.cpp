@@ -57,16 +57,21 @@ std::vector<float> Sharpness(const std::vector<Vec2>& outline) {
     return sharp;
 }
 
+std::size_t NearestPoint(const std::vector<Vec2>& outline, Vec2 point) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        if (Distance(outline[i], point) < Distance(outline[nearest], point)) nearest = i;
+    }
+    return nearest;
+}
+
 /// Traces the line with a finger that wobbles a little, watching the needle's ring to correct its aim.
 Routine TraceOutline(Player& player, float pace) {
     const std::vector<Vec2> outline = SeeOutline(player);
     const std::vector<float> sharp = Sharpness(outline);
     const std::size_t n = outline.size();
     const Vec2 marker0 = player.ScreenOf(player.Find("Marker"));
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (Distance(outline[i], marker0) < Distance(outline[start], marker0)) start = i;
-    }
+    const std::size_t start = NearestPoint(outline, marker0);
     const auto at = [&](float s) {
         const float wrapped = std::fmod(std::max(s, 0.0f), float(n));
         const auto i = std::size_t(wrapped);
@@ -100,10 +105,7 @@ Routine TraceOnceEvenly(Player& player, float pace) {
     const std::vector<Vec2> outline = SeeOutline(player);
     const std::size_t n = outline.size();
     const Vec2 marker0 = player.ScreenOf(player.Find("Marker"));
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (Distance(outline[i], marker0) < Distance(outline[start], marker0)) start = i;
-    }
+    const std::size_t start = NearestPoint(outline, marker0);
     co_await player.Press(Thumb);
     Vec2 at = outline[start];
     std::size_t next = 1;
