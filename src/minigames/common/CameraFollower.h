@@ -54,6 +54,10 @@ public:
     Vec3 Lerp() const;
     Vec3 Slerp() const;
 
+protected:
+    /// Puts the camera at `goal` on the followed axes; it keeps where it stands on the others.
+    void MoveTo(Vec3 goal);
+
 private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
@@ -68,10 +72,10 @@ private:
 };
 
 struct IntroGlide {
-    Vec3 from;          ///< Where the camera starts, from where it stands.
+    Vec3 from;        ///< Where the camera starts, from where it stands.
     float pitch = 0;  ///< Degrees more than it ends with.
     float seconds = 1.6f;
-    std::string cue;    ///< Raised at the end, for an `AnimEventTriggerDetector` on the camera.
+    std::string cue;  ///< Raised at the end, for an `AnimEventTriggerDetector` on the camera.
 };
 /// The camera's way in as a level shows: it waits in its `Intro` state until the trigger `Move` glides it home.
 Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide);

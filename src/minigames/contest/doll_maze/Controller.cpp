@@ -25,7 +25,6 @@ void Controller::Init(int levelIndex) {
     _joystick->OnFirstTouch.Add(this, &Controller::CloseTutorial);
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
     if (!_currentLevel->Object().IsActive()) _currentLevel->Object().SetActive(true);
-    _cameraController->CameraTransform = GameCamera().Object();
     _cameraController->Follow_Start(Player().Object());
     for (const auto& doll : _currentLevel->Dolls()) doll->Looking_Start();
     Player().Init(*_joystick);

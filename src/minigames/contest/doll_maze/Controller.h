@@ -3,7 +3,6 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/Controller.h"
 
 namespace DollMaze {
 
@@ -122,7 +121,6 @@ public:
     bool Finished() const { return _finished; }
 
 private:
-
     Ref<Level> _currentLevel;
     bool _finished = false;
 };

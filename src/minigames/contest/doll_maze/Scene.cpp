@@ -295,8 +295,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Hold to walk. Let go to hide from the dolls!");
-    auto& follow =
-        root.Add<CameraController>({._smoothnessNormal = 5, ._offsetReference = CameraOffset, ._snapOnStart = true});
+    auto& follow = camera.Object().Add<CameraController>(
+        {._smoothnessNormal = 5, ._offsetReference = CameraOffset, ._snapOnStart = true});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._tutorial = hint,
                                              ._cameraController = follow,

@@ -160,13 +160,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {._inputHandler = input, ._movingPoint = carrier, ._levels = TemplatesFor(Stalls, BuildLevel)},
         {._camera = camera, ._canvas = canvas});
     return root.Add<ObjectStackTowerMiniGameManager>(
-        {._rules = controller},
-        {.gameType = MiniGameTypes::ObjectStackTower,
-         .camera = camera,
-         .canvas = canvas,
-         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 60}),
-         .hasFailScreen = true,
-         .hideRestartButton = true});
+        {._rules = controller}, {.gameType = MiniGameTypes::ObjectStackTower,
+                                 .camera = camera,
+                                 .canvas = canvas,
+                                 .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 60}),
+                                 .hasFailScreen = true,
+                                 .hideRestartButton = true});
 }
 
 }  // namespace

@@ -16,7 +16,6 @@ void Controller::Init(int levelIndex) {
     GameFinished = false;
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
     _joystick->OnFirstTouch.Add(this, &Controller::StartGame);
-    _cameraController->CameraTransform = GameCamera().Object();
     _cameraController->Follow_Start(_currentLevel->Player().Object());
     _currentLevel->AIController().Init();
     _currentLevel->AIController().RemainAi_Init();

@@ -4,7 +4,6 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
-#include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/Triggers.h"
 #include "minigames/contest/simon_says/Floor.h"
 

@@ -262,7 +262,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
-    auto& follow = root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset});
+    auto& follow = camera.Object().Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._cameraController = follow,
                                              ._tutorial = hint,
@@ -270,8 +270,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._startColliders = {startWall},
                                              ._levels = TemplatesFor(Courses, BuildLevel)},
                                             {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller},
-                             Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
 }
 
 }  // namespace
