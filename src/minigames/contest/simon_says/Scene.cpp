@@ -258,7 +258,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
     // The camera starts over the player's start, where its follow would take it.
     Camera& camera =
-        AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, CameraFieldOfView);
+        AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, CameraAim, CameraFieldOfView);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");

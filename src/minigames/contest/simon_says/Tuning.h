@@ -36,7 +36,9 @@ constexpr float FallSheetY = -1.1f;  ///< Metres: where the sheet lies under the
 // The view.
 constexpr float CameraHeight = 17;       ///< Metres over the course.
 constexpr Vec3 CameraOffset{0, 0, -12};  ///< Metres from the player; only x and z are followed.
-constexpr float CameraFieldOfView = 52;  ///< Degrees.
+constexpr Vec3 CameraAim{0, 0,
+                         3};  ///< Metres: what the camera looks at from the start, so the peg stands clear of the hint.
+constexpr float CameraFieldOfView = 58;  ///< Degrees.
 constexpr float CameraFollowRate = 4;    ///< Of the follow, per second.
 
 }  // namespace SimonSays::Tuning
