@@ -24,7 +24,6 @@ void Controller::Init(int levelIndex) {
     arena.Doll = _doll;
     _currentLevel->Pieces().front()->FallIndicator_Activate();
 
-    _cameraController->CameraTransform = GameCamera().Object();
     _cameraController->ChangeOffset(arena.CurrentGroundPiece().CameraOffset());
     _cameraController->Follow_Start(_player->Object());
     _doll->SetPace(_currentLevel->GazeSpeed(), _currentLevel->SweepSeconds());

@@ -417,7 +417,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& hint = AddHint(canvas, "Drag to move. Keep off red floors and dodge the lasers!");
 
     auto& arena = root.Add<ArenaController>();
-    auto& follow = root.Add<CameraController>({._smoothnessNormal = 5, ._smoothnessOnChange = 2, ._changeDuration = 1});
+    auto& follow =
+        camera.Object().Add<CameraController>({._smoothnessNormal = 5, ._smoothnessOnChange = 2, ._changeDuration = 1});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._tutorial = hint,
                                              ._arenaController = arena,

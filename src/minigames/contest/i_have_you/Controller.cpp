@@ -18,7 +18,6 @@ void Controller::Init(int levelIndex) {
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
     _player = _currentLevel->PlayerController();
     _player->Init(*_modularDynamicJoystick);
-    _cameraController->CameraTransform = GameCamera().Object();
     _cameraController->Follow_Start(_player->Object());
     _doorsController->FirstOpenGreen();
 

@@ -332,7 +332,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     auto& joystick = Arena::AddJoystick(canvas);
     auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
     SceneObject& hint = AddHint(canvas, "Drag to move. Touch someone to pass the doll on!");
-    auto& follow = root.Add<CameraController>(
+    auto& follow = camera.Object().Add<CameraController>(
         {._smoothnessNormal = 4, ._offsetReference = {0, 0, CameraOffset.z}, ._snapOnStart = true});
     auto& manager = root.Add<GamePlayManager>();
     auto& controller = root.Add<Controller>({._countdownTimer = timer,
