@@ -268,6 +268,7 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
     SceneObject& ground = piece.AddChild("Ground");
     SceneObject& slabs = ground.AddChild("Slabs");
     SceneObject& warning = ground.AddChild("Warning");
+    SceneObject& flash = warning.AddChild("Flash");
     SceneObject& aiFall = piece.AddChild("AiFall");
     std::vector<Ref<SceneObject>> points;
     const Color colour = PieceColours[std::size_t(number) % std::size(PieceColours)];
@@ -277,9 +278,12 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
         SceneObject& slab = slabs.AddChild("Tile", {tile.centre - Vec3{0, SlabDepth / 2, 0}});
         Art::Add(slab, Art::Box{{Tile - 0.08f, SlabDepth, Tile - 0.08f}, 0.12f}, top);
         slab.Add<Collider>({.volume = Volume::Box({Tile, SlabDepth, Tile})});
-        Art::Add(warning, Art::Sheet{{Tile - 0.3f, Tile - 0.3f}},
-                 Material{Lighter(Coral, 0.1f), Pattern::Stripes(Cream, 0.5f, Normalized(Vec3{1, 0, 1}))}.NoShadow(),
+        // Red over the whole of the tile, whatever the piece's own colour: the hint says so.
+        Art::Add(warning, Art::Sheet{{Tile - 0.08f, Tile - 0.08f}},
+                 Material{Red, Pattern::Stripes(Lighter(Coral, 0.1f), 0.5f, Normalized(Vec3{1, 0, 1}))}.NoShadow(),
                  {tile.centre + Vec3{0, 0.03f, 0}});
+        Art::Add(flash, Art::Sheet{{Tile - 0.08f, Tile - 0.08f}}, Material{Lighter(Red, 0.35f)}.Glow(0.5f).NoShadow(),
+                 {tile.centre + Vec3{0, 0.04f, 0}});
         SceneObject& volume = aiFall.AddChild("Volume", {tile.centre + Vec3{0, 0.5f, 0}});
         volume.Add<Collider>({.volume = Volume::Box({Tile - 0.9f, 1.2f, Tile - 0.9f}), .trigger = true});
         volume.Add<Triggers::AiFallTrigger>();
@@ -295,7 +299,8 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
         .OnTrigger(PieceMove::Beware, Clip{}
                                           .On("Warning")
                                           .Active(1)
-                                          .Opacity(Curve::Swing(0.35f, 1, 0.5f))
+                                          .On("Warning/Flash")
+                                          .Opacity(Curve::Swing(0, 0.7f, 0.5f))
                                           .On("Slabs")
                                           .Y(Curve::Swing(0, -0.06f, 0.16f))
                                           .Loop());
@@ -372,7 +377,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
-    SceneObject& hint = AddHint(canvas, "Drag to move. Keep off red floors and dodge the lasers!");
+    SceneObject& hint = AddHint(canvas, "Drag to move. Get off a floor when it turns red, and dodge the lasers!");
 
     auto& arena = root.Add<ArenaController>();
     auto& follow = root.Add<CameraController>(

@@ -35,9 +35,9 @@ constexpr float RadarAngle = 62;      ///< Degrees to either side of straight ah
 constexpr float RunnerSpeed = 3.8f;  ///< Metres a second; the player walks at 7.
 
 // The camera.
-constexpr float CameraHeight = 21;          ///< Metres over the floor.
-inline const Vec3 CameraOffset{0, 0, -17};  ///< From the player, in metres; only x and z are followed.
-constexpr float CameraReach = 22.5f;        ///< Metres, from over the camera to where it looks on the floor.
+constexpr float CameraHeight = 26;          ///< Metres over the floor.
+inline const Vec3 CameraOffset{0, 0, -14};  ///< From the player, in metres; only x and z are followed.
+constexpr float CameraReach = 24;           ///< Metres, from over the camera to where it looks on the floor.
 constexpr float CameraFieldOfView = 44;     ///< Degrees.
 constexpr float FollowRate = 5;             ///< Per second.
 constexpr float FollowRateOnChange = 2;     ///< Per second, while gliding to a new offset.

@@ -40,9 +40,9 @@ constexpr float DoorWidth = 3;             ///< Metres.
 constexpr float DollZ = HalfDepth + 3.6f;  ///< Metres, where the big doll stands beyond the far fence.
 
 // The camera: it rides behind and above the player, low enough to see the room ahead and the big doll beyond it.
-inline const Vec3 CameraOffset{0, 11, -14.5f};  ///< Metres from the player; the follower keeps x and z.
-inline const Vec3 CameraAim{0, 0, 5};           ///< Metres from the player, where it looks at the start.
-constexpr float CameraFieldOfView = 50;         ///< Degrees.
-constexpr float FollowRate = 4;                 ///< Per second.
+inline const Vec3 CameraOffset{0, 15, -11};  ///< Metres from the player; the follower keeps x and z.
+inline const Vec3 CameraAim{0, 0, 3.5f};     ///< Metres from the player, where it looks at the start.
+constexpr float CameraFieldOfView = 50;      ///< Degrees.
+constexpr float FollowRate = 4;              ///< Per second.
 
 }  // namespace IHaveYou::Tuning
