@@ -157,13 +157,18 @@ Player& BuildPlayer(SceneObject& level) {
 void BuildFans(SceneObject& finish, Level& level) {
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * 1.9f;
-        Animator& fan =
-            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}})
-                .OnTrigger("Wave", Art::PegMoves::Wave())
-                .OnTrigger("Sulk", Art::PegMoves::Sulk())
-                .GetAnimator();
-        fan.SetTrigger(i == 1 ? "Victory" : "Wave");
-        level.OnComplete.Add(&fan.Object(), [&fan](bool won) { fan.SetTrigger(won ? "Victory" : "Sulk"); });
+        Art::Peg& peg =
+            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}});
+        Animator& fan = peg.GetAnimator();
+        if (i == 1) {
+            // Jumping for joy before the end, so not in the final cheer: a fall still turns it to a sulk.
+            peg.OnTrigger("Eager", Art::PegMoves::Cheer());
+            fan.SetTrigger("Eager");
+        } else {
+            fan.SetTrigger(Art::PegKey::Wave);
+        }
+        level.OnComplete.Add(&fan.Object(),
+                             [&fan](bool won) { fan.SetTrigger(won ? Art::PegKey::Victory : Art::PegKey::Sulk); });
     }
     Art::AddBalloons(finish, {Coral, Palette::Sun, Blue}, {{-2.9f, 0, 2.6f}});
     Art::AddBalloons(finish, {Mint, Plum, Coral}, {{2.9f, 0, 2.6f}});

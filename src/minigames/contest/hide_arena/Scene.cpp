@@ -265,15 +265,7 @@ Doll& BuildDoll(SceneObject& root) {
                             ._sweepAngle = RadarAngle});
 }
 
-Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
-    Art::PegMove fall = Art::PegMoves::Flail();
-    return Art::AddPeg(owner, "Peg", look)
-        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-        .OnTrigger("Fall", fall, {.fade = 0.1f, .final = true})
-        .OnTrigger("Fail", Art::PegMoves::Topple(0.1f), {.final = true})
-        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
-}
+Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) { return Art::AddPeg(owner, "Peg", look); }
 
 Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});

@@ -110,11 +110,7 @@ GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last)
 Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
-    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player())
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
     auto& animation = object.Add<Player::AnimationController>();
     auto& checker = object.Add<Player::GravityChecker>();
@@ -128,11 +124,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
 Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
     SceneObject& object = parent.AddChild("Runner", {start});
     object.Add<Body>({.kinematic = true});
-    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number))
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f, .final = true})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number));
     auto& animation = object.Add<Arena::AnimationController>();
     animation.CharacterAnimator = peg.GetAnimator();
     auto& agent = object.Add<NavAgent>({.speed = RunnerSpeed, .radius = 0.45f, .stoppingDistance = 0.3f});

@@ -79,7 +79,7 @@ bool Manager::CheckGameEnd() {
         EndWithLine(*_aiHand, false);
     } else if (!_board->IsMovesLeft()) {
         DisposeHands();
-        _host->GetAnimator().SetTrigger("Shrug");
+        _host->GetAnimator().SetTrigger(Art::PegKey::Idle);
         FinishMiniGame(false, FinishDelay);
     } else {
         return false;
@@ -92,7 +92,7 @@ void Manager::EndWithLine(Hand& hand, bool won) {
     const Move first = ends[0]->Position(), last = ends[1]->Position();
     const Move middle{(first.Row + last.Row) / 2, (first.Col + last.Col) / 2};
     for (const Move& cell : {first, middle, last}) _board->GetPiece(cell).Light(won);
-    _host->GetAnimator().SetTrigger(won ? "Sulk" : "Cheer");
+    _host->GetAnimator().SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
     hand.PlayEndingLine(ends);
     _endTween = Tween::After(Object(), EndSeconds, [this, won] {
         DisposeHands();
