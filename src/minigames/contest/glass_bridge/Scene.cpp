@@ -209,6 +209,14 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
     return bridgeLevel;
 }
 
+/// Far hills and clouds, and clouds drifting below the glass that say how high the bridge is.
+constexpr Art::Prop Skyline[] = {
+    Art::MintHill({-110, -2, 330}, 160, 40), Art::GrassHill({120, -2, 300}, 140, 30), Art::CloudAt({-30, 42, 90}, 6),
+    Art::CloudAt({34, 36, 120}, 6),          Art::CloudAt({8, 58, 190}, 6),           Art::CloudAt({-58, 50, 170}, 6),
+    Art::CloudAt({-9, 38, 6}, 3.2f),         Art::CloudAt({7, 33, 22}, 3.2f),         Art::CloudAt({-4, 30, 44}, 3.2f),
+    Art::CloudAt({12, 41, 60}, 3.2f),        Art::CloudAt({-14, 36, 80}, 3.2f),
+};
+
 /// The fairground far below: a ball pit right under the bridge, and tents, trees and a wheel around it.
 void BuildGround(SceneObject& root) {
     SceneObject& ground = root.AddChild("Ground", {{0, -GroundDepth, 0}});
@@ -226,13 +234,7 @@ void BuildGround(SceneObject& root) {
         Art::AddTree(ground, i % 3 ? Grass : Mint, {{-side * 21, 0, z + 11}, {}, 3.6f});
     }
     Art::AddBigWheel(ground, {{-46, 0, 150}, {0, 20, 0}, 5});
-    Art::AddHill(ground, Lighter(Mint, 0.1f), 160, 40, {-110, -2, 330});
-    Art::AddHill(ground, Lighter(Grass, 0.15f), 140, 30, {120, -2, 300});
-    for (const Vec3 place : {Vec3{-30, 42, 90}, Vec3{34, 36, 120}, Vec3{8, 58, 190}, Vec3{-58, 50, 170}})
-        Art::AddCloud(ground, {place, {}, 6});
-    // Clouds drifting below the glass say how high the bridge is.
-    for (const Vec3 place : {Vec3{-9, 38, 6}, Vec3{7, 33, 22}, Vec3{-4, 30, 44}, Vec3{12, 41, 60}, Vec3{-14, 36, 80}})
-        Art::AddCloud(ground, {place, {}, 3.2f});
+    Art::AddProps(ground, Skyline);
 }
 
 /// A round arrow at each bottom corner that shows which half of the screen hops which way, and jumps when used.

@@ -226,6 +226,8 @@ DollController& BuildDoll(SceneObject& root, float z) {
     return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
 }
 
+constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -3, 220}, 110, 26), Art::CloudAt({30, 45, 170}, 8)};
+
 void BuildYard(SceneObject& root, float far) {
     SceneObject& yard = root.AddChild("Yard");
     Art::Add(yard, Art::Sheet{{300, 400}},
@@ -238,8 +240,7 @@ void BuildYard(SceneObject& root, float far) {
         Art::AddLollipop(yard, Festive[i % 4], {{11.5f, -3, -2 + 8.0f * float(i)}, {}, 3});
     }
     Art::AddBunting(yard, {-8, 6, far - 3}, {8, 6, far - 3}, 1.4f, 1);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -3, 220});
-    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
+    Art::AddProps(yard, Skyline);
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
