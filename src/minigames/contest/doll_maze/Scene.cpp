@@ -110,11 +110,8 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     SceneObject& model = object.AddChild("Model", {.scale = RunnerScale});
-    Art::Peg& peg = Art::AddPeg(model, "Peg", Art::PegLook::Player())
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fail", Busted(), {.final = true})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg =
+        Art::AddPeg(model, "Peg", Art::PegLook::Player()).OnTrigger(Art::PegKey::Fail, Busted(), {.final = true});
     Art::MarkAsPlayer(peg);
     peg.GetAnimator().Cued.Add(&object, [&object] {
         Art::PlayEffect(object, Art::Effect::Sparks, object.ToWorld({0, 2.4f, 0}), 2);

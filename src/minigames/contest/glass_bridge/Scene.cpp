@@ -158,13 +158,18 @@ Player& BuildPlayer(SceneObject& level) {
 void BuildFans(SceneObject& finish, Level& level) {
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * 1.9f;
-        Animator& fan =
-            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}})
-                .OnTrigger("Wave", Art::PegMoves::Wave())
-                .OnTrigger("Sulk", Art::PegMoves::Sulk())
-                .GetAnimator();
-        fan.SetTrigger(i == 1 ? "Victory" : "Wave");
-        level.OnComplete.Add(&fan.Object(), [&fan](bool won) { fan.SetTrigger(won ? "Victory" : "Sulk"); });
+        Art::Peg& peg =
+            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}});
+        Animator& fan = peg.GetAnimator();
+        if (i == 1) {
+            // Jumping for joy before the end, so not in the final cheer: a fall still turns it to a sulk.
+            peg.OnTrigger("Eager", Art::PegMoves::Cheer());
+            fan.SetTrigger("Eager");
+        } else {
+            fan.SetTrigger(Art::PegKey::Wave);
+        }
+        level.OnComplete.Add(&fan.Object(),
+                             [&fan](bool won) { fan.SetTrigger(won ? Art::PegKey::Victory : Art::PegKey::Sulk); });
     }
     Art::AddBalloons(finish, {Coral, Palette::Sun, Blue}, {{-2.9f, 0, 2.6f}});
     Art::AddBalloons(finish, {Mint, Plum, Coral}, {{2.9f, 0, 2.6f}});
@@ -205,6 +210,14 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge, LevelSetup setup) {
     return bridgeLevel;
 }
 
+/// Far hills and clouds, and clouds drifting below the glass that say how high the bridge is.
+constexpr Art::Prop Skyline[] = {
+    Art::MintHill({-110, -2, 330}, 160, 40), Art::GrassHill({120, -2, 300}, 140, 30), Art::CloudAt({-30, 42, 90}, 6),
+    Art::CloudAt({34, 36, 120}, 6),          Art::CloudAt({8, 58, 190}, 6),           Art::CloudAt({-58, 50, 170}, 6),
+    Art::CloudAt({-9, 38, 6}, 3.2f),         Art::CloudAt({7, 33, 22}, 3.2f),         Art::CloudAt({-4, 30, 44}, 3.2f),
+    Art::CloudAt({12, 41, 60}, 3.2f),        Art::CloudAt({-14, 36, 80}, 3.2f),
+};
+
 /// The fairground far below: a ball pit right under the bridge, and tents, trees and a wheel around it.
 void BuildGround(SceneObject& root) {
     SceneObject& ground = root.AddChild("Ground", {{0, -GroundDepth, 0}});
@@ -222,13 +235,7 @@ void BuildGround(SceneObject& root) {
         Art::AddTree(ground, i % 3 ? Grass : Mint, {{-side * 21, 0, z + 11}, {}, 3.6f});
     }
     Art::AddBigWheel(ground, {{-46, 0, 150}, {0, 20, 0}, 5});
-    Art::AddHill(ground, Lighter(Mint, 0.1f), 160, 40, {-110, -2, 330});
-    Art::AddHill(ground, Lighter(Grass, 0.15f), 140, 30, {120, -2, 300});
-    for (const Vec3 place : {Vec3{-30, 42, 90}, Vec3{34, 36, 120}, Vec3{8, 58, 190}, Vec3{-58, 50, 170}})
-        Art::AddCloud(ground, {place, {}, 6});
-    // Clouds drifting below the glass say how high the bridge is.
-    for (const Vec3 place : {Vec3{-9, 38, 6}, Vec3{7, 33, 22}, Vec3{-4, 30, 44}, Vec3{12, 41, 60}, Vec3{-14, 36, 80}})
-        Art::AddCloud(ground, {place, {}, 3.2f});
+    Art::AddProps(ground, Skyline);
 }
 
 /// A round arrow at each bottom corner that shows which half of the screen hops which way, and jumps when used.

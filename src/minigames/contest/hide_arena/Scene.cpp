@@ -61,7 +61,12 @@ const Art::Prop LawnProps[] = {
     {Tree, Grass, {{-26, 0, -6}, {}, 3.6f}},        {Tree, Mint, {{26, 0, -10}, {}, 3.8f}},
     {Lollipop, Coral, {{-21, 0, 4}, {}, 3}},        {Lollipop, Palette::Sky, {{21, 0, 0}, {}, 3}},
 };
-const Art::Prop Clouds[] = {{Cloud, {}, {{-40, 50, 180}, {}, 8}}, {Cloud, {}, {{45, 60, 200}, {}, 9}}};
+constexpr Art::Prop Skyline[] = {
+    Art::MintHill({-60, -1, 220}, 120, 30),
+    Art::GrassHill({70, -1, 200}, 100, 22),
+    Art::CloudAt({-40, 50, 180}, 8),
+    Art::CloudAt({45, 60, 200}, 9),
+};
 
 // The yard round the pit: soft balls below, padded walls, and a lawn with tents and trees beyond.
 void BuildYard(SceneObject& root) {
@@ -87,9 +92,7 @@ void BuildYard(SceneObject& root) {
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{-reach - Lawn / 2, 0, 0}});
     Art::AddProps(yard, LawnProps);
     Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 120, 30, {-60, -1, 220});
-    Art::AddHill(yard, Lighter(Grass, 0.15f), 100, 22, {70, -1, 200});
-    Art::AddProps(yard, Clouds);
+    Art::AddProps(yard, Skyline);
 }
 
 /// The gaze point, a warm spot on the floor that trails the player.
@@ -221,15 +224,7 @@ Doll& BuildDoll(SceneObject& root) {
                             ._radarAnimator = radarAnimator});
 }
 
-Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
-    Art::PegMove fall = Art::PegMoves::Flail();
-    return Art::AddPeg(owner, "Peg", look)
-        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-        .OnTrigger("Fall", fall, {.fade = 0.1f, .final = true})
-        .OnTrigger("Fail", Art::PegMoves::Topple(0.1f), {.final = true})
-        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
-}
+Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) { return Art::AddPeg(owner, "Peg", look); }
 
 Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start, Controller& rules) {
     SceneObject& object = level.AddChild("Player", {start});

@@ -79,13 +79,7 @@ SceneObject& BuildRoom(SceneObject& root) {
     return room;
 }
 
-Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
-    return Art::AddPeg(owner, "Peg", look)
-        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-        .OnTrigger("Fail", Art::PegMoves::Topple(0.1f), {.final = true})
-        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
-}
+Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) { return Art::AddPeg(owner, "Peg", look); }
 
 /// What every contestant has: a body that touches the others, a hot ring that says it holds the doll, and a place
 /// for the doll over its head.
@@ -249,6 +243,8 @@ MiniDoll& BuildMiniDoll(SceneObject& root) {
     return holder.Add<MiniDoll>();
 }
 
+constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -1, 200}, 110, 26)};
+
 /// The fairground round the playroom: hedges and sweets by the fence, tents and trees behind, a wheel far off.
 void BuildYard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Yard");
@@ -270,7 +266,7 @@ void BuildYard(SceneObject& root) {
     Art::AddTree(yard, Mint, {{7.5f, -0.3f, HalfDepth + 10}, {}, 2});
     Art::AddBunting(yard, {-HalfWidth - 0.3f, 4.5f, HalfDepth + 0.3f}, {HalfWidth + 0.3f, 4.5f, HalfDepth + 0.3f}, 0.9f,
                     0.8f);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -1, 200});
+    Art::AddProps(yard, Skyline);
     // Out here a shadow would fall only on grass, at the cost of drawing it.
 
     for (const auto& model : yard.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();

@@ -45,12 +45,10 @@ void BuildLanes(SceneObject& ground) {
     }
 }
 
-void BuildSkyline(SceneObject& ground) {
-    Art::AddHill(ground, Lighter(Mint, 0.1f), 130, 34, {-70, -2, 250});
-    Art::AddHill(ground, Lighter(Grass, 0.15f), 110, 24, {85, -2, 220});
-    for (const Vec3 place : {Vec3{-62, 66, 240}, Vec3{58, 50, 230}, Vec3{40, 88, 270}})
-        Art::AddCloud(ground, {place, {}, 9});
-}
+constexpr Art::Prop Skyline[] = {
+    Art::MintHill({-70, -2, 250}, 130, 34), Art::GrassHill({85, -2, 220}, 110, 24), Art::CloudAt({-62, 66, 240}, 9),
+    Art::CloudAt({58, 50, 230}, 9),         Art::CloudAt({40, 88, 270}, 9),
+};
 
 /// Poles with bunting between them, and a sweet or a bush beside each.
 void BuildAvenue(SceneObject& ground, float side) {
@@ -95,7 +93,7 @@ SceneObject& BuildFairground(SceneObject& course) {
     const Color sand = Lighter(Wood, 0.5f);
     BuildTrack(ground, Floor(sand, Pattern::Stripes(Lighter(Wood, 0.42f), 6, Axis::Forward)), Floor(Grass), Coral);
     BuildLanes(ground);
-    BuildSkyline(ground);
+    Art::AddProps(ground, Skyline);
     for (const float side : Sides) BuildAvenue(ground, side);
 
     Art::AddProps(ground, FairProps);
@@ -107,7 +105,7 @@ SceneObject& BuildGarden(SceneObject& course) {
     SceneObject& ground = course.AddChild("Garden");
     const Material lawn = Floor(Grass, Pattern::Stripes(Darker(Grass, 0.08f), 9, Axis::Forward));
     BuildTrack(ground, Floor(Cream, Pattern::Checks(Lighter(Palette::Sky, 0.45f), 3.5f)), lawn, Plum);
-    BuildSkyline(ground);
+    Art::AddProps(ground, Skyline);
     for (const float side : Sides) BuildHedge(ground, side);
     for (int i = -3; i <= 3; ++i) {
         Art::AddTree(ground, i % 2 ? Mint : Grass, {{15.0f * float(i), 0, 66 + 9.0f * float(i % 2)}, {}, 7});

@@ -105,11 +105,7 @@ GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last)
 Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
-    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player())
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
     auto& animation = object.Add<Player::AnimationController>();
     auto& checker = object.Add<Player::GravityChecker>();
@@ -123,11 +119,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec
 Ai::AiPlayer& BuildRunner(SceneObject& parent, Controller& rules, int number, Vec3 start) {
     SceneObject& object = parent.AddChild("Runner", {start});
     object.Add<Body>({.kinematic = true});
-    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number))
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f, .final = true})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number));
     auto& animation = object.Add<Arena::AnimationController>();
     animation.CharacterAnimator = peg.GetAnimator();
     auto& agent = object.Add<NavAgent>({.speed = RunnerSpeed, .radius = 0.45f, .stoppingDistance = 0.3f});
@@ -233,6 +225,8 @@ DollController& BuildDoll(SceneObject& root, float z) {
     return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
 }
 
+constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -3, 220}, 110, 26), Art::CloudAt({30, 45, 170}, 8)};
+
 void BuildYard(SceneObject& root, float far) {
     SceneObject& yard = root.AddChild("Yard");
     Art::Add(yard, Art::Sheet{{300, 400}},
@@ -245,8 +239,7 @@ void BuildYard(SceneObject& root, float far) {
         Art::AddLollipop(yard, Festive[i % 4], {{11.5f, -3, -2 + 8.0f * float(i)}, {}, 3});
     }
     Art::AddBunting(yard, {-8, 6, far - 3}, {8, 6, far - 3}, 1.4f, 1);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -3, 220});
-    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
+    Art::AddProps(yard, Skyline);
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {

@@ -141,8 +141,7 @@ Animator& AddWorkerMoves(Art::Peg& peg) {
                          .On("ArmR")
                          .Roll({{0, 0}, {0.1f, 150}, {0.42f, 0}});
     peg.OnTrigger("First", {ouch, Art::Mood::Dizzy}, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger("Second", {hop, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+        .OnTrigger("Second", {hop, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f});
     return peg.GetAnimator();
 }
 
@@ -260,7 +259,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                            .canvas = canvas,
                                            .render = OpenAirLight(root, {.shadowReach = 14}),
                                            .hasFailScreen = true});
-    manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger("Sulk"); });
+    manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger(Art::PegKey::Sulk); });
     return manager;
 }
 

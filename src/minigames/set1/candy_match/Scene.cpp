@@ -215,9 +215,7 @@ Art::PegMove Pleased() {
 Art::Peg& BuildKeeper(SceneObject& level) {
     auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
                             {{-3.0f, -1.1f, CounterBack + 0.9f}, {0, 195, 0}, 1.45f})
-                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f})
-                    .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.2f, .final = true})
-                    .OnTrigger("Fail", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f});
     return peg;
 }
 
@@ -281,7 +279,7 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
     built.OnCandySlotted.Add(&keeper, [&keeper](SceneObject&) { keeper.GetAnimator().SetTrigger("Pleased"); });
     // A win throws confetti; a loss opens every case left, to show where the pairs were.
     built.OnFinished.Add(&keeper, [&keeper, &level, &cases, &time](bool won) {
-        keeper.GetAnimator().SetTrigger(won ? "Victory" : "Fail");
+        keeper.GetAnimator().SetTrigger(won ? Art::PegKey::Victory : Art::PegKey::Sulk);
         if (won) {
             Art::PlayEffect(level, Art::Effect::Confetti, level.ToWorld({0, 0, 2}), 1.6f);
             return;

@@ -75,7 +75,7 @@ bool XoXRules::CheckGameEnd() {
         _endTween = Start(EndWithLine(*_aiHand, false));
     } else if (!_board->IsMovesLeft()) {
         DisposeHands();
-        _host->GetAnimator().SetTrigger("Shrug");
+        _host->GetAnimator().SetTrigger(Art::PegKey::Idle);
         Drew(FinishDelay);
     } else {
         return false;
@@ -88,7 +88,7 @@ Routine XoXRules::EndWithLine(Hand& hand, bool won) {
     const Move first = ends[0]->Position(), last = ends[1]->Position();
     const Move middle{(first.Row + last.Row) / 2, (first.Col + last.Col) / 2};
     for (const Move& cell : {first, middle, last}) _board->GetPiece(cell).Light(won);
-    _host->GetAnimator().SetTrigger(won ? "Sulk" : "Cheer");
+    _host->GetAnimator().SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
     hand.PlayEndingLine(ends);
     co_await Seconds(EndSeconds);
     DisposeHands();
