@@ -68,10 +68,12 @@ private:
 };
 
 struct IntroGlide {
-    Vec3 from;          ///< Where the camera starts, from where it stands.
+    Vec3 from;        ///< Where the camera starts, from where it stands.
     float pitch = 0;  ///< Degrees more than it ends with.
     float seconds = 1.6f;
-    std::string cue;    ///< Raised at the end, for an `AnimEventTriggerDetector` on the camera.
+    std::string cue;  ///< Raised at the end, for an `AnimEventTriggerDetector` on the camera.
 };
+/// The states and trigger of a camera's glide in.
+NAMED_ENUM(IntroGlideKey, Intro, Move)
 /// The camera's way in as a level shows: it waits in its `Intro` state until the trigger `Move` glides it home.
 Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide);

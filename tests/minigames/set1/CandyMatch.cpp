@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "minigames/set1/candy_match/Manager.h"
+#include "minigames/set1/candy_match/Pairs.h"
 #include "playtest/Playtest.h"
 
 namespace CandyMatch {
@@ -220,7 +220,7 @@ TEST(CandyMatch, ThreeMatchesEndAStageOfFourPairsAndItsSparePairLeaves) {
 TEST(CandyMatch, TheCountdownKeepsItsLeadingSpaceAndItsEndOpensTheSecondChance) {
     Playtest game{Game};
     Tabletop table{game};
-    const Label& time = *game.GetPlayer().Find("Timer/Text").Find<Label>();
+    const Label& time = *game.GetPlayer().Find("CountDown/Seconds").Find<Label>();
     EXPECT_EQ(time.text.size(), 6u);
     EXPECT_EQ(time.text[0], ' ');
     game.RunUntil([&] { return game.Get<CandyMatchTimer>().SecondsLeft() < 9.99f; }, 60);
