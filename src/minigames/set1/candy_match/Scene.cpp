@@ -15,6 +15,8 @@ constexpr float SpotDeep = 2.0f;     ///< Between the middles of two rows of cas
 constexpr float SlotAcross = 1.12f;
 constexpr float SlotDeep = 1.0f;
 constexpr float LidDegrees = 96;
+constexpr float CandyRise = 0.5f;    ///< Of the candy over its cushion while its case is open.
+constexpr float CandyGrowth = 1.3f;  ///< Of the candy while its case is open.
 /// The counter's top is at height 0; it runs from the front edge, by the player, to the back, by the shopkeeper.
 constexpr float CounterFront = -4.0f;
 constexpr float CounterBack = 7.2f;
@@ -23,7 +25,7 @@ const Vec3 BoxPlace{1.8f, 0, 6.0f};
 const Vec3 BoxMouth = BoxPlace + Vec3{0, 1.1f, -0.2f};
 const Vec3 TrayPlace{0, 0, -1.9f};
 const Vec3 CameraPlace{0, 10.6f, -7.2f};
-const Vec3 CameraAim{0, 0, 2.4f};
+const Vec3 CameraAim{0, 0, 1.8f};
 
 Material Cloth() { return Material{Cream, Pattern::Gingham(Lighter(Coral, 0.25f), 0.45f)}.Matte().NoShadow(); }
 
@@ -74,6 +76,8 @@ void BuildShop(SceneObject& level) {
     Art::AddLollipop(shop, Mint, {{-4.8f, 0, 6.2f}, {0, 0, -6}, 1.0f});
 }
 
+/// The lid swings back and the candy rises out of the tin, larger, so that the camera sees it over the cases in
+/// front; it sinks back before the lid shuts on it.
 Animator& AddCaseAnimator(SceneObject& object) {
     auto& animator = object.Add<Animator>();
     const float swing = AnimSeconds;
@@ -83,14 +87,20 @@ Animator& AddCaseAnimator(SceneObject& object) {
                        .On("Lid")
                        .Pitch({{0, 0}, {swing * 0.7f, LidDegrees + 12}, {swing, LidDegrees}})
                        .On("Base")
-                       .ScaleY({{0, 1}, {swing * 0.4f, 0.86f}, {swing, 1}}),
+                       .ScaleY({{0, 1}, {swing * 0.4f, 0.86f}, {swing, 1}})
+                       .On("Seat")
+                       .Y({{0, 0}, {swing * 0.4f, 0}, {swing * 0.8f, CandyRise * 1.15f}, {swing, CandyRise}})
+                       .Scale({{0, 1}, {swing * 0.4f, 1}, {swing, CandyGrowth}}),
                    {.fade = 0})
         .OnTrigger(CaseKey::Close,
                    Clip{}
                        .On("Lid")
                        .Pitch({{0, LidDegrees}, {swing, 0}})
                        .On("Base")
-                       .ScaleY({{0, 1}, {swing * 0.8f, 1}, {swing, 0.88f}, {swing * 1.6f, 1}}),
+                       .ScaleY({{0, 1}, {swing * 0.8f, 1}, {swing, 0.88f}, {swing * 1.6f, 1}})
+                       .On("Seat")
+                       .Y({{0, CandyRise}, {swing * 0.5f, 0}})
+                       .Scale({{0, CandyGrowth}, {swing * 0.5f, 1}}),
                    {.fade = 0});
     return animator;
 }
@@ -208,7 +218,7 @@ Art::Peg& BuildKeeper(SceneObject& level) {
 
 /// It comes down to the table, and then the box opens.
 Camera& BuildCamera(SceneObject& level) {
-    Camera& camera = AddGameCamera(level, CameraPlace, CameraAim, 50);
+    Camera& camera = AddGameCamera(level, CameraPlace, CameraAim, 55);
     AddIntroGlide(camera, {.from = {0, 3.5f, -3}, .pitch = -8, .seconds = CameraSeconds, .cue = "AfterCamera"});
     return camera;
 }
