@@ -2,6 +2,7 @@
 #include <random>
 
 #include "app/Launch.h"
+#include "engine/core/Printable.h"
 #include "engine/window/Window.h"
 #include "platform/local/LocalAdNetworkSettings.h"
 
@@ -39,7 +40,7 @@ void CheckRemoteSource(const std::string& source) {
     const auto scheme = source.find("://");
     if (scheme == std::string::npos || source.starts_with("http://") || source.starts_with("https://")) return;
     throw std::invalid_argument(fmt::format("--remote-config takes a file or an http or https address, not \"{}\"",
-                                            source.substr(0, scheme + 3)));
+                                            Printable(source.substr(0, scheme + 3))));
 }
 
 MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& games) {
@@ -48,8 +49,12 @@ MiniGameTypes GameNamed(const std::string& name, const MiniGamesPrefabList& game
         if (NameOf(game.GameType) == name) return game.GameType;
         known += (known.empty() ? "" : ", ") + NameOf(game.GameType);
     }
-    throw std::invalid_argument(fmt::format("There is no game named \"{}\". The games are: {}", name, known));
+    throw std::invalid_argument(
+        fmt::format("There is no game named \"{}\". The games are: {}", Printable(name), known));
 }
+
+/// Ends the program with what it has already told the player.
+struct AlreadySaid {};
 
 int Complain(std::string_view line, int exitCode) {
     fmt::print(stderr, "{}\n", line);
@@ -60,7 +65,18 @@ void Play(const ApplicationSetup& setup, const LaunchOptions& options) {
     const auto console = options.verbose ? Log::Level::Info : Log::Level::Error;
     Window window{"Toybox Trials"};
     Log::Open({}, console);
-    Application application{setup};
+    std::optional<Application> running;
+    try {
+        running.emplace(setup);
+    } catch (const StoreInUse& refused) {
+        // One started from a menu has no console to say it on.
+        const std::string line = Printable(refused.what());
+        Complain(line, FailureExit);
+        window.ShowNotice("Toybox Trials is already open",
+                          line + ".\n\nGo back to the window it has, or close it and start again.");
+        throw AlreadySaid{};
+    }
+    Application& application = *running;
     Log::Open(setup.dataFolder / "toybox-trials.log", console);  // Only once the folder is known to be ours.
     Launch(options);
     window.Run(application);
@@ -103,14 +119,17 @@ int main(int argc, char** argv) {
     } catch (const CLI::Success& request) {
         return cli.exit(request);
     } catch (const CLI::ParseError& error) {
-        return Complain(fmt::format("{}. Usage: {}", error.what(), Usage), UsageExit);
+        // The parser's messages quote the arguments as given.
+        return Complain(fmt::format("{}. Usage: {}", Printable(error.what()), Usage), UsageExit);
     } catch (const std::invalid_argument& error) {
         return Complain(error.what(), UsageExit);
     }
 
     try {
         Play(setup, options);
+    } catch (const AlreadySaid&) {
+        return FailureExit;
     } catch (const std::exception& error) {
-        return Complain(error.what(), FailureExit);
+        return Complain(Printable(error.what()), FailureExit);
     }
 }

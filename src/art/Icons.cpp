@@ -44,6 +44,15 @@ TexturePtr Star() {
     });
 }
 
+TexturePtr Heart() {
+    return Sketch::Shared("Heart", 128, [](Sketch& heart) {
+        const Figure shape = Figure::Circle({-0.33f, 0.2f}, 0.4f) | Figure::Circle({0.33f, 0.2f}, 0.4f) |
+                             Figure::Polygon({{-0.7f, 0.05f}, {0.7f, 0.05f}, {0, -0.78f}}).Grown(0.04f);
+        heart.Fill(shape.Grown(0.12f), Ink).Shade(shape, Lighter(Coral, 0.35f), Darker(Coral, 0.15f));
+        heart.Fill(Figure::Oval({-0.36f, 0.32f}, {0.13f, 0.08f}), White.Faded(0.55f));
+    });
+}
+
 TexturePtr Glove() {
     return Sketch::Shared("Glove", 256, [](Sketch& glove) {
         const auto piece = [&](const Figure& figure) {

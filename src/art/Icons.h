@@ -8,6 +8,8 @@ namespace Art::Icons {
 TexturePtr Coin();
 TexturePtr Gem();
 TexturePtr Star();
+/// A glossy coral heart with an ink edge.
+TexturePtr Heart();
 /// The glove, pointing up; its fingertip is at `GloveTip`, as a fraction of the picture.
 TexturePtr Glove();
 inline const Vec2 GloveTip{0.4f, 0.93f};

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Static.h"
 #include "platform/local/Local.h"
 
@@ -26,7 +27,7 @@ void RunDeferred() {
         try {
             action();
         } catch (const std::exception& fault) {
-            Engine::Log::Error("An SDK's answer failed: {}", fault.what());
+            Engine::Log::Error("An SDK's answer failed: {}", Engine::Printable(fault.what()));
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/Printable.h"
 #include "engine/core/Static.h"
 
 namespace Platform {
@@ -21,8 +22,8 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, Settings& 
     for (const auto& [key, value] : object.items()) {
         const std::string name = prefix.empty() ? key : prefix + "." + key;
         if (value.is_object() && depth == MaxDepth) {
-            throw SettingsError(fmt::format("{}: \"{}\" is nested more than {} deep", origin,
-                                            name.substr(0, 60) + (name.size() > 60 ? "..." : ""), MaxDepth));
+            throw SettingsError(
+                fmt::format("{}: \"{}\" is nested more than {} deep", origin, Engine::Printable(name, 60), MaxDepth));
         }
         if (value.is_object()) {
             Flatten(value, name, into, origin, depth + 1);
@@ -36,13 +37,15 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, Settings& 
             std::vector<std::string> texts;
             for (const auto& element : value) {
                 if (!element.is_string()) {
-                    throw SettingsError(fmt::format("{}: \"{}\" must be a list of texts", origin, name));
+                    throw SettingsError(
+                        fmt::format("{}: \"{}\" must be a list of texts", origin, Engine::Printable(name)));
                 }
                 texts.push_back(element.get<std::string>());
             }
             into.Set(name, std::move(texts));
         } else if (!value.is_null()) {
-            throw SettingsError(fmt::format("{}: \"{}\" must be a text, a number, a switch or a list", origin, name));
+            throw SettingsError(fmt::format("{}: \"{}\" must be a text, a number, a switch or a list", origin,
+                                            Engine::Printable(name)));
         }
     }
 }
@@ -60,7 +63,7 @@ Settings Settings::FromText(std::string_view json, std::string_view origin) {
     try {
         parsed = nlohmann::json::parse(json);
     } catch (const nlohmann::json::exception& error) {
-        throw SettingsError(fmt::format("{} is not JSON: {}", origin, error.what()));
+        throw SettingsError(fmt::format("{} is not JSON: {}", origin, Engine::Printable(error.what())));
     }
     if (!parsed.is_object()) throw SettingsError(fmt::format("{} must hold one JSON object", origin));
     Settings settings;
@@ -73,14 +76,13 @@ Settings Settings::FromFile(const std::filesystem::path& file) {
     const bool regular = std::filesystem::is_regular_file(file, error);
     const auto size = regular ? std::filesystem::file_size(file, error) : 0;
     std::ifstream in{file, std::ios::binary};
-    if (!regular || error || !in) throw SettingsError(fmt::format("The settings file {} can't be read", file.string()));
-    if (size > MaxSettingsBytes) {
-        throw SettingsError(
-            fmt::format("The settings file {} is larger than {} bytes", file.string(), MaxSettingsBytes));
-    }
+    const std::string named = "The settings file " + Engine::Printable(file.string());
+    if (!regular || error || !in) throw SettingsError(named + " can't be read");
+    if (size > MaxSettingsBytes)
+        throw SettingsError(fmt::format("{} is larger than {} bytes", named, MaxSettingsBytes));
     std::ostringstream text;
     text << in.rdbuf();
-    return FromText(text.str(), "The settings file " + file.string());
+    return FromText(text.str(), named);
 }
 
 template <class T>

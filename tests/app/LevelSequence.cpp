@@ -7,6 +7,7 @@
 #include "framework/GameData.h"
 #include "framework/managers/LevelManager.h"
 #include "playtest/Playtest.h"
+#include "ui/panels/GamePanelUI.h"
 
 namespace {
 
@@ -75,6 +76,59 @@ TEST(LevelSequence, TheSecondChanceReplaysOrSkipsAsItsModeSays) {
     }
 }
 
+TEST(LevelSequence, TheSecondChanceLeftAloneDeclinesItselfWhenItsCountdownRunsOut) {
+    for (const bool skipMode : {false, true}) {
+        SCOPED_TRACE(skipMode ? "skip mode" : "retry mode");
+        Playtest game{{.game = Race, .prepare = [&] { GameConfig::SetUseSkipFailScreen(skipMode); }}};
+        LoseUntilOffered(game);
+        const int attempts = game.Attempts();
+        EXPECT_EQ(game.RunFor(4), Outcome::Open) << "The countdown is still running";
+        EXPECT_TRUE(game.Shows("Variant/NoThanks"));
+        // Declined as by its button: a lost level in retry mode, the level again in skip mode.
+        if (skipMode) {
+            EXPECT_EQ(game.RunFor(6), Outcome::Open);
+            EXPECT_FALSE(game.Shows("Variant/NoThanks"));
+            EXPECT_TRUE(game.RunToPlay());
+            EXPECT_GT(game.Attempts(), attempts);
+        } else {
+            EXPECT_EQ(game.RunFor(6), Outcome::Lost);
+        }
+    }
+}
+
+TEST(LevelSequence, TheCaptionsCountChallengesFromOneAtTheSavedLevel) {
+    constexpr std::string_view Caption = "UIManager/Panels/GamePanel/Hideable/Caption";
+    const auto caption = [] { return World::Current().Root().GetChild(Caption).Get<Label>().text; };
+    Playtest game{{.game = Race, .prepare = [] { Store::SetInt(GameDataBase::LEVELKEY, 4); }}};
+    EXPECT_EQ(caption(), "Challenge 5");
+    game.SetBot(Bot::win);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Shows("Variant/Card/Title/Band/Text"); }, 120));
+    EXPECT_EQ(game.GetPlayer().Find("Variant/Card/Title/Band/Text").Get<Label>().text, "Challenge 5")
+        << "The level just played";
+    game.SetBot(Bot::none);
+    ASSERT_TRUE(game.RunToPlay());
+    ASSERT_EQ(game.Outcomes(), std::vector{Outcome::Won});
+    EXPECT_EQ(caption(), "Challenge 6");
+}
+
+TEST(LevelSequence, AGameCountsAsPlayedOnceOneOfItsLevelsHasEnded) {
+    const std::string key = "MiniGamePlayed_" + GameCodeOf(Race);
+    const TempFolder data;
+    {
+        Playtest game{{.game = Race, .dataFolder = data.Path()}};
+        EXPECT_FALSE(Managers::LevelManager::Session().HasPlayedThisMiniGameBefore);
+        UI::Panels::GamePanelUI::RestartLevelClicked();
+        ASSERT_TRUE(game.RunToPlay());
+        EXPECT_FALSE(Store::Has(key)) << "A restart is no end";
+        EXPECT_EQ(game.Play(Bot::lose), Outcome::Lost);
+        EXPECT_EQ(Store::GetInt(key), 1) << "A lost level counts";
+        ASSERT_TRUE(game.RunToPlay());
+        EXPECT_TRUE(Managers::LevelManager::Session().HasPlayedThisMiniGameBefore);
+    }
+    Playtest again{{.game = Race, .dataFolder = data.Path()}};
+    EXPECT_TRUE(Managers::LevelManager::Session().HasPlayedThisMiniGameBefore) << "and stays so after a relaunch";
+}
+
 TEST(LevelSequence, ADoubleTapOnAPopupButtonOrASecondFingerNeverPaysTwice) {
     Playtest game{{.game = Race, .prepare = [] { GameConfig::SetUseSkipFailScreen(true); }}};
     LoseUntilOffered(game);
@@ -110,6 +164,9 @@ TEST(LevelSequence, AnOrderOfLevelsThisBuildLacksGivesWayToTheBuiltInOrder) {
     Playtest game{options};
     ASSERT_TRUE(game.RunToPlay());
     EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelID, *ParseLevelId("Ba"));
+    EXPECT_EQ(Managers::LevelManager::Session().FrontMicroGameNumber(), -1)
+        << "The remote order's numbers went with it";
+    EXPECT_EQ(Managers::LevelManager::Session().EndMicroGameNumber(), -1);
     EXPECT_NE(game.Play(Bot::win), Outcome::Open);
 }
 

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "framework/GameData.h"
@@ -201,6 +202,30 @@ TEST(RealWindow, IsPlayedWithTheMouseAndKeepsItsProgressWhenClosedOrEnded) {
         EXPECT_EQ(game.Wait(10s), 0) << "SIGTERM ends the program";
     }
     EXPECT_EQ(SavedLevel(data.Path()), race.level + 1);
+}
+
+TEST(RealWindow, ASecondCopySaysWhyItEndsInABoxAsWellAsOnTheConsole) {
+    ASSERT_FALSE(Output("command -v Xvfb && command -v xdotool").empty()) << "Xvfb and xdotool are needed";
+    const TempFolder data;
+    const VirtualDisplay display;
+    Process first{{(Bin / "toybox-trials").string(), "--data-dir", data.Path().string()}};
+    ASSERT_NE(display.FindWindow(), 0UL);
+    // The desktop's own dialog tool, which the window's library asks for a box, stands in for it here, and notes
+    // what it was asked to show instead of waiting for a press.
+    const fs::path tools = data.Path() / "tools";
+    fs::create_directories(tools);
+    std::ofstream{tools / "zenity"} << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/asked\"\n";
+    fs::permissions(tools / "zenity", fs::perms::owner_all);
+    const std::string said =
+        Output(fmt::format("PATH='{}':\"$PATH\" '{}' --data-dir '{}' 2>&1; echo \" exit $?\"", tools.string(),
+                           (Bin / "toybox-trials").string(), data.Path().string()));
+    EXPECT_TRUE(said.ends_with(" exit 1")) << said;
+    EXPECT_NE(said.find("already running"), std::string::npos) << said;
+    std::ifstream asked{tools / "asked"};
+    const std::string box{std::istreambuf_iterator<char>{asked}, {}};
+    EXPECT_NE(box.find("Toybox Trials is already open"), std::string::npos) << box;
+    EXPECT_NE(box.find("Another copy of the game is already running on " + data.Path().string()), std::string::npos)
+        << box;
 }
 
 TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndEnds) {

@@ -50,8 +50,10 @@ TEST(LevelOrder, OneBadEntryRejectsTheWholeStringAndKeepsTheOrderBefore) {
         EXPECT_EQ(Order::Now(), before) << bad;
     }
     Application app;
+    GameConfig::LevelOrderParser(R"("2Ca1")");
+    const Order before = Order::Now();
     GameConfig::LevelOrderParser("");
-    EXPECT_TRUE(GameConfig::LevelOrder().empty()) << "An empty string is no error and changes nothing";
+    EXPECT_EQ(Order::Now(), before) << "An empty string is no error and changes nothing";
 }
 
 TEST(LevelOrder, TheBuiltInOrderStandsInOnlyForAMissingOne) {
@@ -71,9 +73,12 @@ TEST(LevelOrder, TheBuiltInOrderStandsInOnlyForAMissingOne) {
     GameConfig::LevelOrderParse();
     EXPECT_EQ(GameConfig::LevelOrder().size(), 2u);
 
-    auto copy = GameConfig::LevelOrder();
-    copy.clear();
-    EXPECT_EQ(GameConfig::LevelOrder().size(), 2u) << "A caller's copy is its own";
+    // Held as the accessors give them: what a caller took stays as it was when the order changes later.
+    decltype(auto) levels = GameConfig::LevelOrder();
+    decltype(auto) fronts = GameConfig::FrontMicroGameOrder();
+    GameConfig::LevelOrderParser(R"("Da3")");
+    EXPECT_EQ(levels.size(), 2u) << "A caller's copy is its own";
+    EXPECT_EQ(fronts, (std::vector<int>{-1, 2}));
 }
 
 TEST(GameConfig, DescriptionsAndSensitivity) {

@@ -256,6 +256,42 @@ TEST(ChestRoom, ARestartInsideLeavesTimeRunningAndTheGameShown) {
         << "and the description show";
 }
 
+TEST(ChestRoom, ARestartWhileItOpensStillOpensItWithTheThreeKeys) {
+    // The keys are taken as the room starts to open, and it shows half a second later.
+    for (const bool byTheButton : {true, false}) {
+        SCOPED_TRACE(byTheButton ? "the restart button" : "the game restarting itself");
+        Playtest game{WithKeys(2)};
+        game.RunFor(1);
+        const Vec2 restart = game.GetPlayer().ScreenOf(game.GetPlayer().Find("GamePanel/Restart"));
+        game.Tap("KeyBalloon/Balloon");
+        ASSERT_EQ(GameDataManager::KeyCount(), 0);
+        game.RunFor(0.1f);
+        ASSERT_FALSE(game.Shows("ChestRoom/Camera"));
+        if (byTheButton) {
+            EXPECT_FALSE(game.Shows("GamePanel/Restart")) << "Nothing offers a restart once the room is on its way";
+            game.Tap(restart);
+        } else {
+            Managers::MiniGameSystemManager::CurrentMiniGameManager()->RestartMiniGame();
+        }
+        ASSERT_TRUE(game.RunUntil([&] { return game.Shows("ChestRoom/Camera"); }, 3));
+        game.RunFor(0.5f);
+        for (int i = 0; i < 3; ++i) {
+            game.Do(game.GetPlayer().Tap(*Lids(game).at(0)));
+            game.RunFor(0.3f);
+        }
+        EXPECT_EQ(Opened(game).open, 3);
+        game.RunFor(1);
+        game.Tap("ChestRoom/Canvas/NoThanks");
+        game.RunFor(1);
+        EXPECT_FALSE(game.Shows("ChestRoom/Camera"));
+        EXPECT_EQ(Time::Scale(), 1);
+        EXPECT_TRUE(game.Shows("Fixture/Win"));
+        EXPECT_TRUE(game.Shows("GamePanel/Restart"));
+        TapWhenClear(game, "Win");
+        EXPECT_EQ(game.RunFor(3), Outcome::Won) << "The level plays on to its end";
+    }
+}
+
 TEST(Balloons, APrizeBalloonPaysOnlyForItsOwnPlacement) {
     Playtest game{Fixture::Options()};
     game.RunFor(1);

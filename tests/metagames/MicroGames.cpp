@@ -204,6 +204,30 @@ TEST(Wheel, ItStopsWithinHalfASliceOfTheSliceItPays) {
     }
 }
 
+TEST(Wheel, ThePointerIsInPlainViewOnBothWheels) {
+    Playtest game{Fixture::Options(NumberOf(Spinner))};
+    const auto inPlainView = [&](std::string_view wheel) {
+        SCOPED_TRACE(wheel);
+        const Camera& camera = game.GetPlayer().Find("WheelOfFortune/Camera").Get<Camera>();
+        const SceneObject& pointer = game.GetPlayer().Find(fmt::format("WheelOfFortune/{}/Pointer", wheel));
+        std::vector<const UiRect*> title;
+        const_cast<SceneObject&>(game.GetPlayer().Find("WheelOfFortune/Canvas/Title")).Visit([&](SceneObject& part) {
+            if (const auto* rect = part.Find<UiRect>()) title.push_back(rect);
+        });
+        // Its tip, its middle, its sides and the knob on top.
+        for (const Vec3 local :
+             {Vec3{0, -0.5f, 0}, Vec3{0, -0.1f, 0}, Vec3{-0.3f, 0.2f, 0}, Vec3{0.3f, 0.2f, 0}, Vec3{0, 0.5f, 0}}) {
+            const Vec3 at = camera.WorldToScreen(pointer.ToWorld(local));
+            EXPECT_TRUE(at.x > 0 && at.x < Screen::Width && at.y > 0 && at.y < Screen::Height) << local.y;
+            for (const UiRect* rect : title) EXPECT_FALSE(rect->Contains({at.x, at.y, 0})) << rect->Object().Path();
+        }
+    };
+    game.RunFor(0.8f);
+    inPlainView("SoftWheel");
+    SpinFree(game);
+    inPlainView("RewardedWheel");
+}
+
 TEST(Wheel, ARestartInTheMiddleLeavesTimeRunningAndDoesNotReopenIt) {
     Playtest game{Fixture::Options(NumberOf(Spinner))};
     game.RunFor(0.8f);

@@ -1,6 +1,7 @@
 #include "engine/core/Guard.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 
 namespace Engine {
 
@@ -9,7 +10,7 @@ void ReportFault(const Ref<const Tracked>& owner) {
     try {
         throw;
     } catch (const std::exception& error) {
-        Log::Error("Fault in {}: {}", where, error.what());
+        Log::Error("Fault in {}: {}", where, Printable(error.what()));
     } catch (...) {
         Log::Error("Fault in {}: unknown exception", where);
     }

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/storage/Store.h"
 
 namespace Engine {
@@ -103,7 +104,7 @@ bool SaveFile::MoveAside() {
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         fs::rename(_path.string() + suffix, aside.string() + suffix, error);
     }
-    Log::Error("The saved game could not be read and was moved to {}", aside.string());
+    Log::Error("The saved game could not be read and was moved to {}", Printable(aside.string()));
     return true;
 }
 
@@ -155,7 +156,8 @@ bool SaveFile::StartAfresh(const Values& values) {
 }
 
 void SaveFile::ReportUnwritable(const std::string& reason) {
-    if (!std::exchange(_reported, true)) Log::Error("Progress can't be saved to {}: {}", _path.string(), reason);
+    if (!std::exchange(_reported, true))
+        Log::Error("Progress can't be saved to {}: {}", Printable(_path.string()), Printable(reason));
 }
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/core/Static.h"
 
 namespace Engine::Web {
@@ -65,7 +66,7 @@ Answer AnswerOf(Pending& pending, CURLcode result) {
     if (pending.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         answer.error = "the answer is longer than " + std::to_string(pending.sizeLimit) + " bytes";
     } else if (result != CURLE_OK) {
-        answer.error = *pending.error ? pending.error : curl_easy_strerror(result);
+        answer.error = Printable(*pending.error ? pending.error : curl_easy_strerror(result));
     } else if (answer.status < 200 || answer.status > 299) {
         answer.error = "status " + std::to_string(answer.status);
     } else {
@@ -85,7 +86,7 @@ void Finish(Pending& pending, CURLcode result) {
     try {
         done(answer);
     } catch (const std::exception& fault) {
-        Log::Error("A web answer's handler failed: {}", fault.what());
+        Log::Error("A web answer's handler failed: {}", Printable(fault.what()));
     }
 }
 

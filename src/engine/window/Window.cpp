@@ -53,6 +53,12 @@ Window::Window(const std::string& title) : _window(GlWindow::Kind::Visible, titl
     SDL_GL_SetSwapInterval(1);
 }
 
+void Window::ShowNotice(const std::string& title, const std::string& text) {
+    SDL_HideWindow(_window.Handle());
+    // A failure is only in its return, and what it would have said is on the console already.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 void Window::Run(Application& application) {
     Screen::SetQuality(_renderer.IsSoftware() ? Screen::Quality::Medium : Screen::Quality::High);
     Screen::Control::SetNativeResolution(FitScreen(_window.DrawableSize()));

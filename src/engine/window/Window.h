@@ -19,6 +19,10 @@ public:
 
     /// Returns when the window is closed or the program is asked to end.
     void Run(Application& application);
+    /// Tells a person who started the game from a menu, where no console shows, why it ends: the window goes and a
+    /// box with one button takes its place, until it is pressed or closed. Where no box can be shown it returns at
+    /// once.
+    void ShowNotice(const std::string& title, const std::string& text);
 
 private:
     void Handle(const SDL_Event& event);

@@ -163,12 +163,15 @@ void RewardedKeysManager::HideRoom() {
 
 void RewardedKeysManager::OnLevelRestarted() {
     if (_roomState == RoomState::Closed) return;
+    // The keys are spent once the room starts to open: it still opens, over the new attempt. What the old one
+    // waited for is gone with it.
+    _waitForRoom.reset();
+    if (_roomState == RoomState::Opening) return;
     _roomTween.Cancel();
     Time::SetScale(1);
-    if (_roomState != RoomState::Opening) _room->Close();
+    _room->Close();
     _roomState = RoomState::Closed;
     SetGameViewShown(true);
-    _waitForRoom.reset();
     // What hid for the room shows again, as after a visit that ended by its buttons; once the restart is through,
     // so that the game it takes down hears nothing of it.
     Tween::After(Object(), 0, [this] {

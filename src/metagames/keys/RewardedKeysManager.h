@@ -57,7 +57,7 @@ private:
     void ShowRoom();
     void CloseChestGame();
     void HideRoom();
-    /// A level that ends under the room takes it down at once.
+    /// A level that ends under an open room takes it down at once; one that opens goes on opening.
     void OnLevelRestarted();
     void SetGameViewShown(bool shown);
 

@@ -165,7 +165,8 @@ MiniGames::MicroGameManager& BuildWheelOfFortune(SceneObject& parent) {
     // The canvas keeps to an unmoved object; the booth's things stand far off.
     SceneObject& root = parent.AddChild("WheelOfFortune");
     SceneObject& place = root.AddChild("Booth", {BoothPlace});
-    Camera& camera = place.AddChild("Camera", {{0, 5.6f, -15.5f}, {4, 0, 0}})
+    // Far enough back that the pointer stands clear below the title, and the buttons above the banner.
+    Camera& camera = place.AddChild("Camera", {{0, 6.4f, -18}, {2, 0, 0}})
                          .Add<Camera>({.fieldOfView = 50, .order = ViewOrder::MetaGameCamera});
     const Vec3 showAt = place.ToWorld({0, 6, -9.5f});
     SceneObject& booth = place.AddChild("Level");

@@ -54,6 +54,10 @@ public:
     Vec3 Lerp() const;
     Vec3 Slerp() const;
 
+protected:
+    /// Puts the camera at `goal` on the followed axes; it keeps where it stands on the others.
+    void MoveTo(Vec3 goal);
+
 private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;

@@ -3,6 +3,13 @@
 void LevelRules::Won(float seconds) { Decide(true, seconds); }
 void LevelRules::Lost(float seconds) { Decide(false, seconds); }
 
+void LevelRules::Drew(float seconds) {
+    if (_outcome) return;
+    _outcome = false;
+    if (_game) _game->FinishMiniGame(false, seconds);
+    Decided(false);
+}
+
 void LevelRules::Decide(bool won, float seconds) {
     if (_outcome) return;
     _outcome = won;

@@ -27,6 +27,9 @@ public:
     /// The moment of a loss: a failure buzz, and after `seconds` the second chance, or the finish in a game that has
     /// none.
     void Lost(float seconds);
+    /// The moment of an end that is neither a win nor a loss to be played again, as a drawn game: the attempt
+    /// finishes unwon after `seconds`, with no buzz and no second chance.
+    void Drew(float seconds);
     /// `Won` or `Lost` with the waits of the setup.
     void Finish(bool won) { won ? Won(_winSeconds) : Lost(_lossSeconds); }
     /// Once an outcome is given, the attempt's end is on its way: pieces stop reporting.
@@ -75,6 +78,9 @@ public:
 
     /// The rules of this attempt's level.
     LevelRules& Rules() const { return *_rules; }
+    /// The light that the game is drawn in: rules whose levels light the scene each in their own way set it in
+    /// `Prepare`.
+    RenderSettings& Render() { return _render; }
 
 private:
     void OnJustBeforeMiniGameActivated(int minigameLevelIndex) override;

@@ -3,6 +3,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "engine/web/Web.h"
 #include "platform/Settings.h"
 #include "platform/local/LocalSdks.h"
@@ -115,7 +116,7 @@ private:
             _fetched = values;
             return done(true, {});
         }
-        done(false, fmt::format("the remote configuration {} was not taken: {}", source, error));
+        done(false, fmt::format("the remote configuration {} was not taken: {}", Engine::Printable(source), error));
     }
 
     void LoadCache() {
@@ -125,7 +126,8 @@ private:
         auto text = ReadSmallFile(file, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;
         if (!values) {
-            Engine::Log::Warning("The cached remote configuration {} is ignored: {}", file.string(), error);
+            Engine::Log::Warning("The cached remote configuration {} is ignored: {}", Engine::Printable(file.string()),
+                                 error);
             return;
         }
         _activated = std::move(*values);
@@ -140,7 +142,10 @@ private:
         {
             std::ofstream out{temporary, std::ios::binary | std::ios::trunc};
             out << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-            if (!out) return Engine::Log::Warning("The remote configuration can't be kept in {}", file.string());
+            if (!out) {
+                return Engine::Log::Warning("The remote configuration can't be kept in {}",
+                                            Engine::Printable(file.string()));
+            }
         }
         std::error_code code;
         std::filesystem::rename(temporary, file, code);  // Whole or not at all.

@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
+#include "engine/core/Printable.h"
 #include "platform/Settings.h"
 
 namespace Platform::Local {
@@ -26,7 +27,8 @@ void Outbox::Write(const std::string& record) {
     const auto size = std::filesystem::file_size(file, error);
     if (!error && size + record.size() + 1 > limit) {
         if (!std::exchange(_reportedFull, true)) {
-            Engine::Log::Warning("The outbox file {} is full; what it would receive is dropped", file.string());
+            Engine::Log::Warning("The outbox file {} is full; what it would receive is dropped",
+                                 Engine::Printable(file.string()));
         }
         return;
     }
@@ -34,7 +36,8 @@ void Outbox::Write(const std::string& record) {
     out << record << '\n';
     out.flush();
     if (!out && !std::exchange(_reportedBroken, true)) {
-        Engine::Log::Warning("The outbox file {} can't be written; what it would receive is dropped", file.string());
+        Engine::Log::Warning("The outbox file {} can't be written; what it would receive is dropped",
+                             Engine::Printable(file.string()));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Printable.h"
 namespace Platform::Local {
 namespace {
 
@@ -38,7 +39,7 @@ std::optional<std::map<std::string, std::string>> ParseRemoteValues(std::string_
         } else if (value.is_number()) {
             values[key] = value.dump();
         } else {
-            error = "the value of \"" + key + "\" is not a text, a number or a switch";
+            error = "the value of \"" + Engine::Printable(key) + "\" is not a text, a number or a switch";
             return std::nullopt;
         }
     }

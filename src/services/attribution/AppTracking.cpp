@@ -1,5 +1,6 @@
 #include "services/attribution/AppTracking.h"
 
+#include "engine/core/Printable.h"
 #include "platform/Sdks.h"
 #include "services/analytics/InGameAnalyticsProvider.h"
 #include "services/hub/Kestrium.h"
@@ -138,6 +139,7 @@ void QK_AppTrackingAnalyticUtility::SendAppTrackingAnalyticEvent(const std::stri
         for (const auto& [key, value] : parameters) record.addCallbackParameter(key, value);
         Kestrium::AppTrackingManager->TrackEvent(record, withGameProgressTracing);
     } catch (const std::exception&) {
-        KestriumLogger::LogError(fmt::format("Send App Tracking Analytic exception - while sending {}", eventToken));
+        KestriumLogger::LogError(
+            fmt::format("Send App Tracking Analytic exception - while sending {}", Printable(eventToken)));
     }
 }

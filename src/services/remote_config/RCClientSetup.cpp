@@ -1,3 +1,4 @@
+#include "engine/core/Printable.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
 #include "services/attribution/AppTracking.h"
 #include "services/hub/GameBindings.h"
@@ -33,7 +34,7 @@ void ApplyMiniGameConfigs(const GameConfigBinding& game, const std::string& valu
     if (value.empty() || !game.setMiniGameConfig) return;
     for (const std::string& entry : ABTRConfig::Utilities::CSVToStringArray(value)) {
         const auto bar = entry.find('|');
-        const auto fail = [&] { Log::Error("Remote Config Parse Error in \"{}\"", entry); };
+        const auto fail = [&] { Log::Error("Remote Config Parse Error in \"{}\"", Printable(entry)); };
         if (bar == std::string::npos) {
             fail();
             continue;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Printable.h"
 #include "platform/Sdks.h"
 #include "platform/Settings.h"
 #include "services/analytics/QK_AnalyticsUtility.h"
@@ -56,7 +57,7 @@ void IPLocation::AskCountry(Component& routineRunner, const std::string& address
                  [=](const Web::Answer& answer) {
                      _state->currentCall = {};
                      if (!answer.ok) {
-                         Log::Error("The country service {} did not answer: {}", address, answer.error);
+                         Log::Error("The country service {} did not answer: {}", Printable(address), answer.error);
                          return onFailure();
                      }
                      const std::string country = CountryIn(answer.body, countryFieldName);

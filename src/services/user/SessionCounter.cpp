@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "engine/core/Printable.h"
 void SessionCounter::Start() {
     _state->started = true;
     SetSessionCount(SessionCount() + 1);
@@ -54,7 +55,8 @@ void SessionCounter::DayCountCalculation() {
     if (LastSessionDate() == "None") Store::SetString("LastSessionDate", FormatDate(now));
     const auto last = ParseDate(LastSessionDate());
     if (!last) {
-        Log::Warning("The last session's date \"{}\" can't be read; it starts again from now", LastSessionDate());
+        Log::Warning("The last session's date \"{}\" can't be read; it starts again from now",
+                     Printable(LastSessionDate()));
         Store::SetString("LastSessionDate", FormatDate(now));
         return;
     }

@@ -34,9 +34,7 @@ void GamePanelUI::Subscribe() {
     const auto counter = [this](FeedbackHandlerType type) {
         return [this, type](int change, const FeedbackList& feedback) { ShowMoneyChange(type, change, feedback); };
     };
-    const auto showRestart = [this](bool shown) {
-        return [this, shown] { _refreshLevelButton->Object().SetActive(shown); };
-    };
+    const auto showRestart = [this](bool shown) { return [this, shown] { ShowRestart(shown); }; };
 
     _refreshLevelButton->Clicked.Add(open, [this] { OnRefreshClicked(); });
     _vibrateButton->Clicked.Add(open, [this] { OnVibrateClicked(); });
@@ -47,23 +45,36 @@ void GamePanelUI::Subscribe() {
     LevelManager::LevelSessionStarted.Add(open, [this] { OnLevelSessionStarted(); });
     MiniGameSystemManager::MiniGameStartedWithHideRestartOption.Add(open, showRestart(false));
     MiniGameSystemManager::MiniGameFinishedWithHideRestartOption.Add(open, showRestart(true));
-    RewardedKeysManager::RewardedGameOpened.Add(open, [this] { OnRewardedGameOpened(); });
+    RewardedKeysManager::RewardedGameOpening.Add(open, [this] { OnRewardedGameOpening(); });
     Popups::LevelEndPopupUI::OnLevelEndPopUpOpening.Add(open, [this] { CloseHideableObjects(); });
     Popups::RewardedOptionPopupUI::OnRewardedOptionPopUpOpening.Add(open, [this] { CloseHideableObjects(); });
 }
 
-void GamePanelUI::OnRewardedGameOpened() {
+void GamePanelUI::ShowRestart(bool shown) {
+    // While the chest room is up the button stays away, and shows what it was last told once the room is gone.
+    if (_roomUp) {
+        _restartShownAfterRoom = shown;
+    } else {
+        _refreshLevelButton->Object().SetActive(shown);
+    }
+}
+
+void GamePanelUI::OnRewardedGameOpening() {
+    // From the moment the keys are spent: a restart before the room shows would take the visit with it.
     SceneObject& restart = _refreshLevelButton->Object();
-    const bool wasShown = restart.IsActive();
+    _restartShownAfterRoom = restart.IsActive();
     restart.SetActive(false);
+    _roomUp = true;
     _whileRoomOpen = std::make_unique<Tracked>();
-    const auto restore = [this, &restart, wasShown] {
+    const auto restore = [this, &restart] {
+        if (RewardedKeysManager::IsRoomOpen()) return;  // A restart while it opens: the room still comes.
         RewardedKeysManager::RewardedGameClosed.RemoveAll(_whileRoomOpen.get());
         LevelManager::LevelRestarted.RemoveAll(_whileRoomOpen.get());
-        restart.SetActive(wasShown);
+        _roomUp = false;
+        restart.SetActive(_restartShownAfterRoom);
     };
     RewardedKeysManager::RewardedGameClosed.Add(_whileRoomOpen.get(), restore);
-    // A restart puts the room away without the room's own closing.
+    // A restart puts an open room away without the room's own closing.
     LevelManager::LevelRestarted.Add(_whileRoomOpen.get(), restore);
 }
 

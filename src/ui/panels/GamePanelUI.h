@@ -31,7 +31,8 @@ private:
     void OnBeforeClose() override;
 
     void Subscribe();
-    void OnRewardedGameOpened();
+    void ShowRestart(bool shown);
+    void OnRewardedGameOpening();
     void OnLevelSessionStarted();
     void OnRefreshClicked();
     void OnVibrateClicked();
@@ -41,6 +42,8 @@ private:
     std::vector<Ref<GamePanelFeedbackHandler>> _feedbackHandlers;
     std::unique_ptr<Tracked> _whileOpen;      ///< Owns the subscriptions.
     std::unique_ptr<Tracked> _whileRoomOpen;  ///< Owns the wait for the chest room to close.
+    bool _roomUp = false;
+    bool _restartShownAfterRoom = true;  ///< What the restart button shows once the chest room is gone.
 };
 
 }  // namespace UI::Panels

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "art/Widgets.h"
-#include "minigames/set3/tug_of_war/Manager.h"
+#include "minigames/set3/tug_of_war/Looks.h"
 #include "playtest/Playtest.h"
 
 namespace TugOfWar {
@@ -161,6 +163,39 @@ TEST(TugOfWar, TheBandJumpsBackAndForthAndNeverCloses) {
             EXPECT_EQ(now > middle, jump % 2 == 1) << "jump " << jump;
         }
         middle = now;
+    }
+}
+
+TEST(TugOfWar, TheTideSignMovesAndPointsTowardTheSideThatIsWinning) {
+    for (const bool inside : {true, false}) {
+        Playtest game{Game};
+        EXPECT_FALSE(game.Shows("Tide/Marker/Arrow"));
+        const float start = game.GetPlayer().Find("Tide/Marker").LocalPosition().y;
+        game.Tap(Thumb);
+        Hold(game, inside);
+        game.RunFor(1.5f);
+        const SceneObject& arrow = game.GetPlayer().Find("Tide/Marker/Arrow");
+        const float now = game.GetPlayer().Find("Tide/Marker").LocalPosition().y;
+        EXPECT_EQ(now > start + 20, inside) << inside;
+        EXPECT_EQ(now < start - 20, !inside) << inside;
+        EXPECT_EQ(arrow.LocalPosition().y > 0, inside) << inside;
+        EXPECT_EQ(arrow.Get<Image>().color, inside ? Palette::Green : Palette::Red) << inside;
+    }
+}
+
+TEST(TugOfWar, BandStepsAndWaitsAreDrawnWithTheirUpperBoundLeftOut) {
+    struct Case {
+        float (*draw)(Dice&);
+        std::set<float> drawn;
+    };
+    // Steps are 2 to 5 units of 30; waits are 2 to 4 whole seconds and one more.
+    for (const Case& test : {Case{BandStep, {60, 90, 120, 150}}, Case{BandWait, {3, 4, 5}}}) {
+        std::set<float> drawn;
+        for (std::uint64_t seed = 1; seed <= 64; ++seed) {
+            Dice dice{seed};
+            for (int draw = 0; draw < 8; ++draw) drawn.insert(test.draw(dice));
+        }
+        EXPECT_EQ(drawn, test.drawn);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "minigames/set3/xox/Manager.h"
+#include "minigames/set3/xox/Rules.h"
 #include "playtest/Playtest.h"
 
 namespace XoX {
@@ -195,6 +195,16 @@ TEST(XoX, OnlyATapOnAnEmptyCellInThePlayersTurnMakesAMark) {
     EXPECT_TRUE(game.Shows("YourTurn"));
 }
 
+/// The cell whose hint shows, or -1. The hint is looked for under each cell: the line at the foot of the screen is
+/// called a hint too.
+int HintedCell(Playtest& game) {
+    const auto cells = game.GetPlayer().FindAll("Cell");
+    for (std::size_t cell = 0; cell < cells.size(); ++cell) {
+        if (cells[cell]->GetChild("Hint").IsActiveInScene()) return int(cell);
+    }
+    return -1;
+}
+
 TEST(XoX, TheHintShowsThreeSecondsAfterTheOpponentsMarkAndATapHidesIt) {
     Playtest game{Game};
     ChooseX(game);
@@ -203,22 +213,24 @@ TEST(XoX, TheHintShowsThreeSecondsAfterTheOpponentsMarkAndATapHidesIt) {
     game.RunUntil([&] { return !game.Shows("YourTurn"); });
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows("YourTurn"); }));
     game.RunFor(2.9f);
-    EXPECT_FALSE(game.Shows("Hint"));
+    EXPECT_EQ(HintedCell(game), -1);
     game.RunFor(0.2f);
-    ASSERT_TRUE(game.Shows("Hint"));
-    game.RunFor(1);
-    EXPECT_FALSE(game.Shows("Hint"));
-    game.RunFor(1);
-    ASSERT_TRUE(game.Shows("Hint"));
-
+    const int hinted = HintedCell(game);
+    ASSERT_GE(hinted, 0);
     auto& board = game.Get<XoXBoard>();
+    EXPECT_EQ(board.At(hinted / 3, hinted % 3), Empty);
+    game.RunFor(1);
+    EXPECT_EQ(HintedCell(game), -1);
+    game.RunFor(1);
+    ASSERT_EQ(HintedCell(game), hinted);
+
     const auto cells = player.FindAll("Cell");
     for (std::size_t cell = 0; cell < 9; ++cell) {
         if (board.At(int(cell) / 3, int(cell) % 3) != Empty) continue;
         game.Tap(player.ScreenOf(*cells[cell]));
         break;
     }
-    EXPECT_FALSE(game.Shows("Hint"));
+    EXPECT_EQ(HintedCell(game), -1);
 }
 
 TEST(XoX, AFullBoardIsALossWithoutASecondChanceUnlessItsLastMarkMakesALine) {

@@ -257,7 +257,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                        ._followAtOnce = false});
     Canvas& canvas = AddGameCanvas(root);
     auto& input = AddTouchSurface(canvas).Add<Input>();
-    auto& countDown = AddDialTimeLimit<GlassBridgeCountDown>(canvas, {Anchor::Top, {0, -Art::HudHeight - 50}, {300, 110}});
+    auto& countDown =
+        AddDialTimeLimit<GlassBridgeCountDown>(canvas, {Anchor::Top, {0, -Art::HudHeight - 50}, {300, 110}});
     BuildSideSigns(canvas, input);
     SceneObject& tapToStart = AddHint(canvas, "Tap to start, then hop on the green", "TapToStart");
     BuildGround(root);

@@ -5,6 +5,7 @@
 #include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "minigames/contest/simon_says/Levels.h"
+#include "minigames/contest/simon_says/Tuning.h"
 
 namespace SimonSays {
 
@@ -26,15 +27,9 @@ Material CellMaterial(CellColor color) {
 namespace {
 
 using namespace Palette;
+using namespace Tuning;
 
-constexpr float Cell = 3;
-constexpr int Columns = 4;
 constexpr float HalfWidth = Cell * Columns / 2;
-constexpr float StartDepth = 7;
-constexpr float FinishDepth = 7;
-constexpr float RunnerSpeed = 3.6f;
-constexpr float CameraHeight = 17;
-const Vec3 CameraOffset{0, 0, -12};
 
 CellColor ColorOf(char letter) {
     switch (letter) {
@@ -82,8 +77,8 @@ GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last)
     }
     Art::Add(cell, Art::Box{{Cell, 1.6f, Cell}, 0.05f}, Matte(Darker(Plum, 0.2f)), {{0, -1.35f, 0}});
     Animator& animator = cell.Add<Animator>();
-    animator.StartIn("Shut", Clip{})
-        .OnTrigger("Open",
+    animator.StartIn(Trapdoor::Shut, Clip{})
+        .OnTrigger(Trapdoor::Open,
                    Clip{}.On("Doors/Left").Roll({{0, 0}, {0.3f, -100}}).On("Doors/Right").Roll({{0, 0}, {0.3f, 100}}),
                    {.final = true});
     SceneObject& solid = cell.AddChild("Solid", {{0, -0.25f, 0}});
@@ -107,7 +102,7 @@ GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last)
                                  ._aiObstacle = obstacle});
 }
 
-Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player())
@@ -119,13 +114,13 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     auto& animation = object.Add<Player::AnimationController>();
     auto& checker = object.Add<Player::GravityChecker>();
     auto& movement = object.Add<Player::MovementController>({._gravityChecker = checker, ._gravityOn = true});
-    return object.Add<Player::PlayerController>({}, {._movementController = movement,
-                                                     ._animationController = animation,
-                                                     ._characterController = mover,
-                                                     ._characterAnimator = peg.GetAnimator()});
+    return object.Add<Player::PlayerController>({._rules = rules}, {._movementController = movement,
+                                                                    ._animationController = animation,
+                                                                    ._characterController = mover,
+                                                                    ._characterAnimator = peg.GetAnimator()});
 }
 
-Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
+Ai::AiPlayer& BuildRunner(SceneObject& parent, Controller& rules, int number, Vec3 start) {
     SceneObject& object = parent.AddChild("Runner", {start});
     object.Add<Body>({.kinematic = true});
     Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number))
@@ -143,11 +138,12 @@ Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
                                                  ._animationController = animation,
                                                  ._trigger = trigger,
                                                  ._surfaceSpeed = RunnerSpeed});
-    trigger.Add<Ai::SimonSaysAiTrigger>({._aiPlayer = runner});
+    trigger.Add<Ai::SimonSaysAiTrigger>({._rules = rules, ._aiPlayer = runner});
     return runner;
 }
 
 Level& BuildLevel(SceneObject& parent, const Course& course) {
+    Controller& rules = parent.Get<Controller>();
     SceneObject& level = parent.AddChild("Level");
     SceneObject& ground = level.AddChild("Course");
     // The course is built again as each row rises: coarse cells keep that quick, and the floor cells are large.
@@ -180,7 +176,7 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
     std::vector<int> truePath;
     for (int r = 0; r < course.rowCount; ++r) {
         const Row& plan = course.rows[r];
-        SceneObject& row = ground.AddChild("Row", {{0, -GroundCell::RisenY, 0}});
+        SceneObject& row = ground.AddChild("Row", {{0, -RisenY, 0}});
         std::vector<Ref<GroundCell>> cells;
         Ai::AiOrderPoints rowPoints;
         for (int c = 0; c < Columns; ++c) {
@@ -193,20 +189,22 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
         auto& order = row.Add<GroundOrder>({._trueColor = ColorOf(plan.safe), ._cells = cells});
         rows.push_back({plan.seconds, order});
     }
-    auto& grounds =
-        level.Add<GroundController>({._groundOrderSets = rows, ._startSection = start, ._finishArrow = finishArrow});
+    auto& grounds = level.Add<GroundController>(
+        {._rules = rules, ._groundOrderSets = rows, ._startSection = start, ._finishArrow = finishArrow});
 
-    SceneObject& drop = level.AddChild("FallVolume", {{0, -4, end / 2}});
-    drop.Add<Collider>({.volume = Volume::Box({60, 1, 80}), .trigger = true});
+    // Just under the course's top: what goes down, the start section, a spent row or an open trapdoor, takes whoever
+    // stands on it through here.
+    SceneObject& drop = level.AddChild("FallVolume", {{0, FallSheetY, (end - StartDepth) / 2}});
+    drop.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.3f, end + StartDepth}), .trigger = true});
     drop.Add<Triggers::FallTrigger>();
 
-    auto& player = BuildPlayer(level, {0, 0, -StartDepth / 2});
+    auto& player = BuildPlayer(level, rules, {0, 0, -StartDepth / 2});
     SceneObject& runners = level.AddChild("Runners");
     std::vector<Ref<Ai::AiPlayer>> roster;
     for (int i = 0; i < course.runners; ++i) {
         const float x = (float(i) - float(course.runners - 1) / 2) * 2.1f;
         roster.emplace_back(BuildRunner(
-            runners, i,
+            runners, rules, i,
             {x + (i == course.runners / 2 ? 1.0f : 0.0f), 0, -StartDepth / 2 - 1.6f + 1.2f * float(i % 2)}));
     }
     auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
@@ -228,9 +226,10 @@ DollController& BuildDoll(SceneObject& root, float z) {
     WorldCanvas& sign = AddWorldCanvas(board, "Sign", {{0, 0.2f, -0.32f}, {0, 0, 0}, 1}, {220, 200});
     Label& seconds = Art::AddText(sign.Object(), "Seconds", "", 170);
     Animator& animator = stand.Add<Animator>();
-    animator.StartIn("Down", Clip{})
-        .OnTrigger("Rise", Clip{}.On("Board").Y({{0, 2.5f}, {0.35f, 4}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
-        .OnTrigger("Lower", Clip{}.On("Board").Y({{0, 4}, {0.4f, 2.5f}}));
+    animator.StartIn(BoardMove::Down, Clip{})
+        .OnTrigger(BoardMove::Rise,
+                   Clip{}.On("Board").Y({{0, 2.5f}, {0.35f, 4}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
+        .OnTrigger(BoardMove::Lower, Clip{}.On("Board").Y({{0, 4}, {0.4f, 2.5f}}));
     return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
 }
 
@@ -258,11 +257,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& startWall = root.AddChild("StartWall");
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
     // The camera starts over the player's start, where its follow would take it.
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, 52);
+    Camera& camera =
+        AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, CameraAim, CameraFieldOfView);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
-    auto& follow = root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset});
+    auto& follow = camera.Object().Add<CameraController>(
+        {._smoothnessNormal = CameraFollowRate, ._offsetReference = CameraOffset});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._cameraController = follow,
                                              ._tutorial = hint,
@@ -270,8 +271,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._startColliders = {startWall},
                                              ._levels = TemplatesFor(Courses, BuildLevel)},
                                             {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller},
-                             Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
 }
 
 }  // namespace

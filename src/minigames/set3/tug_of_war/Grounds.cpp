@@ -134,6 +134,26 @@ void BuildButtes(SceneObject& canyon) {
     Art::AddBulbs(buttes, {2, 18.5f, -30}, {2, 18.5f, 40}, 18, 0.35f);
 }
 
+/// The canyon's floor either side of the river: sand banks, boulders and cacti, so that no bare ground shows between
+/// the river and the far mesas.
+void BuildCanyonFloor(SceneObject& canyon, float river) {
+    SceneObject& floor = canyon.AddChild("Floor", {{0, river, 0}});
+    for (const float side : Sides) {
+        // The river runs along z, across the rope.
+        Art::Add(floor, Art::Box{{6, 0.6f, 400}, 0.3f}, Flat(Lighter(Palette::Sun, 0.55f)), {{-1 + side * 15, 0, 0}});
+        for (int i = 0; i < 14; ++i) {
+            const float z = -110 + 16.0f * float(i) + (side > 0 ? 7 : 0);
+            const float x = -1 + side * (30 + 10.0f * float(i % 3));
+            const float size = 2.4f + 1.2f * float((i * 7) % 3);
+            Art::Add(floor, Art::Ball{size}, Lighter(i % 2 ? Coral : Wood, 0.2f),
+                     {{x, size * 0.3f, z}, {}, {1.3f, 0.7f, 1}});
+            SceneObject& cactus = floor.AddChild("Cactus", {{x - side * 8, 0, z + 5}, {}, 3.5f});
+            Art::Add(cactus, Art::Capsule{0.5f, 3.6f}, Darker(Mint, 0.15f), {{0, 1.8f, 0}});
+            Art::Add(cactus, Art::Capsule{0.32f, 1.6f}, Darker(Mint, 0.15f), {{0.7f, 2.2f, 0}, {0, 0, -40}});
+        }
+    }
+}
+
 void BuildFarMesas(SceneObject& canyon) {
     SceneObject& ground = canyon.AddChild("FarMesas", {{0, -10, 0}, {}, 1.7f});
     for (int i = 0; i < 10; ++i) {
@@ -168,6 +188,7 @@ Grounds BuildCanyon(SceneObject& parent) {
              {{-1, River, 0}});
     Art::Add(ground, Art::Sheet{{600, 600}}, Flat(Lighter(Wood, 0.35f)), {{0, River - 0.5f, 0}});
     for (const float side : Sides) BuildMesa(ground, side);
+    BuildCanyonFloor(ground, River);
     BuildFarMesas(ground);
     BuildButtes(ground);
     BuildGantry(ground, River, Plum);

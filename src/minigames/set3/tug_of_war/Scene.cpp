@@ -2,7 +2,7 @@
 #include "art/PegMoves.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/tug_of_war/Grounds.h"
-#include "minigames/set3/tug_of_war/Manager.h"
+#include "minigames/set3/tug_of_war/Looks.h"
 
 namespace TugOfWar {
 namespace {
@@ -95,12 +95,13 @@ Art::PegMove SitDown() {
 
 PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& look, Vec3 place, float facing) {
     Art::Peg& peg = Art::AddPeg(team, "Puller", look, {place, {0, facing, 0}, PegScale});
-    peg.OnTrigger("Idle", Ready())
-        .OnTrigger("TriggerToSpeed", Heave(), {.fade = 0.2f, .speedFloat = "ManualSpeed"})
-        .OnTrigger("Loop", Pull(), {.fade = 0.2f, .speedFloat = "PlaySpeed"})
-        .OnTrigger("Finish", Yanked(), {.fade = 0.15f})
-        .OnTrigger("FallDown", SitDown(), {.fade = 0.1f, .final = true})
-        .OnTrigger("FallOver", Art::PegMoves::Topple(), {.fade = 0.1f, .final = true});
+    peg.OnTrigger(NameOf(PullerKey::Idle), Ready())
+        .OnTrigger(NameOf(PullerKey::TriggerToSpeed), Heave(),
+                   {.fade = 0.2f, .speedFloat = NameOf(PullerKey::ManualSpeed)})
+        .OnTrigger(NameOf(PullerKey::Loop), Pull(), {.fade = 0.2f, .speedFloat = NameOf(PullerKey::PlaySpeed)})
+        .OnTrigger(NameOf(PullerKey::Finish), Yanked(), {.fade = 0.15f})
+        .OnTrigger(NameOf(PullerKey::FallDown), SitDown(), {.fade = 0.1f, .final = true})
+        .OnTrigger(NameOf(PullerKey::FallOver), Art::PegMoves::Topple(), {.fade = 0.1f, .final = true});
     return peg.Object().Add<PlayerRopeActionController>({.Animator = peg.GetAnimator()});
 }
 
@@ -223,7 +224,7 @@ TeamController& BuildTeam(SceneObject& team, bool players, TugOfWarInputManager&
     }
     if (players) Art::MarkAsPlayer(pullers.front()->Object().Get<Art::Peg>());
     Strain& strain = team.Add<Strain>(players ? 1.0f : -1.0f);
-    if (players) input.OnSelected.Add(&strain, [&strain] { strain.Heave(); });
+    if (players) input.Pressed.Add(&strain, [&strain](const PointerEvent&) { strain.Heave(); });
     return team.Add<TeamController>({pullers});
 }
 
@@ -271,7 +272,7 @@ Ropes BuildFakeRopes(SceneObject& root, SceneObject& cutter) {
 }
 
 SceneObject& BuildFlag(SceneObject& root) {
-    SceneObject& flag = root.AddChild("Flag", {{-1, RopeHeight - 0.45f, 0}});
+    SceneObject& flag = root.AddChild("Flag", {{-1, RopeHeight - Tuning::FlagDrop, 0}});
     Art::Add(flag, Art::Slab{{{-0.9f, 0.4f}, {0.9f, 0.4f}, {0, -1.6f}}, 0.12f, 0.04f},
              {Red, Pattern::Band(Cream, -0.5f, -0.2f)}, {{0, 0, 0}});
     Art::Add(flag, Art::Ring{0.28f, 0.08f}, Brass, {{0, 0.4f, 0}, {90, 0, 0}});
@@ -333,13 +334,51 @@ StrengthBarBehaviour& BuildBar(Canvas& canvas, TugOfWarInputManager& input, cons
                                                        .Fill(Figure::Box({}, {1.6f, 0.85f}, 0.35f), White);
                                                }),
                                 Place::Fill(), Red);
-    input.OnSelected.Add(&indicator, [&indicator] { Art::Squash(indicator, 0.3f); });
-    return bar.Add<StrengthBarBehaviour>({._inputManager = input,
-                                          ._indicator = indicator,
-                                          ._indicatorImage = mark,
-                                          ._arrows = {.Up = up, .Down = down},
-                                          ._speed = tug.sink,
-                                          ._amount = tug.lift});
+    input.Pressed.Add(&indicator, [&indicator](const PointerEvent&) { Art::Squash(indicator, 0.3f); });
+    return bar.Add<StrengthBarBehaviour>({._indicatorImage = mark, ._arrows = {.Up = up, .Down = down}},
+                                         TapMeterSetup{._touch = input,
+                                                       ._indicator = indicator,
+                                                       ._travel = Tuning::Travel,
+                                                       ._drain = tug.sink,
+                                                       ._lift = tug.lift});
+}
+
+TexturePtr BadgePicture(const std::string& name, Color color) {
+    return Sketch::Shared(name, 64, [color](Sketch& sketch) {
+        sketch.Fill(Figure::Circle({}, 0.95f), Ink).Fill(Figure::Circle({}, 0.8f), color);
+    });
+}
+
+/// The tide on the left of the screen: the rivals' colour at the top, the player's at the bottom, the middle marked,
+/// and a marker with an arrow that moves between them as the tug goes.
+void BuildPullSign(Canvas& canvas, TugOfWarGameplayManager& rules, SceneObject& rivals, SceneObject& players) {
+    constexpr float Reach = 170;
+    SceneObject& sign = AddRect(canvas.Object(), "Tide", {Anchor::Left, {90, 60}, {80, 420}});
+    sign.SetLocalScale(1.4f);
+    Art::AddPlate(sign, "Track", Darker(Plum, 0.2f), {Anchor::Centre, {}, {26, 2 * Reach + 20}});
+    Art::AddPlate(sign, "Middle", Cream, {Anchor::Centre, {}, {50, 6}}, 3);
+    Art::AddImage(sign, "RivalsEdge", BadgePicture("TideRivals", RivalsLook.coat),
+                  {Anchor::Centre, {0, Reach + 26}, {44, 44}});
+    Art::AddImage(sign, "PlayersEdge", BadgePicture("TidePlayers", Art::PegLook::Player().coat),
+                  {Anchor::Centre, {0, -Reach - 26}, {44, 44}});
+    SceneObject& marker = AddRect(sign, "Marker", {Anchor::Centre, {}, {40, 40}});
+    Art::AddImage(marker, "Knot", BadgePicture("TideKnot", Cream), Place::Fill());
+    Image& arrow = Art::AddImage(
+        marker, "Arrow",
+        Sketch::Shared("TideArrow", 64,
+                       [](Sketch& sketch) {
+                           const Figure head = Figure::Polygon({{-0.8f, -0.4f}, {0, 0.6f}, {0.8f, -0.4f}});
+                           sketch.Fill(head.Grown(0.15f), Ink).Fill(head, White);
+                       }),
+        {Anchor::Centre, {0, 44}, {42, 34}}, Green);
+    arrow.Object().SetActive(false);
+    sign.Add<PullSign>({._rules = rules,
+                        ._rivals = rivals,
+                        ._ownTeam = players,
+                        ._marker = marker,
+                        ._arrow = arrow,
+                        ._reach = Reach,
+                        ._ownStart = PlayersStart});
 }
 
 Engine::Sun& BuildSun(SceneObject& root, Setting setting) {
@@ -400,8 +439,8 @@ private:
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("TugOfWar");
     Canvas& canvas = AddGameCanvas(root);
-    auto& input = AddTouchSurface(canvas).Add<TugOfWarInputManager>();
     SceneObject& hint = AddHint(canvas, "Tap fast! Keep the bar in the green");
+    auto& input = AddTouchSurface(canvas).Add<TugOfWarInputManager>({._multiTouch = true, ._hint = hint});
 
     SceneObject& rig = root.AddChild("CameraRig");
     Camera& camera = AddGameCamera(rig, Views.behind.position, Vec3{}, Lens);
@@ -427,25 +466,28 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         BuildFloatingHats(*grounds.environment, players, Art::PegLook::Player(), 1, grounds.water);
     }
     hint.MoveToLast();
-    input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
 
     const Ropes ropes = BuildFakeRopes(root, cutter);
     rig.Add<CameraRig>(rivals, players, ropes);
-    auto& gameplay = root.Add<TugOfWarGameplayManager>({.Camera = camera.Object(),
-                                                        ._views = Views,
-                                                        ._teamController = BuildTeam(rivals, false, input),
-                                                        ._enemyTeamController = BuildTeam(players, true, input),
-                                                        ._playerTeam = rivals,
-                                                        ._enemyTeam = players,
-                                                        ._rope = rope,
-                                                        ._flag = BuildFlag(root),
-                                                        ._cutter = cutter,
-                                                        ._fakeRopes = ropes});
-    return root.Add<Manager>({._levelList = std::move(levels), ._gameplayManager = gameplay},
-                             {.gameType = MiniGameTypes::TugOfWar,
-                              .camera = camera,
-                              .canvas = canvas,
-                              .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 140, .end = 520}}});
+    auto& rules = root.Add<TugOfWarGameplayManager>(
+        {._levelList = std::move(levels),
+         .Camera = camera.Object(),
+         ._views = Views,
+         ._rivalPullers = BuildTeam(rivals, false, input),
+         ._ownPullers = BuildTeam(players, true, input),
+         ._rivals = rivals,
+         ._ownTeam = players,
+         ._rope = rope,
+         ._flag = BuildFlag(root),
+         ._cutter = cutter,
+         ._fakeRopes = ropes},
+        LevelRulesSetup{._winSeconds = Tuning::FinishDelay, ._lossSeconds = Tuning::FinishDelay});
+    BuildPullSign(canvas, rules, rivals, players);
+    hint.MoveToLast();
+    return root.Add<TugOfWarMinigameManager>(
+        {._rules = rules}, {.camera = camera,
+                            .canvas = canvas,
+                            .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 140, .end = 520}}});
 }
 
 }  // namespace

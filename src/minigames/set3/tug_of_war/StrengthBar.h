@@ -1,81 +1,62 @@
 #pragma once
 
+#include "minigames/common/TapMeter.h"
+#include "minigames/set3/tug_of_war/Tuning.h"
+
 namespace TugOfWar {
 
-struct TugOfWarInputSetup {
-    bool _multiTouchSupport = true;
-};
-
-/// Raises the followed finger's press, drag and release.
-class TugOfWarInputManager final : public ComponentWith<TugOfWarInputSetup, PlayerInputBase> {
-public:
-    using ComponentWith::ComponentWith;
-
-    Event<> OnSelected;
-    Event<const PointerEvent&> OnDrag;
-    Event<> OnReleased;
-
-private:
-    void OnObjectSelected(const PointerEvent&) override { OnSelected(); }
-    void OnObjectDragged(const PointerEvent& event) override { OnDrag(event); }
-    void OnObjectReleased(const PointerEvent&) override { OnReleased(); }
-    void InitOnActivate() override { MultiTouchSupport = _multiTouchSupport; }
-};
+/// The touches of the tug: anywhere on the screen.
+using TugOfWarInputManager = Touch;
 
 /// The two arrows that bound the target band, and how the band jumps.
 struct Arrows {
     Ref<SceneObject> Up;
     Ref<SceneObject> Down;
-    float MaxLimit = 170;
-    float MinLimit = -170;
-    /// The band never gets thinner than this. Left to shrink on every fifth jump, it would close for good after a few
-    /// minutes and leave a level that could no longer be won.
-    float MinHeight = 40;
+    float MaxLimit = Tuning::BandLimit;
+    float MinLimit = -Tuning::BandLimit;
     float _reverse = 1;
     int _counter = 1;
 
-    /// Moves the band up or down by 60 to 180, alternately, shrinking it on every fifth jump and growing it on every
-    /// sixth that is not a fifth.
+    /// Moves the band up or down, alternately, by a step drawn from the tuning's, shrinking it on every fifth jump and
+    /// growing it on every sixth that is not a fifth.
     void ChangePositionRandom(float gap);
 };
 
+/// The steps of a band jump that can be drawn, in bar units: whole units from the first to below the last.
+float BandStep(Dice& dice);
+/// The seconds between two jumps of the band.
+float BandWait(Dice& dice);
+
 struct StrengthBarSetup {
-    Ref<TugOfWarInputManager> _inputManager;
-    Ref<SceneObject> _indicator;
     Ref<Image> _indicatorImage;
     Arrows _arrows;
-    float _speed = 110;  ///< How fast the indicator sinks, in bar units a second.
-    float _amount = 30;  ///< How far one tap lifts it.
     float GapValue = 0;
 };
 
 /// The bar on the screen: taps lift its indicator, which sinks all the time, into a band that jumps about.
-class StrengthBarBehaviour final : public ComponentWith<StrengthBarSetup> {
+class StrengthBarBehaviour final : public ComponentWith<StrengthBarSetup, TapMeter> {
 public:
     using ComponentWith::ComponentWith;
     using StrengthBarSetup::GapValue;
 
     /// The indicator's travel, in bar units either side of the middle.
-    static constexpr float Travel = 178;
+    static constexpr float Travel = Tuning::Travel;
 
     /// The indicator is inside the band.
     bool OnIndicating() const { return _onIndicating; }
-    float IndicatorY() const { return _indicator->LocalPosition().y; }
+    float IndicatorY() const { return Level(); }
     void Dispose();
 
-    Event<> OnFirstClick;
+    Event<>& OnFirstClick = FirstPump;
 
 private:
-    void OnFirstFrame() override;
-    void OnFrame() override;
-    void OnClick();
-    void Pump();
-    void JumpBand();
-    void SetIndicatorY(float y);
+    void Tapped() override;
+    void Starting() override;
+    void Measure() override;
+    Routine JumpBand();
 
-    bool _firstClick = false;
-    bool _disposed = false;
     bool _onIndicating = false;
+    Task _jumps;
 };
 
 }  // namespace TugOfWar

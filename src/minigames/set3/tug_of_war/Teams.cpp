@@ -1,35 +1,30 @@
 #include "minigames/set3/tug_of_war/Teams.h"
 
 namespace TugOfWar {
-namespace {
-
-constexpr Between SpeedRange{0.75f, 1.5f};
-
-}  // namespace
 
 void PlayerRopeActionController::OnFirstFrame() {
-    _playSpeed = Chance().Range(SpeedRange);
-    ManualSpeed = Chance().Range(SpeedRange);
-    Animator->SetFloat("PlaySpeed", _playSpeed);
+    _playSpeed = Chance().Range(Tuning::PullerSpeed);
+    ManualSpeed = Chance().Range(Tuning::PullerSpeed);
+    Animator->SetFloat(PullerKey::PlaySpeed, _playSpeed);
 }
 
-void PlayerRopeActionController::OnFrame() { Animator->SetFloat("PlaySpeed", _playSpeed * Speed); }
+void PlayerRopeActionController::OnFrame() { Animator->SetFloat(PullerKey::PlaySpeed, _playSpeed * Speed); }
 
 void PlayerRopeActionController::ManualSpeeding() {
-    Animator->SetFloat("ManualSpeed", ManualSpeed);
-    Animator->SetTrigger("TriggerToSpeed");
+    Animator->SetFloat(PullerKey::ManualSpeed, ManualSpeed);
+    Animator->SetTrigger(PullerKey::TriggerToSpeed);
 }
 
 void PlayerRopeActionController::StopManualSpeeding() {
     Tween::CancelAll(Object());
-    Animator->SetTrigger("Loop");
+    Animator->SetTrigger(PullerKey::Loop);
 }
 
-void PlayerRopeActionController::OnFinish() { Animator->SetTrigger("Finish"); }
+void PlayerRopeActionController::OnFinish() { Animator->SetTrigger(PullerKey::Finish); }
 
 void PlayerRopeActionController::Dispose() {
     Tween::CancelAll(Object());
-    Animator->SetTrigger(Chance().OneIn(2) ? "FallDown" : "FallOver");
+    Animator->SetTrigger(Chance().OneIn(2) ? PullerKey::FallDown : PullerKey::FallOver);
 }
 
 void TeamController::SetAnimationSpeed(float delta) {
@@ -46,7 +41,7 @@ void TeamController::StopManuelSpeed() {
 
 void TeamController::SetOnFinish() {
     for (std::size_t i = 0; i < _playerRopeActionControllers.size(); ++i) {
-        Tween::After(Object(), float(i) * FinishStagger,
+        Tween::After(Object(), float(i) * Tuning::FinishStagger,
                      [puller = _playerRopeActionControllers[i]] { puller->OnFinish(); });
     }
 }

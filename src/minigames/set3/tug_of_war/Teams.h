@@ -1,14 +1,19 @@
 #pragma once
 
+#include "minigames/set3/tug_of_war/Tuning.h"
+
 namespace TugOfWar {
+
+/// A puller's animator: its states and their triggers, and the floats that set their speeds.
+NAMED_ENUM(PullerKey, Idle, TriggerToSpeed, Loop, Finish, FallDown, FallOver, PlaySpeed, ManualSpeed)
 
 struct PullerSetup {
     Ref<Engine::Animator> Animator;
     float Speed = 1;  ///< Multiplies the pulling clip's speed; the team raises it as the rope comes its way.
 };
 
-/// One puller on the rope. Its animator has the floats "PlaySpeed" and "ManualSpeed" and the triggers
-/// "TriggerToSpeed" (heaving in place), "Loop" (pulling), "Finish", "FallDown" and "FallOver".
+/// One puller on the rope. Its animator has the floats `PlaySpeed` and `ManualSpeed` and the triggers
+/// `TriggerToSpeed` (heaving in place), `Loop` (pulling), `Finish`, `FallDown` and `FallOver`.
 class PlayerRopeActionController final : public ComponentWith<PullerSetup> {
 public:
     using ComponentWith::ComponentWith;
@@ -38,8 +43,6 @@ struct TeamSetup {
 class TeamController final : public ComponentWith<TeamSetup> {
 public:
     using ComponentWith::ComponentWith;
-
-    static constexpr float FinishStagger = 0.05f;  ///< Seconds between one puller's finish and the next's.
 
     void SetAnimationSpeed(float delta);
     void SetManualSpeed();

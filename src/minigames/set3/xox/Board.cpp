@@ -1,13 +1,13 @@
 #include "minigames/set3/xox/Board.h"
 
-#include "minigames/set3/xox/Manager.h"
+#include "minigames/set3/xox/Rules.h"
 
 #include "art/Palette.h"
 
 namespace XoX {
 
-void XoXPiece::Initialize(XoXMinigameManager& manager, int row, int col) {
-    _minigameManager = manager;
+void XoXPiece::Initialize(XoXRules& rules, int row, int col) {
+    _minigameManager = rules;
     _position = {row, col};
 }
 
@@ -38,19 +38,21 @@ void XoXPiece::OnFrame() {
     }
 }
 
-void XoXPiece::OnObjectSelected(const PointerEvent&) {
+void XoXPiece::OnFirstFrame() { _touch->Pressed.Add(this, &XoXPiece::OnPressed); }
+
+void XoXPiece::OnPressed(const PointerEvent&) {
     if (!_minigameManager || !_minigameManager->PlayerTurn || _char != Empty) return;
     _minigameManager->MakePlayerMove(_position, Object().Position());
 }
 
-char XoXBoard::Initialize(XoXMinigameManager& manager, std::string_view playerChar) {
-    _minigameManager = manager;
+char XoXBoard::Initialize(XoXRules& rules, std::string_view playerChar) {
+    _minigameManager = rules;
     _playerChar = playerChar.empty() ? 'x' : playerChar.front();
     _aiChar = _playerChar == 'x' ? 'o' : 'x';
     for (auto& row : _board) row.fill(Empty);
     const auto rows = _piecesBoard();
     for (int row = 0; row < 3; ++row) {
-        for (int col = 0; col < 3; ++col) rows[std::size_t(row)][std::size_t(col)]->Initialize(manager, row, col);
+        for (int col = 0; col < 3; ++col) rows[std::size_t(row)][std::size_t(col)]->Initialize(rules, row, col);
     }
     return _aiChar;
 }

@@ -2,9 +2,11 @@
 
 #include <array>
 
+#include "minigames/common/Touch.h"
+
 namespace XoX {
 
-class XoXMinigameManager;
+class XoXRules;
 
 /// A cell of the board: rows run top (0) to bottom (2), columns left (0) to right (2).
 struct Move {
@@ -26,14 +28,15 @@ struct PieceSetup {
     TexturePtr _xSprite;
     TexturePtr _oSprite;
     Ref<Model> _tile;
+    Ref<Touch> _touch;  ///< On the cell's collider.
 };
 
-/// One cell of the board and the touch target over it.
-class XoXPiece final : public ComponentWith<PieceSetup, PlayerInputBase> {
+/// One cell of the board, which takes the player's mark when touched in the player's turn.
+class XoXPiece final : public ComponentWith<PieceSetup> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Initialize(XoXMinigameManager& manager, int row, int col);
+    void Initialize(XoXRules& rules, int row, int col);
     void ChangeChar(char mark) { _char = mark; }
     char Char() const { return _char; }
     const Move& Position() const { return _position; }
@@ -46,11 +49,11 @@ public:
     void Light(bool playersLine);
 
 private:
+    void OnFirstFrame() override;
     void OnFrame() override;
-    void OnObjectSelected(const PointerEvent&) override;
-    void InitOnActivate() override { MultiTouchSupport = false; }
+    void OnPressed(const PointerEvent&);
 
-    Ref<XoXMinigameManager> _minigameManager;
+    Ref<XoXRules> _minigameManager;
     Move _position;
     char _char = Empty;
     bool _flash = false;
@@ -72,7 +75,7 @@ public:
     using ComponentWith::ComponentWith;
 
     /// Gives the opponent's mark.
-    char Initialize(XoXMinigameManager& manager, std::string_view playerChar);
+    char Initialize(XoXRules& rules, std::string_view playerChar);
 
     /// +1 for a line of the player's, -1 for one of the opponent's, 0 for none. With `playerFavor`, a pair of the
     /// player's beside a line's middle counts as a line.
@@ -105,7 +108,7 @@ private:
     char _playerChar = 'x';
     char _aiChar = 'o';
     std::array<Ref<XoXPiece>, 2> _winningCondition;
-    Ref<XoXMinigameManager> _minigameManager;
+    Ref<XoXRules> _minigameManager;
 };
 
 }  // namespace XoX

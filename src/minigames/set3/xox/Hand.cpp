@@ -1,31 +1,27 @@
 #include "minigames/set3/xox/Hand.h"
 
 namespace XoX {
-namespace {
 
-constexpr float LineLength = 4.0f / 3;  ///< Of the distance between the line's end pieces.
-constexpr float LineLead = 1.0f / 5;    ///< How far before its first end the line starts.
-
-}  // namespace
+using namespace Tuning;
 
 void Hand::Initialize(std::string_view myChar) {
     _animEventTriggerDetector->AnimEventOccured.Add(this, &Hand::OnAnimEvent);
-    _animator->SetTrigger("Open");
+    _animator->SetTrigger(HandKey::Open);
     _painter->SetEnabled(false);
-    _myChar = myChar;
-    const Color paint = _myChar == "x" ? _xColor : _oColor;
+    _myChar = ParseEnum<HandKey>(myChar).value_or(HandKey::x);
+    const Color paint = _myChar == HandKey::x ? _xColor : _oColor;
     _painter->SetPaint(paint);
     _bristles->material.color = paint;
     _childPos = Object().Child(0).Position();
 }
 
 Vec3 Hand::Above(Vec3 point) const {
-    return Object().Position() + (point - _childPos) + Axis::Up * Lift - Object().Forward() * Reach;
+    return Object().Position() + (point - _childPos) + Axis::Up * HandLift - Object().Forward() * HandReach;
 }
 
 void Hand::MoveTo(Vec3 to, Action then) {
     _moveTween.Cancel();
-    _moveTween = Tween::Move(Object(), to, MoveSeconds).OnComplete(std::move(then));
+    _moveTween = Tween::Move(Object(), to, HandMoveSeconds).OnComplete(std::move(then));
 }
 
 void Hand::GetToPosition(Vec3 position) {
@@ -34,21 +30,23 @@ void Hand::GetToPosition(Vec3 position) {
 
 void Hand::PlayEndingLine(const std::array<Ref<XoXPiece>, 2>& pieces) {
     _pieces = {pieces[0]->Object().Position(), pieces[1]->Object().Position()};
-    MoveTo(Above(_pieces[0]) + (_pieces[0] - _pieces[1]) * LineLead, [this] { _animator->SetTrigger("Line"); });
+    MoveTo(Above(_pieces[0]) + (_pieces[0] - _pieces[1]) * LineLead, [this] { _animator->SetTrigger(HandKey::Line); });
 }
 
 void Hand::OnAnimEvent(const std::string& name) {
-    if (name == "OpenFinished") {
-        _startPos = Object().Position();
-    } else if (name == "StartDraw") {
-        _painter->SetEnabled(true);
-        VibrationManager::TriggerVibration(HapticTypes::LightImpact, 1, 3, false);
-    } else if (name == "StopDraw") {
-        _painter->SetEnabled(false);
-    } else if (name == "DrawFinished") {
-        MoveTo(_startPos, [this] { DrawFinished(); });
-    } else if (name == "LineFinished") {
-        MoveTo(Object().Position() + (_pieces[1] - _pieces[0]) * LineLength, [this] { FinishLine(); });
+    const std::optional<HandCue> cue = ParseEnum<HandCue>(name);
+    if (!cue) return;
+    switch (*cue) {
+        case HandCue::OpenFinished: _startPos = Object().Position(); break;
+        case HandCue::StartDraw:
+            _painter->SetEnabled(true);
+            VibrationManager::TriggerVibration(HapticTypes::LightImpact, DrawBuzzSeconds, DrawBuzzPerSecond, false);
+            break;
+        case HandCue::StopDraw: _painter->SetEnabled(false); break;
+        case HandCue::DrawFinished: MoveTo(_startPos, [this] { DrawFinished(); }); break;
+        case HandCue::LineFinished:
+            MoveTo(Object().Position() + (_pieces[1] - _pieces[0]) * LineLength, [this] { FinishLine(); });
+            break;
     }
 }
 

@@ -2,8 +2,14 @@
 
 #include "minigames/set3/xox/Board.h"
 #include "minigames/set3/xox/Brush.h"
+#include "minigames/set3/xox/Tuning.h"
 
 namespace XoX {
+
+/// The states of a hand's animator and the triggers that lead to them: `x` and `o` draw those marks.
+NAMED_ENUM(HandKey, Away, Open, Waiting, x, o, Line)
+/// What a hand's animations cue as they play.
+NAMED_ENUM(HandCue, OpenFinished, StartDraw, StopDraw, DrawFinished, LineFinished)
 
 struct HandSetup {
     Ref<Animator> _animator;
@@ -16,15 +22,10 @@ struct HandSetup {
 };
 
 /// A glove that carries its brush to a cell and paints a mark there, or strokes a line through three cells.
-/// Its animator has the triggers "Open", "x", "o" and "Line", and cues what the brush does.
+/// Its animator has the triggers `Open`, `x`, `o` and `Line`, and cues what the brush does.
 class Hand final : public ComponentWith<HandSetup> {
 public:
     using ComponentWith::ComponentWith;
-
-    /// How far above and behind a cell the hand stands for its brush to reach it.
-    static constexpr float Lift = 2.23f;
-    static constexpr float Reach = 0.55f;
-    static constexpr float MoveSeconds = 0.5f;
 
     void Initialize(std::string_view myChar);
     /// Goes to the cell at `position` and paints this hand's mark there.
@@ -42,7 +43,7 @@ private:
     void MoveTo(Vec3 to, Action then);
     void FinishLine();
 
-    std::string _myChar;
+    HandKey _myChar = HandKey::x;
     TweenWrapper _moveTween;
     Vec3 _childPos;
     Vec3 _startPos;

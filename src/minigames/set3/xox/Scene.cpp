@@ -1,7 +1,8 @@
 #include "art/Glove.h"
+#include "minigames/common/CameraFollower.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/xox/Booth.h"
-#include "minigames/set3/xox/Manager.h"
+#include "minigames/set3/xox/Rules.h"
 
 namespace XoX {
 namespace {
@@ -36,13 +37,15 @@ XoXPiece& BuildPiece(SceneObject& board, int row, int col) {
                            Material{Lighter(Wood, 0.75f), Pattern::Wood(Lighter(Wood, 0.6f), 0.12f)}.Gloss(0.3f),
                            {{0, -0.08f, 0}});
     cell.Add<Collider>({.volume = Volume::Box({1.2f, 0.3f, 1.2f}), .centre = {0, -0.1f, 0}});
+    auto& touch = cell.Add<Touch>();
     Image& hint = Art::AddSprite(cell, "Hint", MarkPicture('x'), Vec2{0.95f}, {{0, 0.02f, 0}, {90, 0, 0}});
     hint.Object().SetActive(false);
     return cell.Add<XoXPiece>({._renderer = hint.Object(),
                                ._hintImage = hint,
                                ._xSprite = MarkPicture('x'),
                                ._oSprite = MarkPicture('o'),
-                               ._tile = tile});
+                               ._tile = tile,
+                               ._touch = touch});
 }
 
 XoXBoard& BuildBoard(SceneObject& root) {
@@ -98,11 +101,11 @@ Clip DrawX(float yaw) {
     const float secondEnd = path.time;
     path.To({0, 0}, RestLift, 0.25f);
     return GloveClip(path)
-        .At(first, "StartDraw")
-        .At(firstEnd, "StopDraw")
-        .At(second, "StartDraw")
-        .At(secondEnd, "StopDraw")
-        .At(path.time, "DrawFinished");
+        .At(first, NameOf(HandCue::StartDraw))
+        .At(firstEnd, NameOf(HandCue::StopDraw))
+        .At(second, NameOf(HandCue::StartDraw))
+        .At(secondEnd, NameOf(HandCue::StopDraw))
+        .At(path.time, NameOf(HandCue::DrawFinished));
 }
 
 Clip DrawO(float yaw) {
@@ -117,32 +120,37 @@ Clip DrawO(float yaw) {
     }
     const float end = path.time;
     path.To({0, 0}, RestLift, 0.3f);
-    return GloveClip(path).At(start, "StartDraw").At(end, "StopDraw").At(path.time, "DrawFinished");
+    return GloveClip(path)
+        .At(start, NameOf(HandCue::StartDraw))
+        .At(end, NameOf(HandCue::StopDraw))
+        .At(path.time, NameOf(HandCue::DrawFinished));
 }
 
 Hand& BuildHand(SceneObject& root, SceneObject& paint, std::string name, Color cuff, Color sleeve, const Pose& rest) {
     SceneObject& hand = Art::AddBrushGlove(root, std::move(name), cuff, sleeve, rest);
+    const float yaw = rest.rotation.y;
     const Vec3 away{1.5f, 2.5f, -4};
     Clip opening = Clip{}
                        .On("Glove")
                        .X({{0, away.x}, {0.7f, 0}})
                        .Y({{0, away.y}, {0.7f, RestLift}})
                        .Z({{0, away.z}, {0.7f, 0}})
-                       .At(0.75f, "OpenFinished");
+                       .At(0.75f, NameOf(HandCue::OpenFinished));
     Clip waiting =
         Clip{}.On("Glove").Y(Curve::Swing(RestLift, RestLift + 0.12f, 2.2f)).Roll(Curve::Swing(-3, 3, 3.1f)).Loop();
     Clip line = Clip{}
                     .On("Glove")
                     .Y({{0, RestLift}, {0.25f, 0}, {0.85f, 0}, {1.1f, RestLift}})
-                    .At(0.25f, "StartDraw")
-                    .At(0.3f, "LineFinished");
+                    .At(0.25f, NameOf(HandCue::StartDraw))
+                    .At(0.3f, NameOf(HandCue::LineFinished));
     auto& animator = hand.Add<Animator>();
-    animator.StartIn("Away", Clip{}.On("Glove").X(away.x).Y(away.y).Z(away.z))
-        .OnTrigger("Open", opening, {.next = "Waiting", .fade = 0})
-        .AddState("Waiting", waiting)
-        .OnTrigger("x", DrawX(rest.rotation.y), {.next = "Waiting"})
-        .OnTrigger("o", DrawO(rest.rotation.y), {.next = "Waiting"})
-        .OnTrigger("Line", line, {.fade = 0.05f});
+    const std::string afterwards = NameOf(HandKey::Waiting);
+    animator.StartIn(HandKey::Away, Clip{}.On("Glove").X(away.x).Y(away.y).Z(away.z))
+        .OnTrigger(HandKey::Open, opening, {.next = afterwards, .fade = 0})
+        .AddState(HandKey::Waiting, waiting)
+        .OnTrigger(HandKey::x, DrawX(yaw), {.next = afterwards})
+        .OnTrigger(HandKey::o, DrawO(yaw), {.next = afterwards})
+        .OnTrigger(HandKey::Line, line, {.fade = 0.05f});
     auto& detector = hand.Add<AnimEventTriggerDetector>();
     auto& brush = hand.Add<Brush>(
         {._tip = hand.GetChild("Tip"), ._canvas = paint, ._paint = Material{XColor}.Gloss(0.8f).NoShadow()});
@@ -155,7 +163,7 @@ Hand& BuildHand(SceneObject& root, SceneObject& paint, std::string name, Color c
                            ._oColor = OColor});
 }
 
-SceneObject& BuildToken(SceneObject& group, const std::string& mark, float x) {
+SceneObject& BuildToken(SceneObject& group, const std::string& mark, float x, SceneObject& hint) {
     SceneObject& token = group.AddChild(mark == "x" ? "X" : "O", {{x, 0, 0}});
     SceneObject& face = token.AddChild("Face", {{}, {-75, 0, 0}});
     Art::Add(face, Art::Cylinder{0.74f, 0.18f, 0.08f}, Cream);
@@ -168,22 +176,22 @@ SceneObject& BuildToken(SceneObject& group, const std::string& mark, float x) {
     }
     Art::Animate(face, Clip{}.Y(Curve::Swing(0, 0.15f, 1.6f)).Roll(Curve::Swing(-6, 6, 2.3f)), x > 0 ? 0.5f : 0);
     token.Add<Collider>({.volume = Volume::Sphere(0.85f)});
-    token.Add<XOSymbol>({mark});
+    token.Add<XOSymbol>({mark, token.Add<Touch>({._hint = hint})});
     return token;
 }
 
-XOSelectButtonGroup& BuildSymbolButtons(SceneObject& root) {
+XOSelectButtonGroup& BuildSymbolButtons(SceneObject& root, SceneObject& hint) {
     SceneObject& group = root.AddChild("SymbolButtons", {{0, 1.05f, -0.7f}});
-    SceneObject& x = BuildToken(group, "x", -0.95f);
-    SceneObject& o = BuildToken(group, "o", 0.95f);
+    SceneObject& x = BuildToken(group, "x", -0.95f, hint);
+    SceneObject& o = BuildToken(group, "o", 0.95f, hint);
     Clip opening = Clip{}
                        .On("X")
                        .Scale({{0, 0}, {0.25f, 1.15f}, {0.4f, 1}})
                        .On("O")
                        .Scale({{0, 0}, {0.1f, 0}, {0.35f, 1.15f}, {0.5f, 1}});
     auto& animator = group.Add<Animator>();
-    animator.StartIn("Closed", Clip{}.On("X").Scale(0).On("O").Scale(0))
-        .OnTrigger("Open", opening, {.fade = 0, .speedFloat = "Speed"});
+    animator.StartIn(ButtonsKey::Closed, Clip{}.On("X").Scale(0).On("O").Scale(0))
+        .OnTrigger(ButtonsKey::Open, opening, {.fade = 0, .speedFloat = NameOf(ButtonsKey::Speed)});
     return group.Add<XOSelectButtonGroup>(
         {._animator = animator, ._xButton = x.Get<XOSymbol>(), ._oButton = o.Get<XOSymbol>()});
 }
@@ -192,19 +200,8 @@ Camera& BuildCamera(SceneObject& root) {
     Camera& camera = AddGameCamera(root, BoardView, BoardAim, 51);
     const Vec3 board = ToEuler(Facing(BoardAim - BoardView));
     const Vec3 intro = ToEuler(Facing(IntroAim - IntroView));
-    const Vec3 shift = IntroView - BoardView;
-    const float tilt = intro.x - board.x;
-    constexpr float Glide = 1.6f;
-    Clip moving = Clip{}
-                      .X({{0, shift.x}, {Glide, 0}})
-                      .Y({{0, shift.y}, {Glide, 0}})
-                      .Z({{0, shift.z}, {Glide, 0}})
-                      .Pitch({{0, tilt}, {Glide, 0}})
-                      .At(Glide, "CameraSet");
-    camera.Object()
-        .Add<Animator>()
-        .StartIn("Intro", Clip{}.X(shift.x).Y(shift.y).Z(shift.z).Pitch(tilt))
-        .OnTrigger("Move", moving, {.fade = 0});
+    AddIntroGlide(camera,
+                  {.from = IntroView - BoardView, .pitch = intro.x - board.x, .cue = NameOf(CameraCue::CameraSet)});
     camera.Object().Add<AnimEventTriggerDetector>();
     return camera;
 }
@@ -232,11 +229,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& paint = board.Object().GetChild("Paint");
     Hand& player = BuildHand(root, paint, "PlayerHand", Blue, Palette::Sun, {{2.0f, 1.9f, -1.1f}, {0, -25, 0}});
     Hand& opponent = BuildHand(root, paint, "OpponentHand", Plum, Mint, {{-2.6f, 1.9f, 3.4f}, {0, 168, 0}});
-    XOSelectButtonGroup& buttons = BuildSymbolButtons(root);
+    XOSelectButtonGroup& buttons = BuildSymbolButtons(root, pick);
     buttons.SymbolSelected.Add(&pick, [&pick, &buttons](const std::string&) {
-        pick.SetActive(false);
         // Once closed, the buttons must not catch the touches meant for the cells below them.
-        Tween::After(pick, 0.6f, [&buttons] { buttons.Object().SetActive(false); });
+        Tween::After(pick, Tuning::ButtonsGoneSeconds, [&buttons] { buttons.Object().SetActive(false); });
     });
 
     auto& tutorial = root.Add<EasyTutorialHandler>({{{.RenderingCamera = camera,
@@ -247,20 +243,21 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                       .ToObject = buttons.Object().GetChild("X")}}});
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.5f, 1}, {}, 1.6f});
 
-    return root.Add<Manager>(
-        {._cameraAnimator = camera.Object().Get<Animator>(),
-         ._cameraAnimEventTriggerDetector = camera.Object().Get<AnimEventTriggerDetector>(),
-         ._opponent = host.Object(),
-         ._xoSelectButtonGroup = buttons,
-         ._board = board,
-         ._playerHand = player,
-         ._aiHand = opponent,
-         ._tutorial = tutorial,
-         ._host = host,
-         ._turnSign = BuildTurnSign(canvas),
-         ._confetti = confetti},
-        {.gameType = MiniGameTypes::XoX,
-         .camera = camera,
+    auto& rules =
+        root.Add<XoXRules>({._cameraAnimator = camera.Object().Get<Animator>(),
+                            ._cameraAnimEventTriggerDetector = camera.Object().Get<AnimEventTriggerDetector>(),
+                            ._opponent = host.Object(),
+                            ._xoSelectButtonGroup = buttons,
+                            ._board = board,
+                            ._playerHand = player,
+                            ._aiHand = opponent,
+                            ._tutorial = tutorial,
+                            ._host = host,
+                            ._turnSign = BuildTurnSign(canvas),
+                            ._confetti = confetti});
+    return root.Add<XoXMinigameManager>(
+        {._rules = rules},
+        {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 30, .fogTo = 90}),
          .hasFailScreen = true,

@@ -1,25 +1,32 @@
 #pragma once
 
+#include "minigames/common/Touch.h"
+
 namespace XoX {
+
+/// The states of the buttons' animator, its trigger and the float at which it plays.
+NAMED_ENUM(ButtonsKey, Closed, Open, Speed)
 
 struct SymbolSetup {
     std::string xOrO;  ///< What this button reports: "x" or "o".
+    Ref<Touch> _touch;
 };
 
 /// A floating button that reports its mark when pressed.
-class XOSymbol final : public ComponentWith<SymbolSetup, PlayerInputBase> {
+class XOSymbol final : public ComponentWith<SymbolSetup> {
 public:
     using ComponentWith::ComponentWith;
 
     Event<const std::string&> Selected;
 
 private:
-    void OnObjectSelected(const PointerEvent&) override { Selected(xOrO); }
-    void InitOnActivate() override { MultiTouchSupport = false; }
+    void OnFirstFrame() override {
+        _touch->Pressed.Add(this, [this](const PointerEvent&) { Selected(xOrO); });
+    }
 };
 
 struct SelectButtonGroupSetup {
-    Ref<Animator> _animator;  ///< Its "Open" state plays at the float "Speed".
+    Ref<Animator> _animator;  ///< Its `Open` state plays at the float `Speed`.
     Ref<XOSymbol> _xButton;
     Ref<XOSymbol> _oButton;
 };

@@ -1,18 +1,14 @@
-#include "minigames/set1/candy_challenge/Manager.h"
+#include "minigames/set1/candy_challenge/Gameplay.h"
+
+#include "minigames/set1/candy_challenge/Tuning.h"
 
 namespace CandyChallenge {
-namespace {
-
-constexpr float PutAwaySeconds = 1;
-constexpr float LossDelay = 1.5f;
-
-}  // namespace
 
 void PinStage::Dispose() {
     for (const auto& paintable : PaintableList) paintable->SetEnabled(false);
     PinController->Dispose();
     SceneObject& pin = *Pin;
-    Tween::Scale(pin, 0, PutAwaySeconds).Ease(Ease::OutBack).OnComplete([&pin] { pin.SetActive(false); });
+    Tween::Scale(pin, 0, Tuning::PutAwaySeconds).Ease(Ease::OutBack).OnComplete([&pin] { pin.SetActive(false); });
     ChangeCounterBehaviour->Object().SetActive(false);
 }
 
@@ -22,7 +18,8 @@ void PinStage::DisposeOnFail() {
     ChangeCounterBehaviour->Object().SetActive(false);
 }
 
-void CandyChallengeGameplayManager::OnFirstFrame() {
+void CandyChallengeGameplayManager::Begin() {
+    _crackStage._rules = *this;
     _pinStage.ChangeCounterBehaviour->OnPaintEnd.Add(this, &CandyChallengeGameplayManager::ChangeStage);
     _pinStage.ChangeCounterBehaviour->OnPaintEnd.Add(this, [this] { _pinStage.Dispose(); });
     _pinStage.PinController->PinBehaviour->OnFail = [this] {
@@ -31,23 +28,17 @@ void CandyChallengeGameplayManager::OnFirstFrame() {
     };
 }
 
-void CandyChallengeGameplayManager::ChangeStage() {
-    _pinStage.PinController->ResetPosition([this] {
-        _crackStage.PlayAnimation();
-        _crackStage.OnInstaller();
-    });
+void CandyChallengeGameplayManager::ChangeStage() { Start(EnterCrackStage()); }
+
+Routine CandyChallengeGameplayManager::EnterCrackStage() {
+    co_await _pinStage.PinController->ResetPosition();
+    _crackStage.PlayAnimation();
+    _crackStage.OnInstaller();
 }
 
 void CandyChallengeGameplayManager::FinishGame() {
     _crackStage.PlayFailText();
-    Manager::Instance().OnCompleted(false, LossDelay);
-}
-
-void Manager::OnJustBeforeMiniGameActivated(int minigameLevelIndex) {
-    MakeInstance(*this);
-    _currentLevel = Object().Instantiate(LevelAt(_levelList, minigameLevelIndex));
-    _camera = _currentLevel->Camera;
-    _canvas = _currentLevel->Canvas;
+    OnCompleted(false, Tuning::LossDelay);
 }
 
 }  // namespace CandyChallenge

@@ -1,14 +1,23 @@
 #pragma once
 
+#include "minigames/common/CameraFollower.h"
+#include "minigames/common/LevelGame.h"
 #include "minigames/set3/tug_of_war/StrengthBar.h"
 #include "minigames/set3/tug_of_war/Teams.h"
 
 namespace TugOfWar {
 
-struct TugConfigs {
-    /// Drives both teams, in units a second before the lerp. It is negative: while the indicator is in the band both
-    /// teams drift toward +x, where the player's team stands, and the rivals are pulled toward their edge.
-    float EnemySpeed = -6.8f;
+/// The follower that a level may put on its camera.
+using TugOfWarCameraFollower = CameraFollower;
+
+/// One level: where it is, its bar, its sun, and what splashes at the fall.
+struct TugOfWarLevelData {
+    Ref<SceneObject> Environment;
+    Ref<TugOfWar::StrengthBarBehaviour> StrengthBarBehaviour;
+    Ref<Sun> Light;
+    Engine::Sky Sky;
+    bool HasParticle = false;
+    std::array<Ref<Emitter>, 2> Splash;  ///< For a win, and for a loss.
 };
 
 /// Where the camera stands and how it is turned, in the space of the rig that carries it.
@@ -31,31 +40,27 @@ struct Ropes {
 };
 
 struct GameplaySetup {
+    std::vector<TugOfWarLevelData> _levelList;
     Ref<SceneObject> Camera;
     CameraViews _views;
-    Ref<TeamController> _teamController;
-    Ref<TeamController> _enemyTeamController;
-    TugConfigs _tugConfigs;
-    /// The team that falls when the player wins: the rivals. Its rope half is `PlayerRope`.
-    Ref<SceneObject> _playerTeam;
+    Ref<TeamController> _rivalPullers;
+    Ref<TeamController> _ownPullers;
+    /// The team that falls when the player wins. Its rope half is `PlayerRope`.
+    Ref<SceneObject> _rivals;
     /// The player's own team, which falls when the player loses. Its rope half is `EnemyRope`.
-    Ref<SceneObject> _enemyTeam;
-    float _speed = 30;  ///< The fraction a second by which the teams close on their targets.
+    Ref<SceneObject> _ownTeam;
     Ref<SceneObject> _rope;
     Ref<SceneObject> _flag;
     Ref<SceneObject> _cutter;
     Ropes _fakeRopes;
 };
 
-/// The tug itself: the teams drift with the bar, the camera follows the tide, and the losing side falls.
-class TugOfWarGameplayManager final : public ComponentWith<GameplaySetup> {
+/// Tap to keep the strength bar in its band, and pull the rivals over their edge: the teams drift with the bar, the
+/// camera follows the tide, and the losing side falls.
+class TugOfWarGameplayManager final : public ComponentWith<GameplaySetup, LevelRules> {
 public:
     using ComponentWith::ComponentWith;
     using GameplaySetup::Camera;
-
-    static constexpr float LossX = -8;     ///< Of the player's team.
-    static constexpr float WinX = 12.15f;  ///< Of the rivals.
-    static constexpr float RivalsBackLimit = -5;
 
     void Initialize();
     bool Activated() const { return _activated; }
@@ -64,6 +69,10 @@ public:
     Ref<TugOfWar::StrengthBarBehaviour> StrengthBarBehaviour;
 
 private:
+    void Prepare(int levelIndex) override;
+    void Begin() override;
+    void End() override;
+
     void OnFrame() override;
     void OnFirstClick();
     void ShakeRope();
@@ -73,15 +82,20 @@ private:
     void SetPullingSpeed();
     void Lose();
     void Win();
-    void Fall(SceneObject& team, SceneObject& falling, SceneObject& holding, TeamController& fallers,
-              TeamController& holders, float tilt, float slide, bool won);
+    Routine Fall(SceneObject& team, SceneObject& falling, SceneObject& holding, TeamController& fallers,
+                 TeamController& holders, bool won);
+    void OnCompleted(bool won);
     void CameraTo(const CameraView& view, float seconds);
 
+    const TugOfWarLevelData* _currentLevel = nullptr;
     bool _activated = false;
     bool _onSpeeding = false;
-    bool _playerCameraActive = false;
-    bool _enemyCameraActive = false;
+    bool _overheadView = false;
+    bool _dangerView = false;
     bool _completed = false;
 };
+
+/// The manager of the game: the tug is its level's rules.
+using TugOfWarMinigameManager = LevelGame;
 
 }  // namespace TugOfWar

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "art/Peg.h"
+#include "minigames/common/LevelGame.h"
 #include "minigames/set3/xox/Hand.h"
 #include "minigames/set3/xox/Symbols.h"
 
 namespace XoX {
 
-struct ManagerSetup {
+/// The states of the camera's glide in, and the trigger that plays it.
+NAMED_ENUM(CameraKey, Intro, Move)
+/// The camera's cue at the end of its glide.
+NAMED_ENUM(CameraCue, CameraSet)
+
+struct RulesSetup {
     Ref<Animator> _cameraAnimator;
     Ref<AnimEventTriggerDetector> _cameraAnimEventTriggerDetector;
     Ref<SceneObject> _opponent;
@@ -21,13 +27,9 @@ struct ManagerSetup {
 };
 
 /// Tic-tac-toe against an opponent that looks one move ahead. The player moves first, and is shown a cell to take.
-class XoXMinigameManager final : public MiniGameWith<ManagerSetup> {
+class XoXRules final : public ComponentWith<RulesSetup, LevelRules> {
 public:
     using ComponentWith::ComponentWith;
-
-    static constexpr float EndSeconds = 2;  ///< From the last mark to the end, while the line is stroked.
-    static constexpr float HintSeconds = 1;
-    static constexpr float OpponentStepBack = 3;
 
     void MakePlayerMove(const Move& move, Vec3 position);
 
@@ -35,7 +37,7 @@ public:
     bool AITurn = false;
 
 private:
-    void OnJustAfterMiniGameActivated() override;
+    void Begin() override;
     void OnFrame() override;
 
     void OnSymbolSelected(const std::string& symbol);
@@ -44,14 +46,15 @@ private:
     void MakeAIMove();
     void OnAIHandFinished();
     bool CheckGameEnd();
-    void EndWithLine(Hand& hand, bool won);
+    Routine EndWithLine(Hand& hand, bool won);
     void DisposeHands();
 
-    TweenWrapper _endTween;
+    Task _endTween;
     TweenWrapper _playerAssistFlash;
     Move _playerBestMove;
 };
 
-using Manager = XoXMinigameManager;
+/// The manager of the game, whose one level the rules play.
+using XoXMinigameManager = LevelGame;
 
 }  // namespace XoX

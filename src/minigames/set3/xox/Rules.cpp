@@ -1,68 +1,64 @@
-#include "minigames/set3/xox/Manager.h"
+#include "minigames/set3/xox/Rules.h"
 
 namespace XoX {
-namespace {
 
-constexpr float FinishDelay = 1;
-constexpr float StepBackSeconds = 1.5f;
+using namespace Tuning;
 
-}  // namespace
-
-void Manager::OnJustAfterMiniGameActivated() {
-    _xoSelectButtonGroup->SymbolSelected.Add(this, &Manager::OnSymbolSelected);
+void XoXRules::Begin() {
+    _xoSelectButtonGroup->SymbolSelected.Add(this, &XoXRules::OnSymbolSelected);
     _xoSelectButtonGroup->Initialize();
     _tutorial->ShowTutorial(1);
 }
 
-void Manager::OnFrame() { _turnSign->SetActive(PlayerTurn); }
+void XoXRules::OnFrame() { _turnSign->SetActive(PlayerTurn); }
 
-void Manager::OnSymbolSelected(const std::string& symbol) {
+void XoXRules::OnSymbolSelected(const std::string& symbol) {
     _tutorial->Finish();
-    _xoSelectButtonGroup->SymbolSelected.Remove(this, &Manager::OnSymbolSelected);
-    _cameraAnimEventTriggerDetector->AnimEventOccured.Add(this, &Manager::OnCameraEvent);
-    _cameraAnimator->SetTrigger("Move");
+    _xoSelectButtonGroup->SymbolSelected.Remove(this, &XoXRules::OnSymbolSelected);
+    _cameraAnimEventTriggerDetector->AnimEventOccured.Add(this, &XoXRules::OnCameraEvent);
+    _cameraAnimator->SetTrigger(CameraKey::Move);
     _playerHand->Initialize(symbol);
     const char aiChar = _board->Initialize(*this, symbol);
     _aiHand->Initialize(std::string(1, aiChar));
     Tween::Move(*_opponent, _opponent->Position() + Axis::Forward * OpponentStepBack, StepBackSeconds);
 }
 
-void Manager::OnCameraEvent(const std::string& name) {
-    if (name != "CameraSet") return;
+void XoXRules::OnCameraEvent(const std::string& name) {
+    if (ParseEnum<CameraCue>(name) != CameraCue::CameraSet) return;
     PlayerTurn = true;
-    _cameraAnimEventTriggerDetector->AnimEventOccured.Remove(this, &Manager::OnCameraEvent);
+    _cameraAnimEventTriggerDetector->AnimEventOccured.Remove(this, &XoXRules::OnCameraEvent);
     _tutorial->ShowTutorial(0);
 }
 
-void Manager::MakePlayerMove(const Move& move, Vec3 position) {
+void XoXRules::MakePlayerMove(const Move& move, Vec3 position) {
     _tutorial->Finish();
     _playerAssistFlash.Cancel();
     if (_playerBestMove.IsSet()) _board->GetPiece(_playerBestMove).StopFlash();
     PlayerTurn = false;
     _board->MakePlayerMove(move);
     Art::Squash(_board->GetPiece(move).Object(), 0.12f);
-    _playerHand->DrawFinished.Add(this, &Manager::OnPlayerHandFinished);
+    _playerHand->DrawFinished.Add(this, &XoXRules::OnPlayerHandFinished);
     _playerHand->GetToPosition(position);
 }
 
-void Manager::OnPlayerHandFinished() {
-    _playerHand->DrawFinished.Remove(this, &Manager::OnPlayerHandFinished);
+void XoXRules::OnPlayerHandFinished() {
+    _playerHand->DrawFinished.Remove(this, &XoXRules::OnPlayerHandFinished);
     if (CheckGameEnd()) return;
     AITurn = true;
     MakeAIMove();
 }
 
-void Manager::MakeAIMove() {
+void XoXRules::MakeAIMove() {
     if (!AITurn) return;
     AITurn = false;
     const Move move = _board->FindBestMove(false);
     _board->MakeAIMove(move);
-    _aiHand->DrawFinished.Add(this, &Manager::OnAIHandFinished);
+    _aiHand->DrawFinished.Add(this, &XoXRules::OnAIHandFinished);
     _aiHand->GetToPosition(_board->GetPiecePositionOfIndex(move));
 }
 
-void Manager::OnAIHandFinished() {
-    _aiHand->DrawFinished.Remove(this, &Manager::OnAIHandFinished);
+void XoXRules::OnAIHandFinished() {
+    _aiHand->DrawFinished.Remove(this, &XoXRules::OnAIHandFinished);
     if (CheckGameEnd()) return;
     PlayerTurn = true;
     _playerBestMove = _board->FindBestMove(true);
@@ -71,43 +67,40 @@ void Manager::OnAIHandFinished() {
         Tween::After(Object(), HintSeconds, [this] { _board->GetPiece(_playerBestMove).Flash(_board->PlayerChar()); });
 }
 
-bool Manager::CheckGameEnd() {
+bool XoXRules::CheckGameEnd() {
     const int score = _board->Evaluate(false);
     if (score == +1) {
-        EndWithLine(*_playerHand, true);
+        _endTween = Start(EndWithLine(*_playerHand, true));
     } else if (score == -1) {
-        EndWithLine(*_aiHand, false);
+        _endTween = Start(EndWithLine(*_aiHand, false));
     } else if (!_board->IsMovesLeft()) {
         DisposeHands();
         _host->GetAnimator().SetTrigger("Shrug");
-        FinishMiniGame(false, FinishDelay);
+        Drew(FinishDelay);
     } else {
         return false;
     }
     return true;
 }
 
-void Manager::EndWithLine(Hand& hand, bool won) {
+Routine XoXRules::EndWithLine(Hand& hand, bool won) {
     const auto& ends = _board->GetWinningPieces();
     const Move first = ends[0]->Position(), last = ends[1]->Position();
     const Move middle{(first.Row + last.Row) / 2, (first.Col + last.Col) / 2};
     for (const Move& cell : {first, middle, last}) _board->GetPiece(cell).Light(won);
     _host->GetAnimator().SetTrigger(won ? "Sulk" : "Cheer");
     hand.PlayEndingLine(ends);
-    _endTween = Tween::After(Object(), EndSeconds, [this, won] {
-        DisposeHands();
-        if (won) {
-            _confetti->Play();
-            FinishMiniGame(true, FinishDelay);
-            VibrationManager::Vibrate(HapticTypes::Success);
-        } else {
-            VibrationManager::Vibrate(HapticTypes::Failure);
-            OpenRewardedPopup();
-        }
-    });
+    co_await Seconds(EndSeconds);
+    DisposeHands();
+    if (won) {
+        _confetti->Play();
+        Won(FinishDelay);
+    } else {
+        Lost(0);
+    }
 }
 
-void Manager::DisposeHands() {
+void XoXRules::DisposeHands() {
     _playerHand->Dispose();
     _aiHand->Dispose();
 }

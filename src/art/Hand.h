@@ -1,0 +1,42 @@
+#pragma once
+
+#include <array>
+
+#include "art/Parts.h"
+
+namespace Art {
+
+/// How a hand holds its fingers: 0 is straight, 1 is curled into the palm.
+struct HandShape {
+    std::array<float, 4> curl{};  ///< Index, middle, ring and little finger.
+    float thumbCurl = 0;
+    float thumbAcross = 0;  ///< 1 folds the thumb over the palm.
+    float spread = 0;       ///< Degrees between neighbouring fingers.
+
+    static constexpr HandShape Flat() { return {}; }
+    static constexpr HandShape Spread() { return {.spread = 9}; }
+    static constexpr HandShape Fist() { return {{1, 1, 1, 1}, 0.6f, 1, 0}; }
+    static constexpr HandShape Scissors() { return {{0, 0, 1, 1}, 0.6f, 1, 11}; }
+    /// Fingers curled round a grip, the thumb standing up.
+    static constexpr HandShape ThumbUp() { return {{1, 1, 1, 1}, 0, 0, 0}; }
+    /// Half closed, to hold a few marbles in the palm.
+    static constexpr HandShape Cupped() { return {{0.45f, 0.45f, 0.45f, 0.45f}, 0.3f, 0.55f, 0}; }
+};
+
+struct HandLook {
+    Color cuff = Palette::Coral;
+    Color sleeve = Palette::Blue;
+    bool left = false;  ///< A left hand has its thumb on the other side.
+};
+
+/// A white glove with a rolled cuff and jointed fingers, fingers up (+y) and palm toward -z, built flat. Clips move
+/// its part "Hand"; the fingers are "Hand/Finger0" (index) to "Hand/Finger3" (little), each with its "Tip", and the
+/// thumb is "Hand/Thumb" with its "Tip". The sleeve runs down, toward -y.
+SceneObject& AddHand(SceneObject& parent, std::string name, const HandLook& look = {}, const Pose& pose = {});
+
+/// Holds a hand in a shape, with the other channels free; `seconds` makes it a state to fade into.
+Clip HandClip(const HandShape& shape, bool left = false);
+/// From one shape to another over `seconds`, then held.
+Clip HandClip(const HandShape& from, const HandShape& to, float seconds, bool left = false);
+
+}  // namespace Art

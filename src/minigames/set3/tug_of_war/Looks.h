@@ -1,0 +1,32 @@
+#pragma once
+
+#include "minigames/set3/tug_of_war/Rules.h"
+
+namespace TugOfWar {
+
+struct PullSignSetup {
+    Ref<TugOfWarGameplayManager> _rules;
+    Ref<SceneObject> _rivals;
+    Ref<SceneObject> _ownTeam;
+    Ref<SceneObject> _marker;  ///< Slides up toward the rivals' edge as the player wins, down as the player loses.
+    Ref<Image> _arrow;         ///< Beside the marker: which way the rope runs now.
+    float _reach = 170;        ///< How far the marker goes either way from the middle, in canvas units.
+    float _ownStart = 4;       ///< Where the player's team stands at the start, along x.
+};
+
+/// The sign of the tide on the screen: a marker between the rivals' edge at the top and the player's at the bottom,
+/// which stands where the tug is, with an arrow that shows which way the rope is going.
+class PullSign final : public ComponentWith<PullSignSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+    /// From -1, the player's team at its edge, through 0 at the start, to 1, the rivals at theirs.
+    float Tide() const;
+
+private:
+    void OnFrame() override;
+
+    float _bob = 0;
+};
+
+}  // namespace TugOfWar
