@@ -19,6 +19,9 @@ struct CandySlots {
     Ref<SceneObject> highSpot;
 };
 
+/// The camera's cue at the end of its glide in.
+NAMED_ENUM(CameraCue, AfterCamera)
+
 /// The countdown, once through every stage: each start goes on from where it stands.
 using CandyMatchTimer = TimeLimit;
 

@@ -219,7 +219,8 @@ Art::Peg& BuildKeeper(SceneObject& level) {
 /// It comes down to the table, and then the box opens.
 Camera& BuildCamera(SceneObject& level) {
     Camera& camera = AddGameCamera(level, CameraPlace, CameraAim, 55);
-    AddIntroGlide(camera, {.from = {0, 3.5f, -3}, .pitch = -8, .seconds = CameraSeconds, .cue = "AfterCamera"});
+    AddIntroGlide(
+        camera, {.from = {0, 3.5f, -3}, .pitch = -8, .seconds = CameraSeconds, .cue = NameOf(CameraCue::AfterCamera)});
     return camera;
 }
 
