@@ -14,7 +14,7 @@ void ThrownBody::Force(Vec2 delta) {
     Physics.AddForce(_gestureFactor * delta.x, std::clamp(_gestureFactor * delta.y, 0.0f, _mostLift));
     Tween::After(Object(), _shootSeconds, [this] { OnShoot(); });
     _putAway.Cancel();
-    _putAway = Tween::After(Object(), _putAwaySeconds, [this] { Object().SetActive(false); });
+    if (_putAwaySeconds) _putAway = Tween::After(Object(), *_putAwaySeconds, [this] { Object().SetActive(false); });
 }
 
 void ThrownBody::ScaleUp() {

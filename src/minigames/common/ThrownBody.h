@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 
 #include "engine/physics/ConstantForce.h"
 #include "minigames/common/Game.h"
@@ -24,9 +25,9 @@ struct ThrownBodySetup {
     /// Of the upward push, after the factor; a gesture that goes down gives none.
     float _mostLift = std::numeric_limits<float>::infinity();
     float _mostSpin = std::numeric_limits<float>::infinity();  ///< Radians a second.
-    float _shootSeconds = 0.25f;                               ///< From the throw to `OnShoot`.
-    float _putAwaySeconds = 6;                                 ///< From the throw to the body's switching off.
-    float _scaleUpSeconds = 0.2f;
+    float _shootSeconds = 0;                                   ///< From the throw to `OnShoot`.
+    std::optional<float> _putAwaySeconds;  ///< From the throw to its switching off; with none it stays.
+    float _scaleUpSeconds = 0.2f;          ///< Of its growing in.
 };
 
 /// A body that one gesture throws: it flies off with a push and a spin, says so, and is put away a while later. A

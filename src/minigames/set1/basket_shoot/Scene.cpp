@@ -1,6 +1,7 @@
 #include "art/Peg.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set1/basket_shoot/Levels.h"
+#include "minigames/set1/basket_shoot/Looks.h"
 #include "minigames/set1/basket_shoot/ShootOut.h"
 
 namespace BasketShoot {
@@ -16,14 +17,6 @@ const Vec3 RimCentre{0, 1.9f, 4.4f};
 constexpr float CounterTop = 1.85f;
 
 Material Paint(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Gloss(0.35f); }
-
-/// Squashes the ball it sits on when that hits something hard.
-class BallBounce final : public Component, public ContactReceiver {
-private:
-    void OnCollisionEnter(const Contact& contact) override {
-        if (Length(contact.relativeVelocity) > SquashSpeed) Art::Squash(Object().GetChild("Look"), 0.14f);
-    }
-};
 
 /// A bucket of spare balls on one side of the counter, and the prize cup on the other.
 void BuildCounterTop(SceneObject& counter) {
@@ -122,8 +115,7 @@ BasketballBehaviour& BuildBall(SceneObject& parent, int number) {
                                           ._mostLift = MostLift,
                                           ._mostSpin = MostSpin,
                                           ._shootSeconds = ShootSeconds,
-                                          ._putAwaySeconds = PutAwaySeconds,
-                                          ._scaleUpSeconds = ScaleUpSeconds});
+                                          ._putAwaySeconds = PutAwaySeconds});
 }
 
 Animator& AddWorkerMoves(Art::Peg& peg) {

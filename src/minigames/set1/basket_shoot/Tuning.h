@@ -24,6 +24,5 @@ inline constexpr float ForwardSpeed = 4.92f;
 
 inline constexpr float SpeedToStrength = 0.125f;  ///< A hit's strength for each metre a second of the ball's speed.
 inline constexpr float ShakeSeconds = 0.1f;       ///< Of the rim's shake.
-inline constexpr float SquashSpeed = 2;           ///< Metres a second of a hit that squashes the ball.
 
 }  // namespace BasketShoot
