@@ -1,7 +1,7 @@
 #include "art/Ragdoll.h"
 #include "minigames/common/Stage.h"
+#include "minigames/contest/glass_bridge/Level.h"
 #include "minigames/contest/glass_bridge/Levels.h"
-#include "minigames/contest/glass_bridge/Manager.h"
 
 namespace GlassBridge {
 namespace {
@@ -83,7 +83,8 @@ Glass& BuildPane(SceneObject& row, std::string name, float x, bool safe, bool ch
     mark.SetActive(false);
 
     auto& animator = pane.Add<Animator>();
-    animator.StartIn("Whole", {}).OnTrigger("Broken", ShatterClip().At(0, "Shatter"), {.fade = 0, .final = true});
+    animator.StartIn(GlassKey::Whole, {})
+        .OnTrigger(GlassKey::Broken, ShatterClip().At(0, "Shatter"), {.fade = 0, .final = true});
     animator.Cued.Add(&pane, [&pane] {
         Art::PlayEffect(pane, Art::Effect::Sparks, pane.Position(), 1.2f);
         Art::PlayEffect(pane, Art::Effect::Puff, pane.Position(), 1.6f);
@@ -135,7 +136,7 @@ SceneObject& BuildPlatform(SceneObject& level, std::string name, float z, Color 
 Player& BuildPlayer(SceneObject& level) {
     SceneObject& character = level.AddChild("Player", {{0, 0, -1.4f}});
     Art::Peg& peg = Art::AddPeg(character, "Peg", Art::PegLook::Player());
-    for (const auto& [trigger, side] : {std::pair{"LeftStep", 1.0f}, std::pair{"RightStep", -1.0f}}) {
+    for (const auto& [trigger, side] : {std::pair{PlayerKey::LeftStep, 1.0f}, std::pair{PlayerKey::RightStep, -1.0f}}) {
         Clip hop;
         hop.On("Body")
             .Y({{0, 0}, {0.07f, -0.05f}, {0.25f, 0.85f}, {0.44f, 0}, {0.5f, 0}})
@@ -145,7 +146,7 @@ Player& BuildPlayer(SceneObject& level) {
         hop.On("ArmR").Roll({{0, 30}, {0.22f, 140}, {0.5f, 30}});
         hop.On("LegL").Pitch({{0, 0}, {0.22f, -35}, {0.45f, 0}});
         hop.On("LegR").Pitch({{0, 0}, {0.22f, 25}, {0.45f, 0}});
-        peg.OnTrigger(trigger, {hop}, {.next = "Idle", .fade = 0.05f});
+        peg.OnTrigger(NameOf(trigger), {hop}, {.next = NameOf(PlayerKey::Idle), .fade = 0.05f});
     }
     peg.OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.15f, .final = true});
     SceneObject& mark = Art::MarkAsPlayer(peg);
@@ -169,7 +170,7 @@ void BuildFans(SceneObject& finish, Level& level) {
     Art::AddBalloons(finish, {Mint, Plum, Coral}, {{2.9f, 0, 2.6f}});
 }
 
-Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
+Level& BuildLevel(SceneObject& root, const Bridge& bridge, LevelSetup setup) {
     SceneObject& level = root.AddChild("Level");
     const int rows = int(bridge.rows.size());
     std::vector<Ref<Glass>> left;
@@ -188,11 +189,11 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
     for (const float side : {-1.0f, 1.0f})
         Art::AddPole(level, 4.6f, Palette::Sun, {{side * (RailX + 0.5f), 0, FinishZ(rows) - PlatformSize / 2}});
 
-    Player& player = BuildPlayer(level);
-    auto& bridgeLevel = level.Add<Level>({._leftGlassListInOrder = std::move(left),
-                                          ._rightGlassListInOrder = std::move(right),
-                                          .PlayerController = player,
-                                          .TimeLimit = bridge.timeLimit});
+    setup._leftGlassListInOrder = std::move(left);
+    setup._rightGlassListInOrder = std::move(right);
+    setup.PlayerController = BuildPlayer(level);
+    setup.TimeLimit = bridge.timeLimit;
+    auto& bridgeLevel = level.Add<Level>(std::move(setup));
     BuildFans(finish, bridgeLevel);
     for (const float side : {-1.0f, 1.0f}) {
         auto& confetti =
@@ -241,7 +242,7 @@ void BuildSideSigns(Canvas& canvas, Input& input) {
             Art::AddImage(sign, "Arrow", Art::Icons::Play(), {.position = {side * 6, 4}, .size = Vec2{92}}, White)
                 .Object();
         if (side < 0) arrow.SetLocalEuler({0, 0, 180});
-        input.OnSelected.Add(&sign, [&sign, side](const PointerEvent& event) {
+        input.Pressed.Add(&sign, [&sign, side](const PointerEvent& event) {
             if ((event.position.x >= Screen::Width / 2) == (side > 0)) Art::Squash(sign, 0.25f);
         });
     }
@@ -251,25 +252,27 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("GlassBridge");
     Camera& camera = AddGameCamera(root, CameraOffset + Vec3{0, 0, -1.4f}, CameraAim, 54);
     camera.nearClip = 0.5f;
-    camera.Object().Add<Follower>({}, {.FollowOffset = CameraOffset,
-                                       .FollowMethod = FollowType::Lerp,
-                                       ._axes = FollowAxes::NotSideways(),
-                                       ._followAtOnce = false});
+    auto& follower = camera.Object().Add<Follower>({}, {.FollowOffset = CameraOffset,
+                                                        .FollowSpeed = Tuning::FollowSpeed,
+                                                        .FollowMethod = FollowType::Lerp,
+                                                        ._axes = FollowAxes::NotSideways(),
+                                                        ._followAtOnce = false});
     Canvas& canvas = AddGameCanvas(root);
-    auto& input = AddTouchSurface(canvas).Add<Input>();
+    SceneObject& touchSheet = AddTouchSurface(canvas);
     auto& countDown =
         AddDialTimeLimit<GlassBridgeCountDown>(canvas, {Anchor::Top, {0, -Art::HudHeight - 50}, {300, 110}});
-    BuildSideSigns(canvas, input);
     SceneObject& tapToStart = AddHint(canvas, "Tap to start, then hop on the green", "TapToStart");
+    auto& input = touchSheet.Add<Input>({._hint = tapToStart});
+    BuildSideSigns(canvas, input);
     BuildGround(root);
 
-    return root.Add<Manager>(
-        {._levelPrefabs = TemplatesFor(Bridges, BuildLevel),
-         ._inputManager = input,
-         ._countDown = countDown,
-         ._tapToStart = tapToStart},
-        {.gameType = MiniGameTypes::GlassBridge,
-         .camera = camera,
+    const LevelSetup scene{._inputManager = input, ._countDown = countDown, ._cameraFollower = follower};
+    const auto buildLevel = [scene](SceneObject & game, const Bridge& bridge) -> auto& {
+        return BuildLevel(game, bridge, scene);
+    };
+    return root.Add<GlassBridgeMinigameManager>(
+        {._levels = LevelsFor(Bridges, buildLevel)},
+        {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 40, .fogFrom = 50, .fogTo = 360}),
          .hasFailScreen = true});
