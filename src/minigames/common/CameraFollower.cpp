@@ -67,6 +67,6 @@ Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide) {
     if (!glide.cue.empty()) moving.At(glide.seconds, glide.cue);
     return camera.Object()
         .Add<Animator>()
-        .StartIn("Intro", Clip{}.X(d.x).Y(d.y).Z(d.z).Pitch(glide.pitch))
-        .OnTrigger("Move", moving, {.fade = 0});
+        .StartIn(IntroGlideKey::Intro, Clip{}.X(d.x).Y(d.y).Z(d.z).Pitch(glide.pitch))
+        .OnTrigger(IntroGlideKey::Move, moving, {.fade = 0});
 }

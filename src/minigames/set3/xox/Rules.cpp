@@ -16,7 +16,7 @@ void XoXRules::OnSymbolSelected(const std::string& symbol) {
     _tutorial->Finish();
     _xoSelectButtonGroup->SymbolSelected.Remove(this, &XoXRules::OnSymbolSelected);
     _cameraAnimEventTriggerDetector->AnimEventOccured.Add(this, &XoXRules::OnCameraEvent);
-    _cameraAnimator->SetTrigger(CameraKey::Move);
+    _cameraAnimator->SetTrigger(IntroGlideKey::Move);
     _playerHand->Initialize(symbol);
     const char aiChar = _board->Initialize(*this, symbol);
     _aiHand->Initialize(std::string(1, aiChar));

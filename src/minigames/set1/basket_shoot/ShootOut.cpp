@@ -1,18 +1,10 @@
-#include "minigames/set1/basket_shoot/Gameplay.h"
+#include "minigames/set1/basket_shoot/ShootOut.h"
 
 #include "art/Palette.h"
 
-#include "minigames/set1/basket_shoot/Manager.h"
-
 namespace BasketShoot {
-namespace {
 
-constexpr float GraceSeconds = 2.5f;  // For the baskets of balls still in the air.
-constexpr int FewBalls = 3;
-
-}  // namespace
-
-void BasketBossGameplayManager::OnFirstFrame() {
+void BasketBossGameplayManager::Begin() {
     SubscribeEvents();
     SubscribeClothColliders();
     TakeBall(0);
@@ -60,21 +52,24 @@ void BasketBossGameplayManager::Iterate() {
     if (_index >= int(_balls.size())) {
         if (_finished) return;
         RemoveBallHandlers();
-        Tween::After(Object(), GraceSeconds, [this] {
-            auto& manager = BasketBossMinigameManager::Instance();
-            if (_lastShot) {
-                manager.Finish();
-            } else {
-                manager.CancelGameTweens();
-                manager.OpenRewardedPopup();
-            }
-            _finished = true;
-        });
+        Start(LastBallsInTheAir());
         return;
     }
     TakeBall(_index);
     _currentBall->Object().SetActive(true);
     _currentBall->ScaleUp();
+}
+
+Routine BasketBossGameplayManager::LastBallsInTheAir() {
+    co_await Seconds(GraceSeconds);
+    CancelGameTweens();
+    _lastShot ? Won(WinSeconds) : Lost(0);
+    _finished = true;
+}
+
+void BasketBossGameplayManager::CancelGameTweens() {
+    Tween::CancelAllWithin(Game().Object());
+    StopRoutines();
 }
 
 void BasketBossGameplayManager::BallsRemainConditioner() {
@@ -91,7 +86,8 @@ void BasketBossGameplayManager::ScoreTriggerOnScored() {
     _scoreText->text = fmt::format("{}/{}", ++_score, Goal);
     _hoopParticleSystem->Play();
     if (_score < Goal) return;
-    BasketBossMinigameManager::Instance().Finish();
+    CancelGameTweens();
+    Won(WinSeconds);
     _finished = _lastShot = true;
     _scoreText->color = Palette::Green;
     UnSubscribeEvents();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "minigames/common/LevelGame.h"
+#include "minigames/common/TimeLimit.h"
 #include "minigames/set1/candy_match/Box.h"
 #include "minigames/set1/candy_match/Candy.h"
 
@@ -17,29 +19,28 @@ struct CandySlots {
     Ref<SceneObject> highSpot;
 };
 
+/// The camera's cue at the end of its glide in.
+NAMED_ENUM(CameraCue, AfterCamera)
+
+/// The countdown, once through every stage: each start goes on from where it stands.
+using CandyMatchTimer = TimeLimit;
+
 struct LevelSetup {
-    Ref<Engine::Camera> camera;
-    Ref<Engine::Canvas> canvas;
     Ref<CandyMatchTimer> _timer;
     Ref<CandyMatchBox> _matchBox;
-    float _timerValue = 50;
+    float _timerValue = 0;      ///< Seconds on the countdown, for every stage together.
+    float _showShapesTime = 0;  ///< Seconds that the cases stay open when a stage is laid out.
     std::vector<CandyMatchStage> _stages;
     std::vector<CandySlots> _candySlots;
     std::vector<Ref<SceneObject>> _candyPositions;  ///< At least as many as the largest stage has cases.
     Ref<SceneObject> _caseOutPos;
-    float _candiesInitMoveTime = 0.3f;
-    float _showShapesTime = 0.5f;
-    float _matchedMoveTime = 0.1f;
-    float _animLength = 0.25f;
-    int _stageMatchGoal = 3;
+    Ref<Animator> _cameraAnimator;  ///< Its glide in ends with a cue.
 };
 
-/// One level: stages of cases to pair up against one countdown.
-class CandyMatchLevelManager final : public ComponentWith<LevelSetup> {
+/// The rules of one level: stages of cases to pair up against one countdown.
+class CandyMatchLevelManager final : public ComponentWith<LevelSetup, LevelRules> {
 public:
     using ComponentWith::ComponentWith;
-    using LevelSetup::camera;
-    using LevelSetup::canvas;
 
     void Init();
     /// When the opening camera move is over.
@@ -47,11 +48,14 @@ public:
 
     SceneObject& initialCandies() const { return *_stages.front().candiesInBox; }
 
-    Event<bool> OnFinished;
+    /// With whether the level was won.
+    Event<bool>& OnFinished = Decided;
     /// A matched candy has landed in this slot.
     Event<SceneObject&> OnCandySlotted;
 
 private:
+    void Begin() override { Init(); }
+
     Routine PrepareStage();
     void ShowCase(CandyMatchCandy& candy, SceneObject& spot);
     void CaseOpened(CandyMatchCandy& candy);
@@ -72,8 +76,10 @@ private:
     int _arrivals = 0;
     bool _isShowTime = false;
     bool _isMatching = false;
-    bool _finished = false;
     std::vector<Ref<CandyMatchCandy>> _tempList;
 };
+
+/// Open the cases two at a time and pair up the candies before the time runs out.
+using CandyMatchMinigameManager = LevelGame;
 
 }  // namespace CandyMatch

@@ -1,16 +1,13 @@
-#include "minigames/set1/candy_match/Level.h"
+#include "minigames/set1/candy_match/Pairs.h"
+
+#include "minigames/common/CameraFollower.h"
 
 namespace CandyMatch {
-namespace {
-
-constexpr float BoxChangeSeconds = 1.5f;
-constexpr float TumbleHeight = 1.6f;
-
-}  // namespace
 
 void CandyMatchLevelManager::Init() {
-    _timer->SetTimer(_timerValue);
-    _timer->OnTimerCompleted.Add(this, &CandyMatchLevelManager::FinishGame);
+    _timer->Initialize(_timerValue);
+    _timer->RanOut.Add(this, [this] { FinishGame(false); });
+    _cameraAnimator->SetTrigger(IntroGlideKey::Move);
 }
 
 void CandyMatchLevelManager::OnAfterCamera() {
@@ -47,6 +44,13 @@ Routine CandyMatchLevelManager::PrepareStage() {
     }
     _currentStage.candies = shuffled;
     for (std::size_t i = 0; i < shuffled.size(); ++i) ShowCase(*shuffled[i], *_candyPositions.at(i));
+
+    // The show: the cases land and open, stay open a moment, and shut; then the countdown goes on.
+    co_await Seconds(AnimSeconds + _showShapesTime);
+    for (const auto& candy : shuffled) candy->CloseCase(true);
+    co_await Seconds(AnimSeconds);
+    _timer->Resume();
+    _isShowTime = false;
 }
 
 void CandyMatchLevelManager::ShowCase(CandyMatchCandy& candy, SceneObject& spot) {
@@ -58,21 +62,14 @@ void CandyMatchLevelManager::ShowCase(CandyMatchCandy& candy, SceneObject& spot)
 
     // It tumbles out of the box: over in a somersault, down onto its spot.
     SceneObject& shell = candy.Object().GetChild("Shell");
-    Tween::Value(shell, 0.0f, 1.0f, _candiesInitMoveTime, [&shell](float t) {
+    Tween::Value(shell, 0.0f, 1.0f, CandiesInitMoveSeconds, [&shell](float t) {
         shell.SetLocalPosition({0, TumbleHeight * 4 * t * (1 - t), 0});
         shell.SetLocalEuler({-360 * t, 0, 0});
     });
-    Tween::Move(candy.Object(), spot.Position(), _candiesInitMoveTime).Ease(Ease::OutQuad).OnComplete([this, &candy] {
+    Tween::Move(candy.Object(), spot.Position(), CandiesInitMoveSeconds).Ease(Ease::OutQuad).OnComplete([this, &candy] {
         candy.OpenCase(false);
         candy.OnCaseOpened.Add(this, &CandyMatchLevelManager::CaseOpened);
         candy.OnCaseClosed.Add(this, &CandyMatchLevelManager::CaseClosed);
-    });
-    Tween::After(Object(), _animLength + _showShapesTime, [this, &candy] {
-        candy.CloseCase(true);
-        Tween::After(Object(), _animLength, [this] {
-            _timer->StartTimer();
-            _isShowTime = false;
-        });
     });
 }
 
@@ -99,7 +96,7 @@ void CandyMatchLevelManager::CaseOpened(CandyMatchCandy& candy) {
         VibrationManager::Vibrate(HapticTypes::Warning);
         _firstOpenedCandy->CloseCase(false);
         candy.CloseCase(false);
-        Tween::After(Object(), _animLength * 2, [this] { SetInputs(true); });
+        Tween::After(Object(), AnimSeconds * 2, [this] { SetInputs(true); });
         return;
     }
     _isMatching = true;
@@ -112,10 +109,10 @@ void CandyMatchLevelManager::Match(const CandySlots& slot) {
     _arrivals = 0;
     for (CandyMatchCandy* candy : {_firstOpenedCandy.Get(), _secondOpenedCandy.Get()}) {
         SceneObject& inner = candy->InnerCandy();
-        Tween::Move(inner, slot.highSpot->Position(), _matchedMoveTime)
+        Tween::Move(inner, slot.highSpot->Position(), MatchedMoveSeconds)
             .Ease(Ease::OutQuad)
             .OnComplete([candy] { candy->CloseCase(false); })
-            .Then(Tween::Move(inner, slot.slot->Position(), _matchedMoveTime).Ease(Ease::InQuad))
+            .Then(Tween::Move(inner, slot.slot->Position(), MatchedMoveSeconds).Ease(Ease::InQuad))
             .OnComplete([this, &inner, target = slot.slot] {
                 VibrationManager::Vibrate(HapticTypes::SoftImpact);
                 inner.SetActive(false);
@@ -132,16 +129,16 @@ void CandyMatchLevelManager::Matched() {
         SetInputs(true);
         _isMatching = false;
         _firstOpenedCandy = {};
-        if (++_matchedCounter >= _stageMatchGoal) Start(PrepareStage());
+        if (++_matchedCounter >= StageMatchGoal) Start(PrepareStage());
     });
 }
 
 Tween CandyMatchLevelManager::ClearAway(CandyMatchCandy& candy) {
     candy.SetActiveInputs(false);
     SceneObject& object = candy.Object();
-    Tween::TurnLocal(object, Axis::Up, 200, _matchedMoveTime);
+    Tween::TurnLocal(object, Axis::Up, 200, MatchedMoveSeconds);
     // Off the table it is gone for good, and takes no touch.
-    return Tween::Move(object, _caseOutPos->Position(), _matchedMoveTime).Ease(Ease::InQuad).OnComplete([&object] {
+    return Tween::Move(object, _caseOutPos->Position(), MatchedMoveSeconds).Ease(Ease::InQuad).OnComplete([&object] {
         object.SetActive(false);
     });
 }
@@ -159,11 +156,11 @@ void CandyMatchLevelManager::SetInputs(bool active) {
 }
 
 void CandyMatchLevelManager::FinishGame(bool isWon) {
-    if (std::exchange(_finished, true)) return;
+    if (HasOutcome()) return;
     CancelTween();
-    _timer->StopTimer();
-    _timer->OnTimerCompleted.Remove(this, &CandyMatchLevelManager::FinishGame);
-    OnFinished(isWon);
+    _timer->Stop();
+    _timer->RanOut.RemoveAll(this);
+    Finish(isWon);
 }
 
 void CandyMatchLevelManager::CancelTween() {

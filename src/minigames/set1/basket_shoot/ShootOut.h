@@ -2,6 +2,8 @@
 
 #include "engine/input/FingerSwipe.h"
 #include "engine/physics/Cloth.h"
+#include "minigames/common/LevelGame.h"
+#include "minigames/common/Touch.h"
 #include "minigames/set1/basket_shoot/Hoop.h"
 
 namespace BasketShoot {
@@ -17,25 +19,26 @@ struct GameplaySetup {
     Ref<Cloth> _cloth;
 };
 
-/// Hands the balls to the swipe one at a time, counts the baskets and tells the manager how it ended.
-class BasketBossGameplayManager final : public ComponentWith<GameplaySetup> {
+/// The rules: hands the balls to the swipe one at a time and counts the baskets; five before the balls run out win.
+class BasketBossGameplayManager final : public ComponentWith<GameplaySetup, LevelRules> {
 public:
-    static constexpr int Goal = 5;
-
     using ComponentWith::ComponentWith;
 
 private:
-    void OnFirstFrame() override;
+    void Begin() override;
 
     void SubscribeEvents();
     void UnSubscribeEvents();
     void SubscribeClothColliders();
     void Iterate();
+    Routine LastBallsInTheAir();
     void BallsRemainConditioner();
     void SwipeUnSubscribe();
     void ScoreTriggerOnScored();
     void RemoveBallHandlers();
     void TakeBall(int index);
+    /// The game's own tweens and waits, and no one else's: the HUD, the balloons and the haptics keep theirs.
+    void CancelGameTweens();
 
     Ref<BasketballBehaviour> _currentBall;
     int _index = 0;
@@ -44,5 +47,10 @@ private:
     bool _finished = false;
     bool _lastShot = false;
 };
+
+/// The one scene's manager: it only relays the end.
+using BasketBossMinigameManager = LevelGame;
+/// The player's fingers on the court. Nothing listens to them but the hint: the shots come from the swipe.
+using BasketBossInputManager = Touch;
 
 }  // namespace BasketShoot
