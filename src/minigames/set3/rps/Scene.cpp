@@ -136,7 +136,7 @@ HeartRow& BuildHearts(Canvas& canvas, std::string name, std::string owner, int c
 
 SceneObject& BuildTurnSign(Canvas& canvas) {
     SceneObject& sign = *Art::AddPill(canvas.Object(), "YourThrow", "Your throw!",
-                                      {Anchor::Bottom, {0, Art::BannerHeight + 150}, {360, 96}}, Palette::Sun)
+                                      {Anchor::Bottom, {-190, Art::BannerHeight + 540}, {360, 96}}, Palette::Sun)
                              .Object()
                              .Parent();
     Art::Animate(sign, Clip{}.Scale(Curve::Swing(1, 1.06f, 1)));
