@@ -13,6 +13,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
         CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<ObjectStackTower>(),
     }};

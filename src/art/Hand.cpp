@@ -28,10 +28,12 @@ void AddJointed(SceneObject& root, std::string name, const Material& cloth, Vec3
     Add(tip, Capsule{radius * 0.96f, length * 0.75f + radius}, cloth, {{0, length * 0.37f, 0}});
 }
 
-/// The angles of every joint, as tracks from `from` to `to`.
-Clip Shaped(const HandShape& from, const HandShape& to, float seconds, bool left) {
+/// The angles of every joint, as tracks from `from` to `to`, starting at `start`.
+Clip Shaped(const HandShape& from, const HandShape& to, float seconds, bool left, float start = 0) {
     const float side = left ? -1.0f : 1.0f;
-    const auto curve = [seconds](float a, float b) { return seconds > 0 ? Curve{{0, a}, {seconds, b}} : Curve{b}; };
+    const auto curve = [seconds, start](float a, float b) {
+        return seconds > 0 ? Curve{{start, a}, {start + seconds, b}} : Curve{b};
+    };
     Clip clip;
     for (int i = 0; i < 4; ++i) {
         const float lean = (float(i) - 1.5f) * side;
@@ -76,6 +78,21 @@ Clip HandClip(const HandShape& shape, bool left) { return Shaped(shape, shape, 0
 
 Clip HandClip(const HandShape& from, const HandShape& to, float seconds, bool left) {
     return Shaped(from, to, seconds, left);
+}
+
+Clip HandShakeClip(const HandShape& shown, const HandShake& shake, bool left) {
+    const float open = shake.ShownAt() - shake.openSeconds;
+    Clip clip = Shaped(HandShape::Fist(), shown, shake.openSeconds, left, open);
+    std::vector<Curve::Key> pitch{{0, 0}};
+    std::vector<Curve::Key> rise{{0, 0}};
+    for (int i = 0; i < shake.shakes; ++i) {
+        const float top = (float(i) + 0.45f) * shake.beat;
+        pitch.push_back({top, shake.lift});
+        pitch.push_back({shake.FallsAt(i), 0});
+        rise.push_back({top, 0.08f});
+        rise.push_back({shake.FallsAt(i), 0});
+    }
+    return clip.On("Hand").Pitch(Curve{std::move(pitch)}).Y(Curve{std::move(rise)});
 }
 
 }  // namespace Art

@@ -39,4 +39,19 @@ Clip HandClip(const HandShape& shape, bool left = false);
 /// From one shape to another over `seconds`, then held.
 Clip HandClip(const HandShape& from, const HandShape& to, float seconds, bool left = false);
 
+/// The count of a hand game: a fist rises and falls at the wrist a number of times, and on the last fall it opens
+/// into the shape it shows, which it then holds.
+struct HandShake {
+    int shakes = 3;
+    float beat = 0.4f;          ///< Seconds of one rise and fall.
+    float lift = 32;            ///< Degrees the fist rises, toward the back of the hand.
+    float openSeconds = 0.12f;  ///< From the fist to the shape shown.
+    float FallsAt(int shake) const { return (float(shake) + 1) * beat; }
+    /// When the shape is shown, at the end of the last fall.
+    float ShownAt() const { return FallsAt(shakes - 1); }
+};
+
+/// Moves the part "Hand" and the fingers. Each fall can be cued with `FallsAt`.
+Clip HandShakeClip(const HandShape& shown, const HandShake& shake = {}, bool left = false);
+
 }  // namespace Art

@@ -33,12 +33,26 @@ protected:
         }
         EXPECT_GE(hits, chancy ? 3 : seeds);
     }
+
+    /// Where only chance decides, a loss comes on some seeds, and every play ends.
+    static void ExpectSomeLoss() {
+        constexpr int Seeds = 16;
+        bool lost = false;
+        for (int seed = 1; seed <= Seeds && !lost; ++seed) {
+            const Outcome outcome = Start(std::uint64_t(seed)).Play(Bot::lose);
+            EXPECT_NE(outcome, Outcome::Open) << "seed " << seed;
+            lost = outcome == Outcome::Lost;
+        }
+        EXPECT_TRUE(lost) << "no loss in " << Seeds << " seeds";
+    }
 };
 
 TEST_P(EveryLevel, IsWonByGoodPlay) { ExpectOutcome(Bot::win, Outcome::Won); }
 
 TEST_P(EveryLevel, IsLostByBadPlay) {
-    if (!Bots::Of(GetParam().game).lose) GTEST_SKIP() << "It can't be lost";
+    const Bots& bots = Bots::Of(GetParam().game);
+    if (!bots.lose) GTEST_SKIP() << "It can't be lost";
+    if (bots.luckOnly) return ExpectSomeLoss();
     ExpectOutcome(Bot::lose, Outcome::Lost);
 }
 

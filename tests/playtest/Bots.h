@@ -23,6 +23,9 @@ struct Bots {
     Script win;
     Script lose;          ///< None when the game can't be lost.
     bool chancy = false;  ///< Chance can beat good play, or save bad play.
+    /// Chance alone decides: no play changes the odds, so the bot that means to lose loses only when chance falls
+    /// that way, and on a level tuned to be won, seldom.
+    bool luckOnly = false;
 
     /// Throws when the game has none.
     static const Bots& Of(MiniGameTypes game);

@@ -56,6 +56,6 @@ PushButton& AddPushButton(SceneObject& parent, std::string name, const PushButto
         .OnTrigger(PushButtonKey::Lit, Clip{}.Scale({{0, 0.8f}, {GlowSeconds, 1.1f}, {GlowSeconds * 2, 1}}))
         .OnTrigger(PushButtonKey::Dim, Clip{}.Scale({{0, 1}, {GlowSeconds, 0.01f}}));
     button.Add<Collider>({.volume = Volume::Cylinder(r * 1.25f, r * 1.1f), .centre = {0, r * 0.55f, 0}});
-    Touch& touch = button.Add<Touch>();
+    Touch& touch = button.Add<Touch>({._hint = look.hint});
     return button.Add<PushButton>({._touch = touch, ._cap = capAnimator, ._glow = glowAnimator, ._mark = mark});
 }

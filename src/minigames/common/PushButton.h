@@ -39,6 +39,7 @@ struct PushButtonLook {
     Color base = Palette::Cream;
     TexturePtr mark;  ///< Drawn on the cap, facing up; none leaves it plain.
     Color markColor = Palette::White;
+    Ref<SceneObject> hint;  ///< Switched off at the button's first press.
 };
 
 /// A button standing on `pose`, its cap facing up (+y), with a collider a finger can press.
