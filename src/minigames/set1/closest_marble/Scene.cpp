@@ -9,20 +9,21 @@ namespace {
 using namespace Palette;
 using namespace Tuning;
 
-const Vec3 NormalView{0, 3.4f, -5.6f};
-const Vec3 NormalAim{0, 0.2f, 4.2f};
-const Vec3 ZoomView{0, 3.1f, 1.2f};
-const Vec3 ZoomAim{0, 0, 7};
+const Vec3 NormalView{0, 4.3f, -6.6f};
+const Vec3 NormalAim{0, 0, 4.6f};
+const Vec3 ZoomView{0, 5.2f, 0.2f};
+const Vec3 ZoomAim{0, 0, 6.4f};
 
 constexpr float RailHeight = 0.22f;
 constexpr float RailWidth = 0.16f;
 constexpr float StopHeight = 0.9f;
 constexpr float LaneLength = BackStop - LaneStart;
 
-constexpr float BuddyScale = 0.8f;
-const Vec3 BuddyPlace{-0.95f, 0, -0.6f};
+constexpr float LossGlideSeconds = 0.4f;
+constexpr float BuddyScale = 0.7f;
+const Vec3 BuddyPlace{-0.9f, 0, -0.3f};
 constexpr float GloveScale = 0.45f;
-const Pose GlovePose{{0.45f, 1.2f, -2.6f}, {75, 0, 0}, GloveScale};
+const Pose GlovePose{{0.42f, 2.3f, -3.7f}, {70, 0, 0}, GloveScale};
 
 const Color Asphalt = Mix(Palette::Sky, Ink, 0.45f);
 const Color Chalk = Lighter(Cream, 0.3f);
@@ -80,7 +81,7 @@ void BuildSchoolyard(SceneObject& root) {
     Art::Add(yard, Art::Ring{0.5f, 0.03f}, Material{Palette::Sun}.Matte().NoShadow(),
              {{2.9f, 0, 2.5f}, {}, {1, 0.1f, 1}});
 
-    SceneObject& school = yard.AddChild("School", {{0, 0, 22}});
+    SceneObject& school = yard.AddChild("School", {{0, 0, 27}});
     Art::Add(school, Art::Box{{26, 8, 3}, 0.1f}, Material{Coral, Pattern::Checks(Darker(Coral, 0.12f), 0.35f)}.Matte(),
              {{0, 4, 0}});
     Art::Add(school, Art::Box{{27, 0.6f, 3.6f}, 0.1f}, Cream, {{0, 8.2f, 0}});
@@ -185,7 +186,7 @@ ClosestMarble_BuddyBehaviour& BuildBuddy(SceneObject& root, SceneObject& freePar
 }
 
 Animator& AnimateGlove(SceneObject& glove) {
-    constexpr float Low = -1.4f;
+    constexpr float Low = -2.6f;
     constexpr float Release = 0.2f;
     const auto shape = [](const Art::HandShape& from, const Art::HandShape& to, float seconds) {
         return Art::HandClip(from, to, seconds);
@@ -214,7 +215,7 @@ ClosestMarble_PlayerBehaviour& BuildPlayerHand(SceneObject& root, SceneObject& f
     SceneObject& glove = Art::AddHand(root, "PlayerHand", {.cuff = Blue, .sleeve = Palette::Sun}, GlovePose);
     Animator& animator = AnimateGlove(glove);
     SceneObject& holder = AddHolder(glove.GetChild("Hand"), "Holding", {0, 0.42f, -0.35f}, GloveScale);
-    SceneObject& target = root.AddChild("PlayerAim", {{0, 1.5f, 3}});
+    SceneObject& target = root.AddChild("PlayerAim", {{0, 2.4f, 3}});
     std::vector<Ref<ClosestMarble_BallMovement>> balls;
     for (const char* name : {"Marble1", "Marble2"}) {
         ClosestMarble_BallMovement& ball = BuildMarble(holder, name, MarbleGlass, target);
@@ -261,9 +262,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                    {._winSeconds = EndSeconds, ._lossSeconds = EndSeconds});
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.3f, BackStop - 1.5f}, {}, 1.4f});
     Art::Peg& peg = buddy.Object().Get<Art::Peg>();
-    rules.Decided.Add(&root, [&confetti, &peg](bool won) {
-        if (won) confetti.Play();
+    rules.Decided.Add(&root, [&confetti, &peg, &camera, &normal](bool won) {
         peg.GetAnimator().SetTrigger(won ? "Sulk" : "Victory");
+        if (won) return confetti.Play();
+        // Back to the whole lane, where the short marks and the cheering buddy are.
+        camera.Object().SetParent(normal, Keep::WorldPose);
+        Tween::CancelAll(camera.Object());
+        Tween::MoveLocal(camera.Object(), {}, LossGlideSeconds).Ease(Ease::InOutSine);
+        Tween::RotateLocal(camera.Object(), {}, LossGlideSeconds).Ease(Ease::InOutSine);
     });
     return root.Add<ClosestMarble_MinigameManager>(
         {._rules = rules},

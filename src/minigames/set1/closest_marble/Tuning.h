@@ -11,16 +11,16 @@ inline constexpr float NextStageSeconds = 1;   ///< From a judged marble to the 
 inline constexpr float EndSeconds = 0.5f;      ///< From the end to the finish, or to the second chance.
 
 // The flick.
-inline constexpr float FingerToPower = 2600;  ///< Power for a drag up the whole screen's height.
+inline constexpr float FingerToPower = 3000;  ///< Power for a drag up the whole screen's height.
 inline constexpr float MinPower = 120;        ///< A release under this throws nothing.
-inline constexpr float MaxPower = 900;        ///< The most that a flick gives.
+inline constexpr float MaxPower = 1050;       ///< The most that a flick gives.
 
 // The buddy's throw, drawn between these.
 inline constexpr float BuddyMinPower = 330;
-inline constexpr float BuddyMaxPower = 560;
+inline constexpr float BuddyMaxPower = 700;
 
 // The marbles.
-inline constexpr float MarbleRadius = 0.14f;  ///< Metres.
+inline constexpr float MarbleRadius = 0.11f;  ///< Metres.
 inline constexpr float MarbleMass = 1;
 inline constexpr float MarbleDrag = 1.2f;       ///< Of its speed, a second, so that it rests within a few seconds.
 inline constexpr float MarbleSpinDrag = 1.6f;   ///< Of its spin, a second.
@@ -32,7 +32,7 @@ inline constexpr float LaneLeftBelow = 0.6f;    ///< Metres under the lane's top
 // The lane, along z at x = 0 with its top at height 0.
 inline constexpr Layer LaneLayer = Layer(11);
 inline constexpr float LaneHalfWidth = 1.25f;  ///< Metres, inside the rails.
-inline constexpr float LaneStart = -2.4f;      ///< Of its near end.
+inline constexpr float LaneStart = -4.5f;      ///< Of its near end.
 inline constexpr float BackStop = 9;           ///< Of the back stop's face.
 
 }  // namespace ClosestMarble::Tuning
