@@ -68,7 +68,6 @@ void ClosestMarble_Gameplay::EvaluateResult() {
 void ClosestMarble_Gameplay::PutCameraUnder(SceneObject& parent) {
     SceneObject& camera = _gameCamera->Object();
     if (camera.Parent() == &parent) return;
-    // It glides from where it was into the parent's pose.
     camera.SetParent(parent, Keep::WorldPose);
     Tween::CancelAll(camera);
     Tween::MoveLocal(camera, {}, CameraGlideSeconds).Ease(Ease::InOutSine);

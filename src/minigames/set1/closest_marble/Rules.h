@@ -32,6 +32,8 @@ public:
     void EvaluateResult();
     void CloseTutorial() { _tutorial->SetActive(false); }
     void LevelFinished(bool won) { Finish(won); }
+    /// The camera glides from where it is into the parent's pose.
+    void PutCameraUnder(SceneObject& parent);
 
     /// 0 while the buddy's marble is judged, then 1 and 2 for the player's.
     int stageIndex = 0;
@@ -41,7 +43,6 @@ public:
 
 private:
     void Begin() override { InitGameplay(); }
-    void PutCameraUnder(SceneObject& parent);
 
     Ref<SceneObject> _currentBall;
 };

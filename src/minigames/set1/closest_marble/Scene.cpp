@@ -19,7 +19,6 @@ constexpr float RailWidth = 0.16f;
 constexpr float StopHeight = 0.9f;
 constexpr float LaneLength = BackStop - LaneStart;
 
-constexpr float LossGlideSeconds = 0.4f;
 constexpr float BuddyScale = 0.7f;
 const Vec3 BuddyPlace{-0.9f, 0, -0.3f};
 constexpr float GloveScale = 0.45f;
@@ -262,14 +261,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                    {._winSeconds = EndSeconds, ._lossSeconds = EndSeconds});
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.3f, BackStop - 1.5f}, {}, 1.4f});
     Art::Peg& peg = buddy.Object().Get<Art::Peg>();
-    rules.Decided.Add(&root, [&confetti, &peg, &camera, &normal](bool won) {
+    rules.Decided.Add(&root, [&confetti, &peg, &rules, &normal](bool won) {
         peg.GetAnimator().SetTrigger(won ? "Sulk" : "Victory");
-        if (won) return confetti.Play();
-        // Back to the whole lane, where the short marks and the cheering buddy are.
-        camera.Object().SetParent(normal, Keep::WorldPose);
-        Tween::CancelAll(camera.Object());
-        Tween::MoveLocal(camera.Object(), {}, LossGlideSeconds).Ease(Ease::InOutSine);
-        Tween::RotateLocal(camera.Object(), {}, LossGlideSeconds).Ease(Ease::InOutSine);
+        // A loss goes back to the whole lane, where the short marks and the cheering buddy are.
+        won ? confetti.Play() : rules.PutCameraUnder(normal);
     });
     return root.Add<ClosestMarble_MinigameManager>(
         {._rules = rules},
