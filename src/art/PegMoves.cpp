@@ -99,4 +99,30 @@ PegMove Sulk() {
     return {clip.Loop(), Mood::Worry};
 }
 
+PegMove AimThrow() {
+    constexpr float Sway = 1.4f;
+    Clip clip;
+    clip.On("Body").Y(-0.06f);
+    clip.On("Torso").Pitch(Curve::Swing(14, 18, Sway));
+    clip.On("Head").Pitch(-12);
+    clip.On("ArmR").Pitch(Curve::Swing(62, 70, Sway)).Roll(12);
+    clip.On("ArmL").Pitch(-35).Roll(-38);
+    clip.On("LegL").Pitch(-18).On("LegR").Pitch(14);
+    return {clip.Loop(), Mood::Strain};
+}
+
+PegMove Throw(Cue release) {
+    constexpr float Back = 0.16f, Through = ThrowRelease + 0.22f, End = 0.9f;
+    Clip clip;
+    clip.On("Body").Y({{0, -0.06f}, {Back, -0.1f}, {ThrowRelease, -0.02f}, {End, 0}});
+    clip.On("Torso").Pitch({{0, 16}, {Back, 20}, {ThrowRelease, 26}, {Through, 12}, {End, 6}});
+    clip.On("Head").Pitch({{0, -12}, {ThrowRelease, -16}, {End, -6}});
+    clip.On("ArmR").Pitch({{0, 66}, {Back, 80}, {ThrowRelease, -22}, {Through, -105}, {End, -95}}).Roll(12);
+    clip.On("ArmL").Pitch({{0, -35}, {ThrowRelease, 10}, {End, 0}}).Roll({{0, -38}, {End, -28}});
+    clip.On("LegL").Pitch({{0, -18}, {ThrowRelease, -28}, {End, -8}});
+    clip.On("LegR").Pitch({{0, 14}, {ThrowRelease, 24}, {End, 6}});
+    clip.At(ThrowRelease, std::move(release));
+    return {clip, Mood::Joy};
+}
+
 }  // namespace Art::PegMoves

@@ -17,5 +17,11 @@ PegMove Topple(float delay = 0);
 PegMove Cheer();
 PegMove Wave();
 PegMove Sulk();
+/// Crouched, the right arm drawn back to throw underarm, and swaying a little while it aims.
+PegMove AimThrow();
+/// From the aim, the right arm swings through and lets go `ThrowRelease` seconds in, when the clip gives `release`;
+/// then it follows through and holds.
+PegMove Throw(Cue release);
+inline constexpr float ThrowRelease = 0.34f;
 
 }  // namespace Art::PegMoves
