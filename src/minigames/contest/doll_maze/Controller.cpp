@@ -2,17 +2,6 @@
 
 namespace DollMaze {
 
-void Doll::Looking_Start() {
-    const float ahead = _head->LocalEuler().y;
-    _head->SetLocalEuler({0, ahead - _angle / 2, 0});
-    Tween::TurnLocal(*_head, Axis::Up, _angle, _duration).Ease(Ease::InOutCubic).PingPong();
-}
-
-void Doll::Fire() {
-    _radarObject->SetActive(false);
-    _fireObject->SetActive(true);
-}
-
 void Controller::Init(int levelIndex) {
     _joystick->OnFirstTouch.Add(this, &Controller::CloseTutorial);
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
@@ -56,58 +45,4 @@ void Controller::FailGame() {
     Lost(Tuning::LossSeconds);
 }
 
-namespace Triggers {
-
-void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    if (!_rules) return;
-    if (other.Object().Find<FinishTrigger>()) _rules->FinishGame();
-    if (auto* seen = other.Object().Find<DollTrigger>()) {
-        seen->Doll().Fire();
-        _rules->FailGame();
-    }
-}
-
-}  // namespace Triggers
-
-namespace Player {
-
-void PlayerController::Movement_Enabled() {
-    JoystickPlayer::Movement_Enabled();
-    _joystick->TouchStarted.Add(this, &PlayerController::SneakOff);
-    _joystick->TouchEnded.Add(this, &PlayerController::SneakOn);
-}
-
-void PlayerController::Movement_Disabled() {
-    JoystickPlayer::Movement_Disabled();
-    _joystick->TouchStarted.Remove(this, &PlayerController::SneakOff);
-    _joystick->TouchEnded.Remove(this, &PlayerController::SneakOn);
-}
-
-void PlayerController::Finished() {
-    _characterController->SetEnabled(false);
-    Movement_Disabled();
-    _animationController->RunAnim();
-}
-
-void PlayerController::SneakOn() {
-    if (_sneakOn) return;
-    _sneakOn = true;
-    VibrationManager::Vibrate(HapticTypes::MediumImpact);
-    _playerTrigger->SetActive(false);
-    _sneakParticle->SetActive(true);
-    _playerModel->SetActive(false);
-    _sneakObject->SetActive(true);
-}
-
-void PlayerController::SneakOff() {
-    if (!_sneakOn) return;
-    _sneakOn = false;
-    _playerTrigger->SetActive(true);
-    VibrationManager::Vibrate(HapticTypes::Selection);
-    _sneakParticle->SetActive(false);
-    _sneakObject->SetActive(false);
-    _playerModel->SetActive(true);
-}
-
-}  // namespace Player
 }  // namespace DollMaze
