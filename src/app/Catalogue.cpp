@@ -8,6 +8,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<GlassBridge>(),
         CatalogueEntry<TugOfWar>(),
         CatalogueEntry<SimonSays>(),
+        CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
         CatalogueEntry<XoX>(),
