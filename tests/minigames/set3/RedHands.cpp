@@ -74,5 +74,112 @@ Routine Lose(Player& player) {
 
 const Listed<Bots> bots{{Game, Win, Lose}};
 
+/// A duel past its first slap, which always lands, with touches counting again.
+struct Duel {
+    Playtest game{Game};
+    RedHands_Gameplay& rules = game.Get<RedHands_Gameplay>();
+    RedHands_EnemyTimer& clock = game.Get<RedHands_EnemyTimer>();
+
+    void Swipe() { game.Do(RedHands::Swipe(game.GetPlayer())); }
+    void WaitForInput() {
+        ASSERT_TRUE(game.RunUntil([this] { return rules.inputEnabled; }, 5));
+    }
+    /// Holds the band's marker at a point, whatever the clock does.
+    void HoldMarker(float percentage) {
+        game.FrameStarting.Add(&game, [this, percentage] { clock.currentPercentage = percentage; });
+    }
+    void FirstSlap() {
+        WaitForInput();
+        Swipe();
+    }
+};
+
+TEST(RedHands, TheFirstSlapLandsWhereverTheBandIsAndTheBandRunsAfterIt) {
+    for (const float marker : {0.0f, 50.0f}) {
+        Duel duel;
+        duel.WaitForInput();
+        EXPECT_FALSE(duel.clock.timerActivated) << marker;
+        duel.clock.currentPercentage = marker;
+        duel.game.RunFor(1);
+        EXPECT_FALSE(duel.clock.willDodge) << "a stopped clock never watches, at " << marker;
+        duel.Swipe();
+        EXPECT_EQ(duel.rules.enemyLive(), Tuning::MaxHeart - 1) << marker;
+        EXPECT_EQ(duel.rules.currentAttacker, RedHandsChar::Player) << "a landed slap keeps the attack";
+        EXPECT_FALSE(duel.game.Shows("Tutorial")) << "the tutorial goes with the slap";
+        duel.WaitForInput();
+        EXPECT_TRUE(duel.clock.timerActivated);
+    }
+}
+
+TEST(RedHands, ASlapWhileTheRivalWatchesCostsNoHeartAndPassesTheTurn) {
+    Duel duel;
+    duel.FirstSlap();
+    duel.HoldMarker(Tuning::DodgeAreaStart + Tuning::DodgeAreaLength / 2);
+    duel.WaitForInput();
+    ASSERT_TRUE(duel.clock.willDodge);
+    duel.game.RunFor(0.3f);
+    EXPECT_TRUE(duel.game.GetPlayer().Find("RivalHands/Right").Position().y > WaryHeight)
+        << "the watching pose is there to be seen";
+    duel.Swipe();
+    EXPECT_EQ(duel.rules.enemyLive(), Tuning::MaxHeart - 1);
+    EXPECT_EQ(duel.rules.playerLive(), Tuning::MaxHeart);
+    duel.game.RunFor(Tuning::NextStageSeconds + 0.1f);
+    EXPECT_EQ(duel.rules.currentAttacker, RedHandsChar::Enemy);
+    EXPECT_TRUE(duel.game.Shows("TheirSlap"));
+}
+
+TEST(RedHands, SwipesCountOnlyOnceAStageHasSettled) {
+    Duel duel;
+    duel.FirstSlap();
+    duel.HoldMarker(0);
+    duel.game.RunFor(0.5f);
+    duel.Swipe();
+    EXPECT_EQ(duel.rules.enemyLive(), Tuning::MaxHeart - 1) << "dropped while the last slap's outcome shows";
+    duel.WaitForInput();
+    duel.Swipe();
+    EXPECT_EQ(duel.rules.enemyLive(), Tuning::MaxHeart - 2);
+}
+
+/// Passes the turn to the rival with a slap into its watching hand, and waits for its warning.
+void ToWarning(Duel& duel) {
+    duel.FirstSlap();
+    duel.HoldMarker(Tuning::DodgeAreaStart + 1);
+    duel.WaitForInput();
+    duel.Swipe();
+    ASSERT_TRUE(duel.game.RunUntil([&] { return Warned(duel.game.GetPlayer()); }, 8));
+}
+
+TEST(RedHands, TheFirstWarningWaitsForThePullAndLaterOnesStrikeAfterTheirTime) {
+    Duel duel;
+    ToWarning(duel);
+    EXPECT_TRUE(duel.game.Shows("Tutorial/DodgeTip"));
+    duel.game.RunFor(Tuning::AttackAfterWarningGap * 3);
+    EXPECT_TRUE(Warned(duel.game.GetPlayer())) << "the first strike waits";
+    EXPECT_EQ(duel.rules.playerLive(), Tuning::MaxHeart);
+    duel.Swipe();
+    EXPECT_EQ(duel.rules.playerLive(), Tuning::MaxHeart);
+    EXPECT_FALSE(duel.game.Shows("Tutorial"));
+    duel.game.RunFor(Tuning::NextStageSeconds + 0.1f);
+    EXPECT_EQ(duel.rules.currentAttacker, RedHandsChar::Player) << "a pull passes the turn back";
+
+    // Back to the rival, whose second warning strikes by itself.
+    duel.WaitForInput();
+    duel.Swipe();
+    ASSERT_TRUE(duel.game.RunUntil([&] { return Warned(duel.game.GetPlayer()); }, 8));
+    double shownFor = 0;
+    while (Warned(duel.game.GetPlayer()) && duel.rules.playerLive() == Tuning::MaxHeart) {
+        duel.game.Step();
+        shownFor += Time::Step;
+    }
+    EXPECT_NEAR(shownFor, Tuning::AttackAfterWarningGap, 0.05) << "the warning shows until the strike";
+    EXPECT_EQ(duel.rules.playerLive(), Tuning::MaxHeart - 1);
+    EXPECT_EQ(duel.rules.currentAttacker, RedHandsChar::Enemy) << "a landed strike keeps the attack";
+    // The row loses its last heart first.
+    const auto& hearts = World::Current().Root().FindChild("PlayerHearts")->Get<HeartRow>().Hearts();
+    for (int i = 0; i < Tuning::MaxHeart; ++i) {
+        EXPECT_EQ(hearts[std::size_t(i)]->IsIn(HeartKey::Hurt), i == Tuning::MaxHeart - 1) << i;
+    }
+}
+
 }  // namespace
 }  // namespace RedHands

@@ -17,22 +17,22 @@ struct Spot {
     float pitch = 0;
 };
 
-// The player's hands point their fingers to +z, the rival's to -z. The player's left hand and the rival's right
-// hand meet in the lane at +x, the rival's left hand and the player's right hand in the lane at -x.
-constexpr Spot PlayerLeftRest{{2.1f, 0.2f, -3.3f}};
-constexpr Spot PlayerLeftHover{{Lane, 1.5f, -2.3f}, 25};
-constexpr Spot PlayerLeftSlap{{Lane, 0.62f, -0.45f}, 4};
-constexpr Spot PlayerRightRest{{-2.1f, 0.2f, -3.3f}};
-constexpr Spot PlayerRightOut{{-Lane, 0.2f, -1.55f}};
-constexpr Spot PlayerRightSnatched{{-1.7f, 1.0f, -3.5f}, -30};
+// The player's hands point their fingers to +z, the rival's to -z; +x is to the player's right. The player's left
+// hand and the rival's right hand meet in the lane on the player's left, the other two in the lane on its right.
+constexpr Spot PlayerLeftRest{{-1.95f, 0.2f, -3.0f}};
+constexpr Spot PlayerLeftHover{{-Lane, 1.4f, -1.9f}, 30};
+constexpr Spot PlayerLeftSlap{{-Lane, 0.62f, -0.45f}, 4};
+constexpr Spot PlayerRightRest{{1.95f, 0.2f, -3.0f}};
+constexpr Spot PlayerRightOut{{Lane, 0.2f, -1.55f}};
+constexpr Spot PlayerRightSnatched{{1.7f, 1.0f, -3.3f}, -30};
 
-constexpr Spot RivalRightRest{{2.1f, 0.2f, 3.5f}};
-constexpr Spot RivalRightOut{{Lane, 0.2f, 1.95f}};
-constexpr Spot RivalRightWary{{Lane, 0.85f, 2.55f}, 28};
-constexpr Spot RivalRightSnatched{{1.7f, 1.5f, 3.7f}, 40};
-constexpr Spot RivalLeftRest{{-2.1f, 0.2f, 3.5f}};
-constexpr Spot RivalLeftHover{{-Lane, 1.6f, 2.5f}, -25};
-constexpr Spot RivalLeftSlap{{-Lane, 0.62f, 0.5f}, -4};
+constexpr Spot RivalRightRest{{-2.1f, 0.2f, 3.5f}};
+constexpr Spot RivalRightOut{{-Lane, 0.2f, 1.95f}};
+constexpr Spot RivalRightWary{{-Lane, 0.85f, 2.55f}, 28};
+constexpr Spot RivalRightSnatched{{-1.7f, 1.5f, 3.7f}, 40};
+constexpr Spot RivalLeftRest{{2.1f, 0.2f, 3.5f}};
+constexpr Spot RivalLeftHover{{Lane, 1.6f, 2.5f}, -25};
+constexpr Spot RivalLeftSlap{{Lane, 0.62f, 0.5f}, -4};
 
 constexpr float Swap = 0.5f;      ///< Seconds for the hands to change places when the turn passes.
 constexpr float SlapBack = 0.6f;  ///< Seconds into a slap when the hand is back up.
@@ -125,8 +125,8 @@ SceneObject& BuildPivot(SceneObject& side, std::string name, const Spot& rest) {
 
 HandPair BuildPlayerHands(SceneObject& root, const Art::HandLook& look) {
     SceneObject& side = root.AddChild("PlayerHands");
-    Animator& left = BuildGlove(BuildPivot(side, "Left", PlayerLeftRest), {look.cuff, look.sleeve, true}, 180);
-    Animator& right = BuildGlove(BuildPivot(side, "Right", PlayerRightRest), {look.cuff, look.sleeve, false}, 180);
+    Animator& left = BuildGlove(BuildPivot(side, "Left", PlayerLeftRest), {look.cuff, look.sleeve, false}, 180);
+    Animator& right = BuildGlove(BuildPivot(side, "Right", PlayerRightRest), {look.cuff, look.sleeve, true}, 180);
     const Spot& l = PlayerLeftRest;
     const Spot& r = PlayerRightRest;
     auto& body = side.Add<Animator>();
@@ -146,11 +146,10 @@ HandPair BuildPlayerHands(SceneObject& root, const Art::HandLook& look) {
 
 HandPair BuildRivalHands(SceneObject& root, const Art::HandLook& look) {
     SceneObject& side = root.AddChild("RivalHands");
-    Animator& left = BuildGlove(BuildPivot(side, "Left", RivalLeftRest), {look.cuff, look.sleeve, true}, 0);
-    Animator& right = BuildGlove(BuildPivot(side, "Right", RivalRightRest), {look.cuff, look.sleeve, false}, 0);
+    Animator& left = BuildGlove(BuildPivot(side, "Left", RivalLeftRest), {look.cuff, look.sleeve, false}, 0);
+    Animator& right = BuildGlove(BuildPivot(side, "Right", RivalRightRest), {look.cuff, look.sleeve, true}, 0);
     const Spot& l = RivalLeftRest;
     const Spot& r = RivalRightRest;
-    Moves breathing = Right(r);
     Clip idle = Played({Left(l).Key(0, RivalLeftRest), Right(r).Key(0, RivalRightOut)})
                     .On("Right/Glove")
                     .Pitch(Curve::Swing(0, 3, 1.8f))

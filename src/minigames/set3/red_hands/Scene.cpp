@@ -22,7 +22,7 @@ TexturePtr WarningPicture() {
     });
 }
 
-Camera& BuildCamera(SceneObject& root) { return AddGameCamera(root, {0, 6.6f, -8.6f}, {0, 0.4f, 1.6f}, 52); }
+Camera& BuildCamera(SceneObject& root) { return AddGameCamera(root, {0, 7.6f, -8.2f}, {0, 0.1f, 1.9f}, 52); }
 
 HeartRow& BuildHearts(Canvas& canvas, std::string name, std::string who, Color color, const Place& place) {
     SceneObject& group = AddRect(canvas.Object(), name + "Side", place);
@@ -34,7 +34,7 @@ HeartRow& BuildHearts(Canvas& canvas, std::string name, std::string who, Color c
 
 /// The rival's warning: a triangle in a dial that runs out over the time left to pull away, and what to do.
 Animator& BuildWarning(Canvas& canvas) {
-    SceneObject& holder = AddRect(canvas.Object(), "WarningSign", {Anchor::Centre, {-40, -250}, Vec2{WarningSize}});
+    SceneObject& holder = AddRect(canvas.Object(), "WarningSign", {Anchor::Centre, {130, -90}, Vec2{WarningSize}});
     SceneObject& sign = AddRect(holder, "Warning");
     Art::AddPlate(sign, "Dial", Cream, Place::Fill());
     auto& ring = AddRect(sign, "Time", {.size = Vec2{WarningSize - 22}})
