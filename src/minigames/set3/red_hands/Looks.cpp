@@ -22,4 +22,21 @@ void TurnSign::Show(RedHandsChar attacker) {
     Art::Squash(attacker == RedHandsChar::Player ? *_slapSign : *_guardSign, 0.15f);
 }
 
+void RivalFace::OnCreate() {
+    _gameplay->StageSet.Add(this, &RivalFace::Settle);
+    _gameplay->Decided.Add(this, &RivalFace::End);
+    _clock->ReadyToAttack.Add(this, &RivalFace::Scowl);
+}
+
+void RivalFace::Settle(RedHandsChar attacker) {
+    _rival->SetMood(attacker == RedHandsChar::Enemy ? Art::Mood::Strain : Art::Mood::Smile);
+}
+
+void RivalFace::Scowl() { _rival->SetMood(Art::Mood::Cross); }
+
+void RivalFace::End(bool won) {
+    _rival->GetAnimator().SetTrigger(won ? "Sulk" : "Cheer");
+    if (won) _confetti->Play();
+}
+
 }  // namespace RedHands

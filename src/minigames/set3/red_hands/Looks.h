@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Peg.h"
 #include "minigames/set3/red_hands/Gameplay.h"
 
 namespace RedHands {
@@ -27,6 +28,25 @@ public:
 private:
     void OnCreate() override;
     void Show(RedHandsChar attacker);
+};
+
+struct RivalFaceSetup {
+    Ref<Art::Peg> _rival;
+    Ref<RedHands_Gameplay> _gameplay;
+    Ref<RedHands_EnemyTimer> _clock;
+    Ref<Emitter> _confetti;
+};
+
+/// The rival across the table: it scowls as it means to strike, sulks when beaten and cheers when it wins.
+class RivalFace final : public ComponentWith<RivalFaceSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnCreate() override;
+    void Settle(RedHandsChar attacker);
+    void Scowl();
+    void End(bool won);
 };
 
 }  // namespace RedHands

@@ -111,7 +111,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("RedHands");
     Canvas& canvas = AddGameCanvas(root);
     Camera& camera = BuildCamera(root);
-    BuildKitchen(root);
+    Art::Peg& rivalPeg = BuildKitchen(root);
 
     const Art::PegLook rivalLook = Art::PegLook::Rival(2);
     const HandPair player = BuildPlayerHands(root, {Blue, Palette::Sun});
@@ -128,13 +128,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                 {._hearts = BuildHearts(canvas, "RivalHearts", "Rival", rivalLook.coat,
                                         {Anchor::TopLeft, {40, -Art::HudHeight - 70}, {560, 90}, {0, 0.5f}})});
 
+    RedHands_EnemyTimer& enemyClock = BuildClock(root);
     auto& input = AddTouchSurface(canvas).Add<RedHands_InputManager>();
     auto& enemy = root.AddChild("Rival").Add<RedHands_EnemyBehaviour>(
-        {._timer = BuildClock(root), ._tutorial = BuildTutorial(canvas)}, {.character = RedHandsChar::Enemy,
-                                                                           ._animator = rival.body,
-                                                                           .score = rivalHearts,
-                                                                           ._leftHand = rival.left,
-                                                                           ._rightHand = rival.right});
+        {._timer = enemyClock, ._tutorial = BuildTutorial(canvas)}, {.character = RedHandsChar::Enemy,
+                                                                     ._animator = rival.body,
+                                                                     .score = rivalHearts,
+                                                                     ._leftHand = rival.left,
+                                                                     ._rightHand = rival.right});
     auto& you = root.AddChild("Player").Add<RedHands_PlayerBehaviour>({._enemy = enemy, ._input = input},
                                                                       {.character = RedHandsChar::Player,
                                                                        ._animator = player.body,
@@ -145,6 +146,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {._enemy = enemy, ._player = you, ._maxHeart = MaxHeart, ._warningIndicator = BuildWarning(canvas)},
         {._winSeconds = WinSeconds, ._lossSeconds = LossSeconds});
     BuildTurnSign(canvas, gameplay);
+    root.Add<RivalFace>({._rival = rivalPeg,
+                         ._gameplay = gameplay,
+                         ._clock = enemyClock,
+                         ._confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.3f, 0.5f}, {}, 1.4f})});
 
     return root.Add<RedHands_MinigameManager>(
         {._rules = gameplay},
