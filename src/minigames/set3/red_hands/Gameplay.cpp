@@ -70,7 +70,7 @@ void RedHands_Gameplay::EvaluateMovement(RedHandsChar attacker, bool isSuccess) 
 }
 
 void RedHands_Gameplay::EvaluateStage(bool turnChange) {
-    // The duel's end is the Part's `GameFinished`: the rival's count is read first.
+    // The rival's count is read first.
     if (_enemyLive == 0) {
         Finish(true);
     } else if (_playerLive == 0) {

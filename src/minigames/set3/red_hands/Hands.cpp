@@ -123,6 +123,7 @@ SceneObject& BuildPivot(SceneObject& side, std::string name, const Spot& rest) {
 
 }  // namespace
 
+// A glove is built palm on; laid palm down its thumb comes out on the other side, so each takes the other hand's look.
 HandPair BuildPlayerHands(SceneObject& root, const Art::HandLook& look) {
     SceneObject& side = root.AddChild("PlayerHands");
     Animator& left = BuildGlove(BuildPivot(side, "Left", PlayerLeftRest), {look.cuff, look.sleeve, false}, 180);
