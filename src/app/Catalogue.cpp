@@ -9,6 +9,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<ClosestMarble>(),
         CatalogueEntry<TugOfWar>(),
         CatalogueEntry<SimonSays>(),
+        CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
         CatalogueEntry<XoX>(),
