@@ -6,6 +6,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<CandyChallenge>(),
         CatalogueEntry<RedLightGreenLight>(),
         CatalogueEntry<GlassBridge>(),
+        CatalogueEntry<Tuho>(),
         CatalogueEntry<TugOfWar>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<DollMaze>(),
