@@ -14,13 +14,17 @@ NAMED_ENUM(ArrowKey, Fly)
 
 constexpr float StickLength = 0.6f;
 constexpr float StickRadius = 0.022f;
+/// Of the stick as it meets things: a little more than it looks, so that the physics takes fewer steps a frame.
+constexpr float StickReach = 0.035f;
 const Vec3 HandSpot{0, 1.35f, 0};
 const Vec3 PotSpot{0, 0, 3.6f};
 constexpr float EarX = 0.31f;
 constexpr float EarBase = 0.76f;
 constexpr float LipHeight = 1.03f;
-const Vec3 CameraSpot{0, 2.1f, -1.25f};
-const Vec3 CameraAim{0, 0.6f, 3.6f};
+const Vec3 CameraSpot{0, 2.35f, -2.1f};
+const Vec3 CameraAim{0, 0.9f, 3.6f};
+/// Of the stick in the hand, from straight up toward the pot.
+constexpr float HeldPitch = 25;
 
 /// Far off, over the courtyard's wall.
 constexpr Art::Prop Skyline[] = {
@@ -71,7 +75,7 @@ void BuildLanterns(SceneObject& root) {
     SceneObject& lanterns = root.AddChild("Lanterns");
     constexpr Color Shades[] = {Coral, Palette::Sun, Coral, Mint, Coral};
     for (int row = 0; row < 2; ++row) {
-        const float z = 6.2f + 2.6f * float(row), y = 3.0f - 0.25f * float(row);
+        const float z = 6.2f + 2.6f * float(row), y = 2.75f - 0.2f * float(row);
         Art::AddRod(lanterns, {-3.4f, y + 0.25f, z}, {3.4f, y + 0.25f, z}, 0.01f, Material{Ink}.Matte());
         for (int i = 0; i < 5; ++i) {
             const float x = -2.6f + 1.3f * float(i);
@@ -158,7 +162,7 @@ Pot BuildPot(SceneObject& root) {
 
 /// A stick: a wooden shaft with a brass tip and coral flights, its length along its up axis.
 Stick& BuildStick(SceneObject& parent) {
-    SceneObject& stick = parent.AddChild("Stick", {HandSpot, {45, 0, 0}});
+    SceneObject& stick = parent.AddChild("Stick", {HandSpot, {HeldPitch, 0, 0}});
     Art::Add(stick, Art::Cylinder{StickRadius, StickLength - 0.06f, 0.01f}, Art::Timber(Lighter(Wood, 0.1f), 0.4f));
     Art::Add(stick, Art::Cone{StickRadius * 1.3f, 0.07f}, Material{Brass}.Gloss(0.9f),
              {{0, StickLength / 2 - 0.06f, 0}});
@@ -168,7 +172,7 @@ Stick& BuildStick(SceneObject& parent) {
     }
     auto& body = stick.Add<Body>({.kinematic = true, .mass = Tuning::StickMass, .angularDrag = 0.3f});
     auto& collider =
-        stick.Add<Collider>({.volume = Volume::Capsule(StickRadius, StickLength), .friction = 0.7f, .bounce = 0.15f});
+        stick.Add<Collider>({.volume = Volume::Capsule(StickReach, StickLength), .friction = 0.7f, .bounce = 0.15f});
     stick.SetActive(false);
     return stick.Add<Stick>({._rigidbody = body, ._collider = collider});
 }
@@ -240,8 +244,8 @@ Label& BuildScore(Canvas& canvas) {
 
 /// A ring of light round the stick in the hand while it waits for a swipe.
 SceneObject& BuildReadyMark(SceneObject& root) {
-    SceneObject& mark = root.AddChild("Ready", {HandSpot, {45, 0, 0}});
-    Art::Add(mark, Art::Ring{0.07f, 0.012f}, Material{Palette::Sun}.Glow(1));
+    SceneObject& mark = root.AddChild("Ready", {HandSpot, {80, 0, 0}});
+    Art::Add(mark, Art::Ring{0.1f, 0.014f}, Material{Palette::Sun}.Glow(1));
     Art::Animate(mark, Clip{}.Scale({{0, 0.85f}, {0.4f, 1.15f}, {0.8f, 0.85f}}).Loop());
     return mark;
 }
@@ -250,9 +254,15 @@ TuhoController& BuildLevel(SceneObject& game, const Round& round, TuhoSetup setu
     for (int i = 0; i < round.sticks; ++i) setup._sticks.emplace_back(BuildStick(rack));
     BuildQuiver(rack, setup._sticks);
     setup._gameTime = round.gameTime;
-    return game.AddChild("Thrower", {HandSpot})
-        .Add<TuhoController>(std::move(setup),
-                             {._winSeconds = Tuning::FinishSeconds, ._lossSeconds = Tuning::FinishSeconds});
+    Label& score = *setup._scoreText;
+    auto& rules = game.AddChild("Thrower", {HandSpot})
+                      .Add<TuhoController>(std::move(setup), {._winSeconds = Tuning::FinishSeconds,
+                                                              ._lossSeconds = Tuning::FinishSeconds});
+    rules.Decided.Add(&score, [&score](bool won) {
+        score.color = won ? Darker(Grass, 0.25f) : Red;
+        Art::Squash(score.Object(), 0.3f);
+    });
+    return rules;
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
