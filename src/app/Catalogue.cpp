@@ -7,6 +7,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<RedLightGreenLight>(),
         CatalogueEntry<GlassBridge>(),
         CatalogueEntry<ClosestMarble>(),
+        CatalogueEntry<Tuho>(),
         CatalogueEntry<TugOfWar>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<RedHands>(),
