@@ -67,12 +67,20 @@ void AddPicnicGround(SceneObject& root) {
 SceneObject& AddPouch(SceneObject& parent, std::string name, Color color, Vec3 place) {
     SceneObject& pouch = parent.AddChild(std::move(name), {place});
     const Material cloth = Material{color, Pattern::Stripes(Lighter(color, 0.25f), 0.06f, Axis::Up)}.Gloss(0.2f);
-    Art::Add(
-        pouch,
-        Art::Lathe{{{0, 0}, {0.2f, 0.02f}, {0.27f, 0.12f}, {0.24f, 0.26f}, {0.15f, 0.34f}, {0.19f, 0.42f}, {0, 0.42f}},
-                   true},
-        cloth);
-    Art::Add(pouch, Art::Ring{0.15f, 0.025f}, Cream, {{0, 0.34f, 0}});
+    Art::Add(pouch,
+             Art::Lathe{{{0, 0},
+                         {0.17f, 0.01f},
+                         {0.23f, 0.09f},
+                         {0.22f, 0.2f},
+                         {0.11f, 0.3f},
+                         {0.09f, 0.33f},
+                         {0.15f, 0.4f},
+                         {0.13f, 0.43f},
+                         {0, 0.38f}},
+                        true},
+             cloth);
+    Art::Add(pouch, Art::Ring{0.095f, 0.022f}, Cream, {{0, 0.32f, 0}});
+    Art::AddRod(pouch, {0.09f, 0.32f, -0.03f}, {0.2f, 0.12f, -0.12f}, 0.015f, Cream);
     return pouch.AddChild("Marbles", {{0, 0.18f, 0}});
 }
 

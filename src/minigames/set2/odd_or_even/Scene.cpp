@@ -13,17 +13,17 @@ using Art::HandShape;
 
 constexpr int MostMarbles = 10;       ///< In a sack: the most that any level hands out.
 constexpr float MarbleSize = 0.075f;  ///< Radius, in metres.
-constexpr float GloveSize = 0.55f;
+constexpr float GloveSize = 0.42f;
 constexpr float Unscaled = 1 / GloveSize;  ///< For what a glove holds, so that marbles keep their size.
 
-const Vec3 PlayerPouch{1.0f, TableTop, -0.05f};
-const Vec3 BuddyPouch{-0.95f, TableTop, 1.35f};
-const Vec3 LeftPalm{-0.3f, TableTop + 0.04f, -0.05f};
-const Vec3 RightRest{0.55f, TableTop + 0.75f, -0.35f};
-const Vec3 BuddyPalm{0.3f, TableTop + 0.04f, 1.25f};
+const Vec3 PlayerPouch{0.78f, TableTop, -0.05f};
+const Vec3 BuddyPouch{-0.8f, TableTop, 1.45f};
+const Vec3 LeftPalm{-0.3f, TableTop + 0.03f, -0.15f};
+const Vec3 RightRest{0.5f, TableTop + 0.6f, -0.4f};
+const Vec3 BuddyPalm{0.25f, TableTop + 0.03f, 1.2f};
 
-const Vec3 View{0, 2.75f, -2.35f};
-const Vec3 Aim{0, 0.95f, 0.9f};
+const Vec3 View{0, 4.3f, -2.9f};
+const Vec3 Aim{0, 0.55f, 1.0f};
 
 /// Where a glove lying palm up keeps the marbles on its palm, in its own space.
 constexpr Vec2 PalmSlots[] = {{-0.1f, 0.24f}, {0.1f, 0.24f}, {0, 0.38f}, {-0.11f, 0.5f}, {0.11f, 0.5f}};
@@ -88,8 +88,10 @@ PlayerTurnBehaviour& BuildPlayerSide(SceneObject& root) {
 
     // The right hand hangs fingers down over the table and carries one marble at a time.
     SceneObject& arm = root.AddChild("RightHand", {RightRest});
+    // Fingers forward and down, palm down, the sleeve running back toward the player.
+    SceneObject& reach = arm.AddChild("Glove", {{}, {118, -12, 0}});
     SceneObject& right =
-        Art::AddHand(arm, "Glove", {.cuff = Blue, .sleeve = Palette::Sun}, {{}, {160, -15, 0}, GloveSize});
+        Art::AddHand(reach, "Hand", {.cuff = Blue, .sleeve = Palette::Sun}, {{}, {0, 180, 0}, GloveSize});
     Art::Animate(right, Art::HandClip(Pinch));
     SceneObject& carried = right.GetChild("Hand").AddChild("Pinch", {{0.02f, 0.86f, -0.16f}, {}, Unscaled});
     const Vec3 pouch = PlayerPouch + Vec3{0, 0.85f, 0} - RightRest;
@@ -156,7 +158,7 @@ EnemyTurnBehaviour& BuildBuddySide(SceneObject& root) {
 }
 
 Art::Peg& BuildBuddy(SceneObject& root) {
-    Art::Peg& buddy = Art::AddPeg(root, "Buddy", Art::PegLook::Rival(2), {{0.2f, 0, 2.35f}, {0, 180, 0}});
+    Art::Peg& buddy = Art::AddPeg(root, "Buddy", Art::PegLook::Rival(2), {{0.1f, 0, 2.55f}, {0, 180, 0}});
     buddy.OnTrigger(NameOf(BuddyKey::Cheer), Art::PegMoves::Cheer())
         .OnTrigger(NameOf(BuddyKey::Sulk), Art::PegMoves::Sulk());
     return buddy;
@@ -178,8 +180,7 @@ PanelButton BuildButton(SceneObject& panel, std::string name, const Art::ButtonL
 }
 
 SceneObject& BuildPanel(Canvas& canvas, std::string name, std::string line) {
-    SceneObject& panel = canvas.Object().AddChild(std::move(name));
-    panel.Add<UiRect>(Place::Fill());
+    SceneObject& panel = AddRect(canvas.Object(), std::move(name));
     Art::AddPill(panel, "Line", std::move(line), {Anchor::Bottom, {0, Art::BannerHeight + 300}, {640, 96}});
     panel.SetActive(false);
     return panel;
@@ -206,12 +207,10 @@ EnemyUIBehaviour& BuildGuessPanel(Canvas& canvas) {
 }
 
 Animator& BuildBalloon(Canvas& canvas, Label*& speech) {
-    SceneObject& balloon =
-        canvas.Object().AddChild("Balloon", {}).Add<UiRect>(Place{Anchor::Top, {230, -560}, {300, 150}}).Object();
-    SceneObject& bubble = balloon.AddChild("Bubble");
-    bubble.Add<UiRect>(Place::Fill());
+    SceneObject& balloon = AddRect(canvas.Object(), "Balloon", {Anchor::Top, {250, -520}, {300, 150}});
+    SceneObject& bubble = AddRect(balloon, "Bubble");
     Art::AddPlate(bubble, "Tail", Cream, {Anchor::Bottom, {-70, -6}, {56, 56}}, 12).Object().SetLocalEuler({0, 0, 45});
-    speech = &Art::AddPill(bubble, "Speech", "", Place::Fill(), Cream);
+    speech = &Art::AddPill(bubble, "Speech", "", {Anchor::Centre, {}, {300, 150}}, Cream);
     auto& animator = balloon.Add<Animator>();
     animator.StartIn(BalloonKey::Closed, Clip{}.On("Bubble").Scale(0))
         .OnTrigger(BalloonKey::Enter, Clip{}.On("Bubble").Scale({{0, 0}, {0.2f, 1.15f}, {0.32f, 1}}), {.fade = 0})
@@ -237,7 +236,7 @@ Board BuildScoreBoard(Canvas& canvas) {
         Art::AddTitle(plate, "Title", std::move(title), 44, {Anchor::Left, {100, 0}, {170, 90}});
         Label& count = Art::AddText(plate, "Count", "", 64, {Anchor::Right, {-62, 0}, {100, 90}});
         Art::AddPlate(plate, "Disc", Cream, {Anchor::Right, {-62, 0}, {110, 100}}).Object().SetSiblingIndex(1);
-        Label& change = Art::AddTitle(board, name + "Change", "", 58, {Anchor::Bottom, {x, -40}, {160, 80}});
+        Label& change = Art::AddTitle(board, name + "Change", "", 50, {Anchor::Centre, {x + 103, -78}, {120, 60}});
         return std::pair{&count, &change};
     };
     auto [player, playerChange] = side("Player", "YOU", -190, Blue);
