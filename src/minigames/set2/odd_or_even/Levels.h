@@ -14,7 +14,7 @@ struct Level {
 /// Fewer marbles make the buddy's hand harder to read, and a lone guess leaves no turn to make up for a wrong one.
 inline constexpr Level Levels[] = {
     {.initialMarbleCount = 10, .maxMarbleHold = 5, .firstTurn = Turn::Player},
-    {.initialMarbleCount = 8, .maxMarbleHold = 4, .firstTurn = Turn::Player},
+    {.initialMarbleCount = 7, .maxMarbleHold = 3, .firstTurn = Turn::Player},
     {.initialMarbleCount = 10, .maxMarbleHold = 5, .firstTurn = Turn::Buddy},
 };
 

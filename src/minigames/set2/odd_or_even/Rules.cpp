@@ -153,7 +153,9 @@ void OddOrEven_Gameplay::TransferMarbles(Turn winner, int count) {
     if (_turn == Turn::Player) {
         Start(NextTurn());
     } else {
-        Finish(playerMarble_Sack >= enemyMarble_Sack);
+        const bool won = playerMarble_Sack >= enemyMarble_Sack;
+        if (won) _confetti->Play();
+        Finish(won);
     }
 }
 

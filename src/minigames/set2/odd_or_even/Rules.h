@@ -14,6 +14,7 @@ struct GameplaySetup {
     Ref<EnemyTurnBehaviour> _enemySetter;
     Ref<UIBehaviour> _ui;
     Ref<Animator> _buddy;  ///< The buddy across the table.
+    Ref<Emitter> _confetti;
 };
 
 /// Marbles, odd or even. Both sides hide marbles in a hand, one guesses whether the other's hand is odd, and the

@@ -12,7 +12,7 @@ using namespace Palette;
 using Art::HandShape;
 
 constexpr int MostMarbles = 10;       ///< In a sack: the most that any level hands out.
-constexpr float MarbleSize = 0.075f;  ///< Radius, in metres.
+constexpr float MarbleSize = 0.085f;  ///< Radius, in metres.
 constexpr float GloveSize = 0.42f;
 constexpr float Unscaled = 1 / GloveSize;  ///< For what a glove holds, so that marbles keep their size.
 
@@ -297,9 +297,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     EnemyTurnBehaviour& enemy = BuildBuddySide(root);
     UIBehaviour& ui = BuildScreen(root, canvas);
     WireButtons(canvas, ui);
-    auto& rules = root.Add<OddOrEven_Gameplay>(
-        {._playerSetter = player, ._enemySetter = enemy, ._ui = ui, ._buddy = buddy.GetAnimator()},
-        {._winSeconds = Tuning::WinSeconds, ._lossSeconds = Tuning::LossSeconds});
+    Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, TableTop, 0.6f}, {}, 0.8f});
+    auto& rules =
+        root.Add<OddOrEven_Gameplay>({._playerSetter = player,
+                                      ._enemySetter = enemy,
+                                      ._ui = ui,
+                                      ._buddy = buddy.GetAnimator(),
+                                      ._confetti = confetti},
+                                     {._winSeconds = Tuning::WinSeconds, ._lossSeconds = Tuning::LossSeconds});
     return root.Add<OddOrEvenMiniGameManager>(
         {._rules = rules},
         {.camera = camera,

@@ -1,5 +1,7 @@
 #include "minigames/set2/odd_or_even/Sides.h"
 
+#include "art/Parts.h"
+
 #include "minigames/set2/odd_or_even/Rules.h"
 #include "minigames/set2/odd_or_even/Tuning.h"
 
@@ -43,8 +45,10 @@ void Marbles::LoseHand(int count, Marbles& winner) {
 
 void Marbles::WinMarble(SceneObject& marble) {
     marble.SetParent(*sack);
-    Tween::MoveLocal(marble, {}, Tuning::MarbleMoveSeconds).Ease(Ease::InOutQuad).OnComplete([&marble] {
+    SceneObject& pouch = *sack->Parent();
+    Tween::MoveLocal(marble, {}, Tuning::MarbleMoveSeconds).Ease(Ease::InOutQuad).OnComplete([&marble, &pouch] {
         Extensions::ResetLocalTransform(marble);
+        Art::Squash(pouch, 0.12f);
     });
     inSack.emplace_back(marble);
 }
