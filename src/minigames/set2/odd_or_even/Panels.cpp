@@ -152,6 +152,8 @@ void UIBehaviour::Player_Accept() {
     _coolDown.Cancel();
     clickEnabled = false;
     _gameplay->Player_Accept();
+    // The hidden hand is what the player looks at now; what said to set one goes.
+    CloseUI(true);
 }
 
 void UIBehaviour::Enemy_Odd() {
@@ -159,6 +161,7 @@ void UIBehaviour::Enemy_Odd() {
     clickEnabled = false;
     _gameplay->Player_Odd();
     _enemyUI->OddButtonClicked();
+    CloseUI(true);
 }
 
 void UIBehaviour::Enemy_Even() {
@@ -166,6 +169,7 @@ void UIBehaviour::Enemy_Even() {
     clickEnabled = false;
     _gameplay->Player_Even();
     _enemyUI->EvenButtonClicked();
+    CloseUI(true);
 }
 
 void UIBehaviour::ClickCoolDown() {
