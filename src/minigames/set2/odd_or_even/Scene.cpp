@@ -31,7 +31,6 @@ constexpr Vec2 PalmSlots[] = {{-0.1f, 0.24f}, {0.1f, 0.24f}, {0, 0.38f}, {-0.11f
 const HandShape Closed = HandShape::Fist();
 const HandShape Open = HandShape::Spread();
 const HandShape Cupped = HandShape::Cupped();
-constexpr HandShape Pinch{{0.55f, 0.55f, 0.8f, 0.9f}, 0.55f, 0.35f, 0};
 
 Material MarbleLook(Color color, Color swirl) {
     return Material{color, Pattern::Swirl(swirl, 0.12f, 2)}.Gloss(1).NoShadow();
@@ -63,7 +62,6 @@ SceneObject& BuildLyingGlove(SceneObject& root, std::string name, const Art::Han
 }
 
 Animator& AnimateLeftHand(SceneObject& glove) {
-    const Clip breathe = Clip{}.On("Hand").Pitch(Curve::Swing(0, -4, 2.4f)).Loop();
     auto& animator = glove.Add<Animator>();
     animator.StartIn(HandKey::Idle, Art::HandClip(Cupped, true))
         .OnTrigger(HandKey::Idle, Art::HandClip(Open, Cupped, 0.4f, true))
@@ -73,7 +71,6 @@ Animator& AnimateLeftHand(SceneObject& glove) {
                                               .On("Hand")
                                               .Y({{0, 0}, {0.15f, 0.1f}, {0.45f, 0}})
                                               .At(0.6f, NameOf(ShowCue::ShowCompleted)));
-    (void)breathe;
     return animator;
 }
 
@@ -92,7 +89,7 @@ PlayerTurnBehaviour& BuildPlayerSide(SceneObject& root) {
     SceneObject& reach = arm.AddChild("Glove", {{}, {118, -12, 0}});
     SceneObject& right =
         Art::AddHand(reach, "Hand", {.cuff = Blue, .sleeve = Palette::Sun}, {{}, {0, 180, 0}, GloveSize});
-    Art::Animate(right, Art::HandClip(Pinch));
+    Art::Animate(right, Art::HandClip(HandShape::Pinch()));
     SceneObject& carried = right.GetChild("Hand").AddChild("Pinch", {{0.02f, 0.86f, -0.16f}, {}, Unscaled});
     const Vec3 pouch = PlayerPouch + Vec3{0, 0.85f, 0} - RightRest;
     const Vec3 palm = LeftPalm + Vec3{0, 0.7f, 0.05f} - RightRest;
@@ -241,7 +238,6 @@ Board BuildScoreBoard(Canvas& canvas) {
     };
     auto [player, playerChange] = side("Player", "YOU", -190, Blue);
     auto [buddy, buddyChange] = side("Buddy", "BUDDY", 190, Coral);
-    const Clip pop = Clip{}.Scale({{0, 0}, {0.25f, 1.25f}, {0.4f, 1}});
     auto& animator = board.Add<Animator>();
     animator.StartIn(ScoreBoardKey::Waiting, Clip{}.On("PlayerChange").Scale(0).On("BuddyChange").Scale(0))
         .OnTrigger(ScoreBoardKey::Show,
@@ -256,7 +252,6 @@ Board BuildScoreBoard(Canvas& canvas) {
                        .Scale({{0, 1}, {0.35f, 1}, {0.45f, 1.3f}, {0.6f, 1}})
                        .At(0.45f, NameOf(ScoreBoardCue::SetTextNow)),
                    {.fade = 0});
-    (void)pop;
     return {&animator, player, buddy, playerChange, buddyChange};
 }
 
