@@ -103,13 +103,15 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
     BuildCoat(torso, look);
     for (const float side : {-1.0f, 1.0f}) BuildLimbs(body, torso, look, side);
 
-    auto& animator = root.Add<Animator>().StartIn("Idle", {});
+    auto& animator = root.Add<Animator>().StartIn(PegKey::Idle, {});
     return root.Add<Peg>({._animator = animator, ._head = face})
-        .OnTrigger("Idle", PegMoves::Idle())
-        .OnTrigger("Run", PegMoves::Run())
-        .OnTrigger("Fall", PegMoves::Flail())
-        .OnTrigger("Fail", PegMoves::Topple())
-        .OnTrigger("Victory", PegMoves::Cheer());
+        .OnTrigger(PegKey::Idle, PegMoves::Idle(), {.fade = 0.2f})
+        .OnTrigger(PegKey::Run, PegMoves::Run(), {.fade = 0.12f})
+        .OnTrigger(PegKey::Fall, PegMoves::Flail(), {.fade = 0.1f, .final = true})
+        .OnTrigger(PegKey::Fail, PegMoves::Topple(0.1f), {.final = true})
+        .OnTrigger(PegKey::Victory, PegMoves::Cheer(), {.fade = 0.25f, .final = true})
+        .OnTrigger(PegKey::Wave, PegMoves::Wave())
+        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true});
 }
 
 SceneObject& MarkAsPlayer(Peg& peg) {

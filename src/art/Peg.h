@@ -26,6 +26,12 @@ struct PegMove {
     Mood mood = Mood::Smile;
 };
 
+/// The moves that every peg carries, each under the trigger and the state of its name, with its defaults:
+/// `Idle` (0.2 s fade), `Run` (0.12 s), `Fall` (flailing in the air, final), `Fail` (a topple after 0.1 s of
+/// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, and `Sulk` (0.2 s, final).
+/// A game adds only the moves of its own, or a carried one that it plays its own way.
+NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk)
+
 struct PegSetup {
     Ref<Animator> _animator;
     Ref<Model> _head;
@@ -33,7 +39,7 @@ struct PegSetup {
 
 /// A contestant: 2.1 tall, standing on its object and facing +z. Clips move its parts "Body" (about the feet), "Torso",
 /// "Head", "ArmL", "ArmR", "LegL" and "LegR"; things can be put in "HandL" and "HandR".
-/// It starts in "Idle", and answers the triggers "Idle", "Run", "Fall", "Fail" and "Victory".
+/// It starts in `PegKey::Idle`, and answers the triggers of `PegKey`.
 class Peg final : public ComponentWith<PegSetup> {
 public:
     static constexpr float Height = 2.1f;
@@ -43,6 +49,12 @@ public:
     Animator& GetAnimator() const { return *_animator; }
     /// Adds a state, or replaces one, that the trigger of its name leads to.
     Peg& OnTrigger(const std::string& name, const PegMove& move, StateOptions options = {});
+    template <NamedEnumeration Key>
+    Peg& OnTrigger(Key key, const PegMove& move, StateOptions options = {}) {
+        const std::string_view name = NameView(key);
+        if (name.empty()) throw std::logic_error("a peg's move needs a name, and has none: " + NameOf(key));
+        return OnTrigger(std::string{name}, move, std::move(options));
+    }
     /// Until the next state of a move sets its own.
     void SetMood(Mood mood);
 

@@ -169,6 +169,9 @@ void AddProps(SceneObject& parent, std::span<const Prop> props) {
             case Prop::Kind::Lollipop: AddLollipop(parent, prop.color, prop.pose); break;
             case Prop::Kind::BigWheel: AddBigWheel(parent, prop.pose); break;
             case Prop::Kind::Cloud: AddCloud(parent, prop.pose); break;
+            case Prop::Kind::Hill:
+                AddHill(parent, prop.color, prop.pose.scale.x, prop.pose.scale.y, prop.pose.position);
+                break;
         }
     }
 }

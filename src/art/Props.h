@@ -38,11 +38,25 @@ void AddScallops(SceneObject& parent, Vec3 first, float step, int count, float r
 
 /// One fairground thing of a backdrop, as a row of a table.
 struct Prop {
-    enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud };
+    enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud, Hill };
     Kind kind;
-    Color color;  ///< Of a tent, a lollipop, or the leaves; a wheel and a cloud have their own.
-    Pose pose;
+    Color color;  ///< Of a tent, a lollipop, a hill, or the leaves; a wheel and a cloud have their own.
+    Pose pose;    ///< A hill's scale is its radius, its height and its radius again.
 };
+
+/// A row for a low round hill of that radius and height, its middle at `position`.
+constexpr Prop Hill(Color color, Vec3 position, float radius, float height) {
+    return {Prop::Kind::Hill, color, {position, {}, {radius, height, radius}}};
+}
+/// The hills of the usual far skyline: a pale mint one to the left of the view and a pale grass one to the right.
+constexpr Prop MintHill(Vec3 position, float radius, float height) {
+    return Hill(Palette::Lighter(Palette::Mint, 0.1f), position, radius, height);
+}
+constexpr Prop GrassHill(Vec3 position, float radius, float height) {
+    return Hill(Palette::Lighter(Palette::Grass, 0.15f), position, radius, height);
+}
+/// A row for a cloud `size` times as big as the one of `AddCloud`.
+constexpr Prop CloudAt(Vec3 position, float size) { return {Prop::Kind::Cloud, {}, {position, {}, size}}; }
 /// Sets out a backdrop's things in the table's order.
 void AddProps(SceneObject& parent, std::span<const Prop> props);
 

@@ -134,9 +134,9 @@ struct Bounds {
 
 /// A factor for each axis, which may be written as one number.
 struct Factors : Vec3 {
-    Factors(float all = 1) : Vec3(all) {}
-    Factors(float x, float y, float z) : Vec3(x, y, z) {}
-    Factors(Vec3 each) : Vec3(each) {}
+    constexpr Factors(float all = 1) : Vec3(all) {}
+    constexpr Factors(float x, float y, float z) : Vec3(x, y, z) {}
+    constexpr Factors(Vec3 each) : Vec3(each) {}
 };
 
 }  // namespace Engine

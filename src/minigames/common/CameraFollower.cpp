@@ -20,7 +20,8 @@ Vec3 CameraFollower::Slerp() const { return Engine::Slerp(Object().Position(), R
 void CameraFollower::OnFirstFrame() {
     if (!TargetToFollow) Log::Error("TargetToFollow is null ({})", Describe());
     ChangeFollowMethod(FollowMethod);
-    Enabled = _followAtOnce;
+    // A follower switched on before its first frame keeps following.
+    if (_followAtOnce) Enabled = true;
 }
 
 void CameraFollower::OnAfterFrame() {
@@ -34,9 +35,12 @@ void CameraFollower::OnPhysicsStep() {
 void CameraFollower::Follow() {
     if (_yieldsToTweens && Tween::AnyOn(Object())) Enabled = false;
     if (!Enabled || !TargetToFollow) return;
-    const Vec3 now = Object().Position();
-    const Vec3 goal = (this->*_followTypeMethod)();
     // Each method works in all three axes; only the followed ones are applied.
+    MoveTo((this->*_followTypeMethod)());
+}
+
+void CameraFollower::MoveTo(Vec3 goal) {
+    const Vec3 now = Object().Position();
     Object().SetPosition({_axes.x ? goal.x : now.x, _axes.y ? goal.y : now.y, _axes.z ? goal.z : now.z});
 }
 
@@ -63,6 +67,6 @@ Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide) {
     if (!glide.cue.empty()) moving.At(glide.seconds, glide.cue);
     return camera.Object()
         .Add<Animator>()
-        .StartIn("Intro", Clip{}.X(d.x).Y(d.y).Z(d.z).Pitch(glide.pitch))
-        .OnTrigger("Move", moving, {.fade = 0});
+        .StartIn(IntroGlideKey::Intro, Clip{}.X(d.x).Y(d.y).Z(d.z).Pitch(glide.pitch))
+        .OnTrigger(IntroGlideKey::Move, moving, {.fade = 0});
 }

@@ -54,6 +54,10 @@ public:
     Vec3 Lerp() const;
     Vec3 Slerp() const;
 
+protected:
+    /// Puts the camera at `goal` on the followed axes; it keeps where it stands on the others.
+    void MoveTo(Vec3 goal);
+
 private:
     void OnFirstFrame() override;
     void OnAfterFrame() override;
@@ -73,5 +77,7 @@ struct IntroGlide {
     float seconds = 1.6f;
     std::string cue;  ///< Raised at the end, for an `AnimEventTriggerDetector` on the camera.
 };
+/// The states and trigger of a camera's glide in.
+NAMED_ENUM(IntroGlideKey, Intro, Move)
 /// The camera's way in as a level shows: it waits in its `Intro` state until the trigger `Move` glides it home.
 Animator& AddIntroGlide(Camera& camera, const IntroGlide& glide);

@@ -26,21 +26,6 @@ namespace Extensions = Utilities::Extensions;
 template <class Setup>
 using MiniGameWith = ComponentWith<Setup, TemplateMiniGameManager>;
 
-/// The running instance of one of a game's parts, for the parts of its scene that report to it. The part derives
-/// from `Single<Itself>` and makes itself the instance when it starts.
-template <class T>
-class Single {
-public:
-    static T& Instance() { return **_instance; }
-    static bool HasInstance() { return bool(*_instance); }
-
-protected:
-    static void MakeInstance(T& self) { *_instance = Ref<T>{self}; }
-
-private:
-    static inline Static<Ref<T>> _instance;
-};
-
 /// The level that an index names: past the end of the list it starts over.
 template <class List>
 auto& LevelAt(List& levels, int index) {

@@ -33,9 +33,9 @@ void TargetRayBehaviour::OnPhysicsStep() {
 }
 
 void SugarTubeController::OnFirstFrame() {
-    _inputManager->OnReleased.Add(this, &SugarTubeController::OnObjectRelease);
-    _inputManager->OnSelected.Add(this, &SugarTubeController::OnObjectSelected);
-    _inputManager->OnDrag.Add(this, &SugarTubeController::Move);
+    _inputManager->Released.Add(this, &SugarTubeController::OnObjectRelease);
+    _inputManager->Pressed.Add(this, &SugarTubeController::OnObjectSelected);
+    _inputManager->Dragged.Add(this, &SugarTubeController::Move);
     _targetWithoutLerp->SetLocalPosition(_rig->LocalPosition());
     _initialPosition = _rig->LocalPosition();
     Enabled = true;
@@ -87,9 +87,9 @@ void SugarTubeController::ResetPosition(Action callback) {
 void SugarTubeController::Dispose() {
     Enabled = false;
     VibrationManager::StopAllHaptics();
-    _inputManager->OnReleased.Remove(this, &SugarTubeController::OnObjectRelease);
-    _inputManager->OnSelected.Remove(this, &SugarTubeController::OnObjectSelected);
-    _inputManager->OnDrag.Remove(this, &SugarTubeController::Move);
+    _inputManager->Released.Remove(this, &SugarTubeController::OnObjectRelease);
+    _inputManager->Pressed.Remove(this, &SugarTubeController::OnObjectSelected);
+    _inputManager->Dragged.Remove(this, &SugarTubeController::Move);
 }
 
 }  // namespace CandyCooking

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/common/CameraFollower.h"
+#include "minigames/common/arena/FollowCamera.h"
 #include "playtest/Errors.h"
 
 namespace {
@@ -83,6 +84,31 @@ TEST(CameraFollower, AMissingTargetIsReportedOnceAndNothingMoves) {
     rig.application.RunFrames(3);
     EXPECT_EQ(error.Count(), 1);
     EXPECT_EQ(rig.camera.Position(), Vec3(1, 2, 3));
+}
+
+// The arena's follower is started by its game before its first frame, keeps its height and glides to a new offset.
+TEST(CameraFollower, TheArenaFollowerStartedEarlyKeepsItsHeightAndGlidesAtTheChangeRate) {
+    Rig rig;
+    auto& follow = rig.camera.Add<Arena::FollowCamera>(
+        {._smoothnessNormal = 4, ._smoothnessOnChange = 1, ._changeDuration = 1, ._offsetReference = {0, 9, -10}});
+    rig.target.SetPosition({20, 0, 30});
+    follow.Follow_Start(rig.target);
+    rig.application.RunFor(4);
+    EXPECT_NEAR(rig.camera.Position().x, 20, 0.05f);
+    EXPECT_NEAR(rig.camera.Position().z, 20, 0.05f);
+    EXPECT_EQ(rig.camera.Position().y, 2);
+
+    follow.ChangeOffset({0, 0, 10});
+    rig.application.RunFrame();
+    const float step = rig.camera.Position().z - 20;  // At the change rate: a quarter of the normal step.
+    EXPECT_NEAR(step, 20 * Time::Delta() * 1, 0.05f);
+    rig.application.RunFor(4);
+    EXPECT_NEAR(rig.camera.Position().z, 40, 0.05f);
+
+    follow.Follow_Stop();
+    rig.target.SetPosition({0, 0, 0});
+    rig.application.RunFor(1);
+    EXPECT_NEAR(rig.camera.Position().z, 40, 0.05f);
 }
 
 }  // namespace

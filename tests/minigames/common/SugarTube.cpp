@@ -25,7 +25,7 @@ struct Kitchen {
         tray.Add<Collider>({.volume = Volume::Box({6, 0.1f, 6})});
 
         Canvas& canvas = AddGameCanvas(root);
-        auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>();
+        auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>({._multiTouch = true});
         SceneObject& rig = root.AddChild("Rig", {{0, 2, 0}});
         SceneObject& spout = rig.AddChild("Tube");
         SceneObject& target = root.AddChild("Target");

@@ -180,7 +180,7 @@ TEST(DollMaze, TheFinishWinsAndTheRunnerRunsOnToItsMark) {
     game.SetBot(Bot::win);
     ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).Finished(); }, 30));
     const Vec3 mark = game.GetPlayer().Find("Level/FinishRunTo").Position();
-    game.RunFor(Controller::FinishRunSeconds + 0.05f);
+    game.RunFor(Tuning::FinishRunSeconds + 0.05f);
     EXPECT_LT(Distance(ControllerOf(game).Player().Object().Position(), mark), 0.05f);
     EXPECT_EQ(game.RunFor(3), Outcome::Won);
 }

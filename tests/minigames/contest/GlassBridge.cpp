@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/common/TimeLimit.h"
-#include "minigames/contest/glass_bridge/Manager.h"
+#include "minigames/contest/glass_bridge/Level.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -66,7 +66,7 @@ Routine Win(Player& player) {
             continue;
         }
         if (next > 0 && player.See(RowPath(next - 1, false, "Checkpoint"))) {
-            co_await Seconds(Level::HopSeconds);  // The rest on a checkpoint.
+            co_await Seconds(GlassBridge::Tuning::HopSeconds);  // The rest on a checkpoint.
             co_await player.React();
             memory.Look(player);
         }
@@ -76,7 +76,7 @@ Routine Win(Player& player) {
             continue;
         }
         co_await player.Tap(!checkpoint && memory.safeRight[next] ? RightThumb : LeftThumb);
-        co_await Seconds(Level::HopSeconds);
+        co_await Seconds(GlassBridge::Tuning::HopSeconds);
     }
 }
 
@@ -107,7 +107,7 @@ struct Bridge {
     const SceneObject& Character() { return game.GetPlayer().Find("Player"); }
     int Row() { return RowUnder(game.GetPlayer()); }
     /// Taps, and gives the hop time to land.
-    void Hop(Vec2 thumb, float seconds = Level::HopSeconds + 0.05f) {
+    void Hop(Vec2 thumb, float seconds = GlassBridge::Tuning::HopSeconds + 0.05f) {
         game.Tap(thumb);
         game.RunFor(seconds);
     }
@@ -139,7 +139,7 @@ TEST(GlassBridge, TheMiddleOfTheScreenHopsRightAndTapsDuringAHopAreIgnored) {
 
 TEST(GlassBridge, BreakingGlassFlashesItsCrossBreaksAndThenOffersASecondChance) {
     Bridge bridge;
-    bridge.Hop(RightThumb, Level::HopSeconds + 0.02f);
+    bridge.Hop(RightThumb, GlassBridge::Tuning::HopSeconds + 0.02f);
     EXPECT_TRUE(bridge.game.Shows(RowPath(0, true, "Cross")));
     EXPECT_TRUE(bridge.game.Shows(RowPath(0, true, "Glass")));
     bridge.game.RunFor(0.45f);
@@ -198,7 +198,7 @@ TEST(GlassBridge, AtTheFarEndTheCameraSwingsRoundToTheCheeringContestantAndStops
     const auto& peg = game.GetPlayer().Find("Player/Peg").Get<Animator>();
     ASSERT_TRUE(game.RunUntil([&] { return peg.IsIn("Cheer"); }));
     const SceneObject& camera = game.Get<GlassBridge::Follower>().Object();
-    game.RunFor(GlassBridge::Follower::FinishSeconds + GlassBridge::Follower::SettleSeconds + 0.05f);
+    game.RunFor(GlassBridge::Tuning::FinishSeconds + GlassBridge::Tuning::SettleSeconds + 0.05f);
     EXPECT_NEAR(camera.Euler().x, 20, 0.5f);
     const Vec3 settled = camera.Position();
     EXPECT_EQ(game.RunFor(0.1f), Outcome::Open);

@@ -247,5 +247,35 @@ TEST(HideArena, RunnersKeepApartOnTheStandingFloorAndLeavePlayOnlyByFallingOrBur
     }
 }
 
+/// Red as a player calls it: a warm colour far from the floor's pastels.
+bool Reddish(Color color) { return color.r > 0.8f && color.r - color.g > 0.35f && color.r - color.b > 0.35f; }
+
+TEST(HideArena, APieceAboutToDropTurnsRedAllOverAsTheHintSays) {
+    for (const int level : {0, 1}) {
+        Playtest game{Game, level};
+        const std::string hint = game.GetPlayer().Find("Hint").FindInChildren<Label>()->text;
+        EXPECT_NE(hint.find("red"), std::string::npos) << hint;
+        game.SetBot(Bot::win);
+        int warned = 0;
+        for (int frame = 0; frame < 14 * 60 && !ControllerOf(game).IsGameFinished(); ++frame) {
+            game.Step();
+            for (const auto& ground : game.Get<ArenaController>().GroundPieces) {
+                SceneObject* piece = ground->GroundObject().FindChild("Warning");
+                if (!piece || !piece->IsActiveInScene()) continue;
+                ++warned;
+                // Nothing of the piece's own colour shows through: the whole of it reads red, in every level.
+                ASSERT_GT(piece->WorldOpacity(), 0.99f) << "level " << level << " frame " << frame;
+                for (const auto& model : piece->FindAllInChildren<Model>()) {
+                    ASSERT_TRUE(Reddish(model->material.color)) << "level " << level;
+                    if (model->material.pattern.kind != Pattern::Kind::None) {
+                        ASSERT_TRUE(Reddish(model->material.pattern.color)) << "level " << level;
+                    }
+                }
+            }
+        }
+        EXPECT_GT(warned, 0) << "level " << level;
+    }
+}
+
 }  // namespace
 }  // namespace HideArena

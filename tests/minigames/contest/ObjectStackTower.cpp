@@ -72,7 +72,7 @@ struct EmptyTable {
     SceneObject& root = World::Current().Root().AddChild("Game");
     SceneObject& point = root.AddChild("Point", {{7, 10, 0}});
     Controller& controller = root.Add<Controller>(
-        {._inputHandler = root.AddChild("Input").Add<GenericInputHandler>(),
+        {._inputHandler = root.AddChild("Input").Add<Touch>(),
          ._movingPoint = root.Add<ObjectStackTower::MovingPoint>({._point = point, ._hook = point}),
          ._levels = {[](SceneObject& parent) -> Level& { return parent.AddChild("Level").Add<Level>(); }}});
     int fails = 0;
@@ -87,7 +87,7 @@ struct EmptyTable {
 TEST(ObjectStackTower, ATableWithoutCansFailsOnceAfterTheFirstCanWouldHaveCome) {
     EmptyTable table;
     table.controller.ReleaseBottle();  // Nothing held: nothing happens.
-    table.application.RunFor(Controller::FirstCanSeconds + Controller::EndSeconds - 0.05f);
+    table.application.RunFor(ObjectStackTower::Tuning::FirstCanSeconds + ObjectStackTower::Tuning::EndSeconds - 0.05f);
     EXPECT_EQ(table.fails, 0);
     EXPECT_LT(table.point.Position().x, 7);  // The carrier sweeps all the same.
     table.application.RunFor(0.1f);
@@ -119,7 +119,7 @@ TEST(ObjectStackTower, AMissNeverCountsAndBringsTheNextCan) {
     game.RunUntil([&] { return first.Collided(); }, 3);
     EXPECT_FALSE(first.GroundSuccess());
     EXPECT_FALSE(game.Shows("Hook/Can"));
-    game.RunFor(Controller::NextCanSeconds + 0.1f);
+    game.RunFor(ObjectStackTower::Tuning::NextCanSeconds + 0.1f);
     EXPECT_TRUE(game.Shows("Hook/Can"));
     EXPECT_EQ(CansOnTheShelf(game), 3);
     EXPECT_EQ(game.Get<Controller>().SuccessCount(), 0);
@@ -129,7 +129,7 @@ TEST(ObjectStackTower, RunningOutOfCansOffersASecondChanceASecondAfterTheLastMis
     Playtest game{Game, 2};
     for (int can = 0; can < 3; ++can) DropAside(game);
     game.RunUntil([&] { return game.Get<Level>().CanList()[2]->Collided(); }, 3);
-    game.RunFor(Controller::NextCanSeconds + Controller::EndSeconds - 0.15f);
+    game.RunFor(ObjectStackTower::Tuning::NextCanSeconds + ObjectStackTower::Tuning::EndSeconds - 0.15f);
     EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
     game.RunFor(0.4f);
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
@@ -142,7 +142,7 @@ TEST(ObjectStackTower, ACanOnTheStarWinsASecondLaterAndBecomesPartOfTheStack) {
         ASSERT_TRUE(game.RunUntil([&] { return game.Get<Controller>().SuccessCount() == 1; })) << level;
         const auto& cans = game.Get<Level>().CanList();
         EXPECT_EQ(std::ranges::count_if(cans, [](const auto& can) { return can->GroundSuccess(); }), 1) << level;
-        EXPECT_EQ(game.RunFor(Controller::EndSeconds - 0.1f), Outcome::Open);
+        EXPECT_EQ(game.RunFor(ObjectStackTower::Tuning::EndSeconds - 0.1f), Outcome::Open);
         EXPECT_EQ(game.RunFor(1), Outcome::Won);
     }
 }

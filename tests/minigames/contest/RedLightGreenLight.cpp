@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/GameConfig.h"
-#include "minigames/contest/red_light_green_light/Manager.h"
+#include "minigames/contest/red_light_green_light/Level.h"
 #include "playtest/Playtest.h"
 
 namespace RedLightGreenLight {
@@ -29,7 +29,7 @@ Routine Lose(Player& player) {
 
 const Listed<Bots> bots{{Game, Win, Lose}};
 
-bool IsCaught(Playtest& game) { return game.GetPlayer().Find("Player/Peg").Get<Animator>().IsIn("Fail"); }
+bool IsCaught(Playtest& game) { return game.GetPlayer().Find("Player/Peg").Get<Animator>().IsIn(RunnerKey::Fail); }
 float PlayerX(Playtest& game) { return game.GetPlayer().Find("Player").Position().x; }
 
 TEST(RedLightGreenLight, LiftingInTheWarningIsSafeAndATouchOnRedIsNot) {
@@ -63,17 +63,40 @@ TEST(RedLightGreenLight, RunsTenASecondUntilTheLastFingerLifts) {
     EXPECT_NEAR(PlayerX(game), start - 10, 0.01f);
 }
 
+/// The rivals' states on the last frame of the first red light, however long it lasts, and whether a beam showed.
+struct FirstRed {
+    std::vector<std::string> states;
+    bool beamShown = false;
+};
+
+FirstRed WatchFirstRed(Playtest& game) {
+    const auto& doll = game.Get<Doll>().Object().Get<Animator>();
+    game.RunUntil([&] { return doll.IsIn(DollKey::RedLight); });
+    FirstRed seen;
+    game.RunUntil([&] {
+        if (!doll.IsIn(DollKey::RedLight)) return true;
+        seen.beamShown |= game.Shows("Beam");
+        seen.states.clear();
+        for (const auto& rival : game.Get<RedLightGreenLightLevel>().AIs)
+            seen.states.emplace_back(rival->Object().GetChild("Peg").Get<Animator>().StateName());
+        return false;
+    });
+    return seen;
+}
+
 TEST(RedLightGreenLight, RecklessRivalsAreShotAtTheFirstRedAndNobodyStartsDuringIt) {
-    Playtest game{Game, 2};
-    game.Tap(Thumb);
-    game.RunUntil([&] { return game.Shows("Signal/Stop"); });
-    game.RunFor(2.1f);
-    EXPECT_TRUE(game.Shows("Beam"));
-    game.RunFor(0.8f);
-    for (const auto& rival : game.Get<RedLightGreenLightLevel>().AIs) {
-        const auto& animator = rival->Object().GetChild("Peg").Get<Animator>();
-        EXPECT_FALSE(animator.IsIn("Run"));
-        EXPECT_TRUE(animator.IsIn("Fail") || !rival->Object().Find<DumbAI>());
+    for (const std::uint64_t seed : {1, 5}) {  // On 5 the first red lasts 2.5 s.
+        SCOPED_TRACE(seed);
+        Playtest game{Game, 2, seed};
+        game.Tap(Thumb);
+        const FirstRed seen = WatchFirstRed(game);
+        EXPECT_TRUE(seen.beamShown);
+        const auto& rivals = game.Get<RedLightGreenLightLevel>().AIs;
+        ASSERT_EQ(seen.states.size(), rivals.size());
+        for (std::size_t i = 0; i < rivals.size(); ++i) {
+            EXPECT_NE(seen.states[i], NameOf(RunnerKey::Run)) << i;
+            EXPECT_TRUE(seen.states[i] == NameOf(RunnerKey::Fail) || !rivals[i]->Object().Find<DumbAI>()) << i;
+        }
     }
 }
 
@@ -81,14 +104,14 @@ TEST(RedLightGreenLight, AStandingRunnerKeepsToItsIdleWhateverItWasAsked) {
     Playtest game{Game};
     Animator& animator = game.Get<RedLightGreenLightLevel>().PlayerBehaviour->Object().GetChild("Peg").Get<Animator>();
     game.RunFor(0.2f);
-    EXPECT_TRUE(animator.IsIn(PlayerRunner::IdleState));
-    animator.SetTrigger("Run");
+    EXPECT_TRUE(animator.IsIn(RunnerKey::GoalkeeperIdle));
+    animator.SetTrigger(RunnerKey::Run);
     game.RunFor(0.2f);
-    EXPECT_TRUE(animator.IsIn(PlayerRunner::IdleState));
+    EXPECT_TRUE(animator.IsIn(RunnerKey::GoalkeeperIdle));
 
     game.Do(game.GetPlayer().Press(Thumb));
     game.RunFor(0.5f);
-    EXPECT_TRUE(animator.IsIn("Run"));
+    EXPECT_TRUE(animator.IsIn(RunnerKey::Run));
 }
 
 TEST(RedLightGreenLight, TheRedButtonMovesTheRaceToTheGardenWithoutLasers) {

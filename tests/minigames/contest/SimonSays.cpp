@@ -84,11 +84,11 @@ TEST(SimonSays, TheFirstRowRisesAfterTheFirstTouchAndOnlyItsWrongCellsOpen) {
     EXPECT_EQ(ground.CurrentGroundOrder(), 0);
     const GroundOrderSet& row = ground.Rows()[0];
     EXPECT_EQ(ControllerOf(game).DollController().CurrentSecond(), int(row.duration));
-    game.RunFor(GroundController::SettleSeconds + row.duration + 0.2f);
+    game.RunFor(Tuning::SettleSeconds + row.duration + 0.2f);
     for (const auto& cell : row.groundOrder->Cells()) {
         const bool open = !cell->Object().GetChild("Solid").IsActive();
         EXPECT_EQ(open, cell->Color() != row.groundOrder->TrueColor());
-        EXPECT_NEAR(cell->Object().LocalPosition().y, GroundCell::RisenY, 1e-3f);
+        EXPECT_NEAR(cell->Object().LocalPosition().y, Tuning::RisenY, 1e-3f);
     }
 }
 
@@ -119,7 +119,7 @@ TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCe
     Ai::AiController& roster = ControllerOf(game).CurrentLevel().AIController();
     GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
     ASSERT_TRUE(game.RunUntil([&] { return ground.CurrentGroundOrder() == 0; }, 3));
-    game.RunFor(GroundController::SettleSeconds + 0.1f);
+    game.RunFor(Tuning::SettleSeconds + 0.1f);
     const NavAgent& leader = roster.RemainAiPlayers().front()->Agent();
     const auto& cells = ground.Rows()[0].groundOrder->Cells();
     const auto safe = std::ranges::find_if(
@@ -132,6 +132,17 @@ TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCe
     EXPECT_TRUE(ControllerOf(game).GameFinished);
     EXPECT_EQ(game.RunFor(3), Outcome::Open);  // The second chance, not a win.
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
+
+// Whoever stays behind drops with what goes down: the start section, like every open trapdoor, ends in a fall.
+TEST(SimonSays, APlayerWhoStaysOnTheStartFallsWhenItGoesDown) {
+    Playtest game{Game};
+    GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
+    game.Tap(Thumb);
+    ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).GameFinished; }, 60));
+    // The start goes down as the second row opens, and the fall comes before the third row does.
+    EXPECT_LE(ground.CurrentGroundOrder(), 2);
+    EXPECT_EQ(game.RunFor(3), Outcome::Open);
 }
 
 TEST(SimonSays, ARunnerWhoseGroundGoesStopsAndSaysSoOnce) {

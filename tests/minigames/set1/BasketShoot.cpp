@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "minigames/set1/basket_shoot/Manager.h"
+#include "minigames/set1/basket_shoot/ShootOut.h"
 #include "playtest/Playtest.h"
 
 namespace BasketShoot {

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "art/Parts.h"
-#include "minigames/set1/candy_challenge/Manager.h"
+#include "minigames/set1/candy_challenge/Gameplay.h"
+#include "minigames/set1/candy_challenge/Levels.h"
 #include "playtest/Playtest.h"
 
 namespace CandyChallenge {
@@ -56,16 +57,21 @@ std::vector<float> Sharpness(const std::vector<Vec2>& outline) {
     return sharp;
 }
 
+std::size_t NearestPoint(const std::vector<Vec2>& outline, Vec2 point) {
+    std::size_t nearest = 0;
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        if (Distance(outline[i], point) < Distance(outline[nearest], point)) nearest = i;
+    }
+    return nearest;
+}
+
 /// Traces the line with a finger that wobbles a little, watching the needle's ring to correct its aim.
 Routine TraceOutline(Player& player, float pace) {
     const std::vector<Vec2> outline = SeeOutline(player);
     const std::vector<float> sharp = Sharpness(outline);
     const std::size_t n = outline.size();
     const Vec2 marker0 = player.ScreenOf(player.Find("Marker"));
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (Distance(outline[i], marker0) < Distance(outline[start], marker0)) start = i;
-    }
+    const std::size_t start = NearestPoint(outline, marker0);
     const auto at = [&](float s) {
         const float wrapped = std::fmod(std::max(s, 0.0f), float(n));
         const auto i = std::size_t(wrapped);
@@ -89,6 +95,29 @@ Routine TraceOutline(Player& player, float pace) {
         const Vec2 seen = player.ScreenOf(player.Find("Marker"));
         aim += (at(s - speed * 0.2f / step) - seen) * 3.0f * Frame;
         co_await player.Steer(Thumb + (want - marker0) + aim);
+    }
+    co_await player.Release();
+}
+
+/// A beginner's trace with a mouse: once round the line as it is seen, at an even pace in pixels a second, with no
+/// eye on where the needle has got to.
+Routine TraceOnceEvenly(Player& player, float pace) {
+    const std::vector<Vec2> outline = SeeOutline(player);
+    const std::size_t n = outline.size();
+    const Vec2 marker0 = player.ScreenOf(player.Find("Marker"));
+    const std::size_t start = NearestPoint(outline, marker0);
+    co_await player.Press(Thumb);
+    Vec2 at = outline[start];
+    std::size_t next = 1;
+    while (next <= n && player.Playing() && player.See("Marker")) {
+        for (float budget = pace * Frame; budget > 0 && next <= n;) {
+            const Vec2 goal = outline[(start + next) % n];
+            const float step = std::min(budget, Distance(at, goal));
+            if (step > 0) at += Normalized(goal - at) * step;
+            budget -= step;
+            if (Distance(at, goal) < 0.01f) ++next;
+        }
+        co_await player.Steer(Thumb + (at - marker0));
     }
     co_await player.Release();
 }
@@ -293,7 +322,7 @@ struct Bar {
         return keys;
     }
     int Shown() const { return int(pieces[0]->GetColor().g * 10 + 0.5f); }
-    void Settle() { application.RunFrames(int(BarPowerColorizer::RecolourSeconds * 60) + 2); }
+    void Settle() { application.RunFrames(int(Tuning::RecolourSeconds * 60) + 2); }
 };
 
 TEST(CandyChallenge, TheBarIsColouredSymmetricallyAboutItsMiddle) {
@@ -324,6 +353,24 @@ TEST(CandyChallenge, GoodStopsMakeTheBarHarderAndPerfectOnesEasier) {
     EXPECT_EQ(shownAfter(&BarPowerColorizer::IterateMax), 3) << "Orange jumps to the last";
     EXPECT_EQ(shownAfter(&BarPowerColorizer::Iterate), 3) << "and stays there";
     EXPECT_EQ(shownAfter(&BarPowerColorizer::Reset), 1) << "The index could not pass the last, so back is two";
+}
+
+TEST(CandyChallenge, OneEvenRoundAtAMousesPaceWinsTheFirstCandyInTimeAndNoLaterOne) {
+    constexpr float MousePace = 800;  // Pixels a second.
+    for (int level = 0; level < int(std::size(Candies)); ++level) {
+        Playtest game{Game, level};
+        const double shown = Time::Now();
+        game.Do(TraceOnceEvenly(game.GetPlayer(), MousePace));
+        const bool passed = game.RunUntil([&] { return game.Shows("BalanceBar"); }, 2);
+        if (level > 0) {
+            EXPECT_FALSE(passed) << "Candy " << level + 1 << " asks for more than one careless round";
+            continue;
+        }
+        ASSERT_TRUE(passed) << "One round of the first candy is enough";
+        EXPECT_EQ(game.Play(Bot::win, 45), Outcome::Won);
+        EXPECT_LT(Time::Now() - shown, 45) << "A beginner wins the first candy in well under a minute";
+        EXPECT_GT(Time::Now() - shown, 5);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "minigames/set1/candy_match/Manager.h"
+#include "minigames/set1/candy_match/Pairs.h"
 #include "playtest/Playtest.h"
 
 namespace CandyMatch {
@@ -220,7 +220,7 @@ TEST(CandyMatch, ThreeMatchesEndAStageOfFourPairsAndItsSparePairLeaves) {
 TEST(CandyMatch, TheCountdownKeepsItsLeadingSpaceAndItsEndOpensTheSecondChance) {
     Playtest game{Game};
     Tabletop table{game};
-    const Label& time = *game.GetPlayer().Find("Timer/Text").Find<Label>();
+    const Label& time = *game.GetPlayer().Find("CountDown/Seconds").Find<Label>();
     EXPECT_EQ(time.text.size(), 6u);
     EXPECT_EQ(time.text[0], ' ');
     game.RunUntil([&] { return game.Get<CandyMatchTimer>().SecondsLeft() < 9.99f; }, 60);
@@ -230,6 +230,79 @@ TEST(CandyMatch, TheCountdownKeepsItsLeadingSpaceAndItsEndOpensTheSecondChance) 
     EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
     game.RunFor(0.3f);
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+}
+
+/// The cases of the first stage, once every one of them has come open for the show.
+std::vector<Ref<CandyMatchCandy>> OpenForTheShow(Playtest& game) {
+    std::vector<Ref<CandyMatchCandy>> shown;
+    game.RunUntil(
+        [&] {
+            shown.clear();
+            for (const auto& each : World::Current().Root().FindAllInChildren<CandyMatchCandy>()) {
+                if (each->Object().IsActive()) shown.push_back(each);
+            }
+            return !shown.empty() &&
+                   std::ranges::all_of(shown, [](const auto& each) { return each->GetState() == State::Open; });
+        },
+        5);
+    return shown;
+}
+
+/// Whether a lid, or the tin of another case, stands between the eye and a point. A lid is a dome of 0.62 over its
+/// first part's origin; a tin stands 0.3 high and 0.62 across from its case's origin.
+bool Hidden(Vec3 eye, Vec3 point, const std::vector<Ref<CandyMatchCandy>>& cases, const CandyMatchCandy& own) {
+    constexpr int Samples = 200;
+    for (int i = 0; i < Samples; ++i) {
+        const Vec3 at = eye + (point - eye) * (float(i) / Samples);
+        for (const auto& each : cases) {
+            const Vec3 dome = each->Object().GetChild("Shell/Lid").Child(0).ToLocal(at);
+            if (dome.y >= 0 && Length(dome) < 0.62f) return true;
+            const Vec3 tin = each->Object().ToLocal(at);
+            if (each.Get() != &own && tin.y >= 0 && tin.y < 0.3f && Length(Vec2{tin.x, tin.z}) < 0.62f) return true;
+        }
+    }
+    return false;
+}
+
+TEST(CandyMatch, EveryCandyIsInPlainViewWhileTheCasesStandOpenAtTheStart) {
+    for (const int level : {0, 1}) {
+        Playtest game{Game, level};
+        const auto cases = OpenForTheShow(game);
+        ASSERT_FALSE(cases.empty());
+        const Vec3 eye = game.Get<CandyMatchLevelManager>().OwnCamera()->Object().Position();
+        for (const auto& each : cases) {
+            const Vec3 candy = each->InnerCandy().Child(0).Position();
+            for (const float up : {-0.2f, 0.0f, 0.2f}) {
+                EXPECT_FALSE(Hidden(eye, candy + Vec3{0, up, 0}, cases, *each))
+                    << "level " << level << ", the " << NameOf(each->GetShape()) << " at " << up;
+            }
+        }
+    }
+}
+
+TEST(CandyMatch, NeitherTheHintNorTheCountdownCoversTheTableTheTrayOrTheBox) {
+    for (const int level : {0, 1}) {
+        Playtest game{Game, level};
+        const auto cases = OpenForTheShow(game);
+        Player& player = game.GetPlayer();
+        const UiRect& hint = player.Find("Hint").Get<UiRect>();
+        const UiRect& countDown = player.Find("CountDown").Get<UiRect>();
+        std::vector<std::pair<std::string, Vec3>> needed;
+        for (const SceneObject* spot : player.FindAll("Spot")) needed.emplace_back("a spot", spot->Position());
+        for (const SceneObject* socket : player.FindAll("Socket")) needed.emplace_back("a slot", socket->Position());
+        for (const auto& each : cases) needed.emplace_back("a candy", each->InnerCandy().Child(0).Position());
+        const SceneObject& inBox = player.Find("Box/InBox");
+        for (int i = 0; i < inBox.ChildCount(); ++i)
+            needed.emplace_back("a candy in the box", inBox.Child(i).Position());
+        for (const auto& [what, middle] : needed) {
+            for (const Vec3 edge :
+                 {Vec3{0}, Vec3{-0.5f, 0, 0}, Vec3{0.5f, 0, 0}, Vec3{0, 0, -0.5f}, Vec3{0, 0, 0.5f}}) {
+                const Vec3 onScreen{player.ScreenOf(middle + edge), 0};
+                EXPECT_FALSE(hint.Contains(onScreen) || countDown.Contains(onScreen))
+                    << "level " << level << ", " << what;
+            }
+        }
+    }
 }
 
 TEST(CandyMatch, ALevelPastTheLastTemplateStartsTheListAgain) {

@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         return *cli.add_subcommand(name, help)->callback([&request, run] { run(request); });
     };
 
-    add("list", "The games", List);
+    add("list", "The games: code, levels, whether they can be lost, and whether chance has a say", List);
     CLI::App& play = add("play", "One level of one game", Play);
     AddGame(play, request, true);
     AddPlayOptions(play, request);

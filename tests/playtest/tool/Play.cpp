@@ -32,8 +32,9 @@ Outcome PlayOneLevel(Playtest& game, Bot bot) {
 
 void List(const Request& request) {
     for (const MiniGamePrefab& game : request.options.launch.games.MiniGamePrefabs) {
-        PrintLine(R"("game": "{}", "code": "{}", "levels": {}, "can_lose": {})", NameOf(game.GameType),
-                  GameCodeOf(game.GameType), game.LevelCount, bool(Bots::Of(game.GameType).lose));
+        const Bots& bots = Bots::Of(game.GameType);
+        PrintLine(R"("game": "{}", "code": "{}", "levels": {}, "can_lose": {}, "chancy": {})", NameOf(game.GameType),
+                  GameCodeOf(game.GameType), game.LevelCount, bool(bots.lose), bots.chancy);
     }
 }
 

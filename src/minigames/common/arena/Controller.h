@@ -23,8 +23,4 @@ private:
     int _levelIndex = 0;
 };
 
-/// The running controller of one game, for the parts of its scene that report to it.
-template <class T>
-using Single = ::Single<T>;
-
 }  // namespace Arena

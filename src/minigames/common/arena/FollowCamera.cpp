@@ -3,28 +3,17 @@
 namespace Arena {
 
 void FollowCamera::Follow_Start(SceneObject& followTarget) {
-    _followTarget = followTarget;
-    _smoothness = _smoothnessNormal;
-    if (_snapOnStart) {
-        const Vec3 target = followTarget.Position() + _offsetReference;
-        CameraTransform->SetPosition({target.x, CameraTransform->Position().y, target.z});
-    }
-    OnUpdate.Add(this, &FollowCamera::Follow_Update);
-}
-
-void FollowCamera::Follow_Update() {
-    if (!_followTarget) return;
-    const float k = Clamp01(Time::Delta() * _smoothness);
-    const Vec3 p = CameraTransform->Position();
-    const Vec3 goal = _followTarget->Position() + _offsetReference;
-    CameraTransform->SetPosition({p.x + (goal.x - p.x) * k, p.y, p.z + (goal.z - p.z) * k});
+    TargetToFollow = followTarget;
+    FollowSpeed = _smoothnessNormal;
+    Enabled = true;
+    if (_snapOnStart) MoveTo(Rigid());
 }
 
 Routine FollowCamera::ChangeOffsetLate(Vec3 newOffset) {
-    _smoothness = _smoothnessOnChange;
-    _offsetReference = newOffset;
+    FollowSpeed = _smoothnessOnChange;
+    FollowOffset = newOffset;
     co_await Seconds(_changeDuration);
-    _smoothness = _smoothnessNormal;
+    FollowSpeed = _smoothnessNormal;
 }
 
 }  // namespace Arena

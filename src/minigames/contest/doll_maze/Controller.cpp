@@ -1,13 +1,6 @@
 #include "minigames/contest/doll_maze/Controller.h"
 
 namespace DollMaze {
-namespace {
-
-constexpr float TutorialSeconds = 0.5f;
-constexpr float WinSeconds = 0.7f;
-constexpr float LossSeconds = 0.5f;
-
-}  // namespace
 
 void Doll::Looking_Start() {
     const float ahead = _head->LocalEuler().y;
@@ -21,11 +14,9 @@ void Doll::Fire() {
 }
 
 void Controller::Init(int levelIndex) {
-    MakeInstance(*this);
     _joystick->OnFirstTouch.Add(this, &Controller::CloseTutorial);
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
     if (!_currentLevel->Object().IsActive()) _currentLevel->Object().SetActive(true);
-    _cameraController->CameraTransform = GameCamera().Object();
     _cameraController->Follow_Start(Player().Object());
     for (const auto& doll : _currentLevel->Dolls()) doll->Looking_Start();
     Player().Init(*_joystick);
@@ -34,10 +25,12 @@ void Controller::Init(int levelIndex) {
 
 void Controller::CloseTutorial() {
     _joystick->OnFirstTouch.Remove(this, &Controller::CloseTutorial);
-    Ref<SceneObject> tutorial = _tutorial;
-    Tween::After(Object(), TutorialSeconds, [tutorial] {
-        if (tutorial) tutorial->SetActive(false);
-    });
+    Start(CloseTutorialLate());
+}
+
+Routine Controller::CloseTutorialLate() {
+    co_await Seconds(Tuning::TutorialSeconds);
+    if (_tutorial) _tutorial->SetActive(false);
 }
 
 void Controller::FinishGame() {
@@ -49,8 +42,8 @@ void Controller::FinishGame() {
     SceneObject& runner = Player().Object();
     const Vec3 to = _currentLevel->FinishRunTo().Position();
     runner.SetRotation(Facing(Flat(to - runner.Position())));
-    Tween::Move(runner, to, FinishRunSeconds);
-    Won(WinSeconds);
+    Tween::Move(runner, to, Tuning::FinishRunSeconds);
+    Won(Tuning::WinSeconds);
 }
 
 void Controller::FailGame() {
@@ -60,17 +53,17 @@ void Controller::FailGame() {
     for (const auto& doll : _currentLevel->Dolls()) doll->Looking_Stop();
     Player().Movement_Disabled();
     Player().Busted();
-    Lost(LossSeconds);
+    Lost(Tuning::LossSeconds);
 }
 
 namespace Triggers {
 
 void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    if (!Controller::HasInstance()) return;
-    if (other.Object().Find<FinishTrigger>()) Controller::Instance().FinishGame();
+    if (!_rules) return;
+    if (other.Object().Find<FinishTrigger>()) _rules->FinishGame();
     if (auto* seen = other.Object().Find<DollTrigger>()) {
         seen->Doll().Fire();
-        Controller::Instance().FailGame();
+        _rules->FailGame();
     }
 }
 

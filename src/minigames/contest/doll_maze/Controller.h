@@ -3,8 +3,11 @@
 #include "minigames/common/arena/Controller.h"
 #include "minigames/common/arena/FollowCamera.h"
 #include "minigames/common/arena/JoystickPlayer.h"
+#include "minigames/contest/doll_maze/Tuning.h"
 
 namespace DollMaze {
+
+class Controller;
 
 using Arena::ModularDynamicJoystick;
 using CameraController = Arena::FollowCamera;
@@ -44,8 +47,15 @@ public:
 /// The finish volume.
 class FinishTrigger final : public Component {};
 
+struct PlayerTriggerSetup {
+    Ref<Controller> _rules;
+};
+
 /// Tells the controller what the runner's volume has run into.
-class PlayerTrigger final : public Component, public ContactReceiver {
+class PlayerTrigger final : public ComponentWith<PlayerTriggerSetup>, public ContactReceiver {
+public:
+    using ComponentWith::ComponentWith;
+
 private:
     void OnTriggerEnter(Collider& other) override;
 };
@@ -102,15 +112,14 @@ struct ControllerSetup {
     Ref<ModularDynamicJoystick> _joystick;
     Ref<SceneObject> _tutorial;
     Ref<CameraController> _cameraController;
+    /// Each built under the controller, whose pieces it reaches from there.
     std::vector<Template<Level>> _levels;
 };
 
 /// Walk while no doll looks your way, lift your finger to hide, and reach the finish.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller>, public Arena::Single<Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
 public:
     using ComponentWith::ComponentWith;
-
-    static constexpr float FinishRunSeconds = 0.5f;
 
     void Init(int levelIndex) override;
     void CloseTutorial();
@@ -121,6 +130,8 @@ public:
     bool Finished() const { return _finished; }
 
 private:
+    Routine CloseTutorialLate();
+
     Ref<Level> _currentLevel;
     bool _finished = false;
 };

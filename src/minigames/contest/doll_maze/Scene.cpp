@@ -106,15 +106,12 @@ Art::PegMove Busted() {
     return topple;
 }
 
-Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     SceneObject& model = object.AddChild("Model", {.scale = RunnerScale});
-    Art::Peg& peg = Art::AddPeg(model, "Peg", Art::PegLook::Player())
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fail", Busted(), {.final = true})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg =
+        Art::AddPeg(model, "Peg", Art::PegLook::Player()).OnTrigger(Art::PegKey::Fail, Busted(), {.final = true});
     Art::MarkAsPlayer(peg);
     peg.GetAnimator().Cued.Add(&object, [&object] {
         Art::PlayEffect(object, Art::Effect::Sparks, object.ToWorld({0, 2.4f, 0}), 2);
@@ -122,7 +119,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     SceneObject& trigger = object.AddChild("Trigger");
     trigger.Add<Body>({.kinematic = true});
     trigger.Add<Collider>({.volume = Volume::Sphere(0.45f), .centre = {0, 1, 0}, .trigger = true});
-    trigger.Add<Triggers::PlayerTrigger>();
+    trigger.Add<Triggers::PlayerTrigger>({._rules = rules});
     SceneObject& puff = object.AddChild("Puff");
     auto& dust = Art::AddEffect(puff, Art::Effect::Puff, {{0, 0.6f, 0}, {}, 1.8f});
     puff.Add<OnShow>([dust = Ref<Emitter>{dust}] {
@@ -130,7 +127,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
     });
     puff.SetActive(false);
     auto& animation = object.Add<Player::AnimationController>();
-    auto& movement = object.Add<Player::MovementController>({._gravity = 0.1f});
+    auto& movement = object.Add<Player::MovementController>({._gravity = Tuning::Gravity});
     return object.Add<Player::PlayerController>({._playerTrigger = trigger,
                                                  ._sneakObject = BuildDisguise(object),
                                                  ._playerModel = model,
@@ -223,6 +220,7 @@ void BuildFinishArch(SceneObject& level, Vec3 finish) {
 }
 
 Level& BuildLevel(SceneObject& parent, const Maze& maze) {
+    Controller& rules = parent.Get<Controller>();
     SceneObject& level = parent.AddChild("Level");
     SceneObject& ground = level.AddChild("Maze");
     Vec3 start, finish;
@@ -266,7 +264,7 @@ Level& BuildLevel(SceneObject& parent, const Maze& maze) {
         const DollSpot& spot = maze.dolls[std::size_t(i)];
         dolls.emplace_back(BuildDoll(level, spot, TileCentre(maze, spot.column, spot.row) + Vec3{0, WallHeight, 0}));
     }
-    auto& player = BuildPlayer(level, start);
+    auto& player = BuildPlayer(level, rules, start);
     return level.Add<Level>({._playerController = player, ._dolls = dolls, ._finishRunTo = runTo});
 }
 
@@ -295,8 +293,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Hold to walk. Let go to hide from the dolls!");
-    auto& follow =
-        root.Add<CameraController>({._smoothnessNormal = 5, ._offsetReference = CameraOffset, ._snapOnStart = true});
+    auto& follow = camera.Object().Add<CameraController>(
+        {._smoothnessNormal = Tuning::FollowRate, ._offsetReference = CameraOffset, ._snapOnStart = true});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._tutorial = hint,
                                              ._cameraController = follow,

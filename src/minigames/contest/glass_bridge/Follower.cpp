@@ -2,11 +2,13 @@
 
 namespace GlassBridge {
 
-void Follower::ConvertToFinish() {
-    Tween::Value(Object(), FollowOffset, FinishOffset, FinishSeconds, [this](Vec3 offset) {
-        FollowOffset = offset;
-    }).OnComplete([this] { Tween::After(Object(), SettleSeconds, [this] { Enabled = false; }); });
-    Tween::RotateX(Object(), FinishRotationX, FinishSeconds);
+Routine Follower::SwingRound() {
+    Tween::Value(Object(), FollowOffset, FinishOffset, Tuning::FinishSeconds,
+                 [this](Vec3 offset) { FollowOffset = offset; });
+    Tween::RotateX(Object(), FinishRotationX, Tuning::FinishSeconds);
+    co_await Seconds(Tuning::FinishSeconds);
+    co_await Seconds(Tuning::SettleSeconds);
+    Enabled = false;
 }
 
 }  // namespace GlassBridge

@@ -12,7 +12,7 @@ void Glass::PlayBrokeAnim() {
     _isBroken = true;
     _hint.Cancel();
     if (_mark) _mark->SetActive(false);
-    _animator->SetTrigger("Broken");
+    _animator->SetTrigger(GlassKey::Broken);
 }
 
 void Glass::Hint(Color color, float time) {

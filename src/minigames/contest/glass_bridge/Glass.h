@@ -4,6 +4,9 @@
 
 namespace GlassBridge {
 
+/// A pane's animator: whole until it breaks.
+NAMED_ENUM(GlassKey, Whole, Broken)
+
 struct GlassSetup {
     bool IsCheckpoint = false;
     bool IsSafe = false;

@@ -3,11 +3,48 @@
 #include "art/Palette.h"
 
 namespace GlassBridge {
-namespace {
 
-constexpr float TurnSeconds = 0.2f;
+using namespace Tuning;
 
-}  // namespace
+void Level::Prepare(int) {
+    Initialize(*_inputManager);
+    OnComplete.Add(this, &Level::Finish);
+    _cameraFollower->Initialize();
+    _cameraFollower->TargetToFollow = PlayerController->Object();
+    _countDown->Initialize(TimeLimit);
+    _countDown->OnTimeComplete.Add(this, &Level::CountDownEnded);
+    // After the contestant's: the first tap, which it ignores, only starts the level.
+    _inputManager->Pressed.Add(this, &Level::TapToStart);
+}
+
+void Level::End() { Tween::CancelAll(_cameraFollower->Object()); }
+
+void Level::TapToStart() {
+    _inputManager->Pressed.Remove(this, &Level::TapToStart);
+    _countDown->StartCount = true;
+    StartLevel();
+    _cameraFollower->Enabled = true;
+}
+
+void Level::CountDownEnded() {
+    _countDown->OnTimeComplete.Remove(this, &Level::CountDownEnded);
+    PlayerController->Dispose();
+    BreakAllGlasses();
+    PlayerController->ActivateRagDoll();
+    Finish(false);
+}
+
+void Level::Finish(bool isSuccess) {
+    _countDown->StartCount = false;
+    OnComplete.Remove(this, &Level::Finish);
+    if (isSuccess) {
+        _cameraFollower->ConvertToFinish();
+        Won(WinSeconds);
+    } else {
+        _cameraFollower->Enabled = false;
+        Lost(LossSeconds);
+    }
+}
 
 void Level::Initialize(Input& inputManager) {
     if (_leftGlassListInOrder.size() != _rightGlassListInOrder.size())
@@ -80,30 +117,29 @@ void Level::CheckStep(Glass& glassBehaviour) {
             }
         });
     } else {
-        Fall(glassBehaviour);
+        Start(Fall(glassBehaviour));
     }
 }
 
 void Level::Cross() {
     Tween::RotateY(PlayerController->Object(), 180, TurnSeconds).Ease(Ease::OutCirc);
-    PlayerController->Animator->SetTrigger("Cheer");
+    PlayerController->Animator->SetTrigger(PlayerKey::Cheer);
     PlayerController->StepTaken.Remove(this, &Level::TakeStep);
     PlayerController->Dispose();
     OnComplete(true);
 }
 
-void Level::Fall(Glass& glassBehaviour) {
+Routine Level::Fall(Ref<Glass> glassBehaviour) {
     PlayerController->StepTaken.Remove(this, &Level::TakeStep);
     PlayerController->Dispose();
     const auto row = std::size_t(_currentIndex);
     for (const auto* side : {&_leftGlassListInOrder, &_rightGlassListInOrder}) {
         if (row < side->size() && !(*side)[row]->IsSafe) (*side)[row]->Hint(Palette::Red, UnsafeHintSeconds);
     }
-    Tween::After(Object(), BreakSeconds, [this, &glassBehaviour] {
-        glassBehaviour.PlayBrokeAnim();
-        PlayerController->ActivateRagDoll();
-        OnComplete(false);
-    });
+    co_await Seconds(BreakSeconds);
+    glassBehaviour->PlayBrokeAnim();
+    PlayerController->ActivateRagDoll();
+    OnComplete(false);
 }
 
 }  // namespace GlassBridge

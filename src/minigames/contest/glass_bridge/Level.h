@@ -1,5 +1,8 @@
 #pragma once
 
+#include "minigames/common/LevelGame.h"
+#include "minigames/common/TimeLimit.h"
+#include "minigames/contest/glass_bridge/Follower.h"
 #include "minigames/contest/glass_bridge/Glass.h"
 #include "minigames/contest/glass_bridge/Player.h"
 
@@ -9,17 +12,16 @@ struct LevelSetup {
     std::vector<Ref<Glass>> _leftGlassListInOrder;
     std::vector<Ref<Glass>> _rightGlassListInOrder;
     Ref<Player> PlayerController;
-    float TimeLimit = 30;
+    float TimeLimit = Tuning::TimeLimit;
+    // The scene's, the same for every bridge.
+    Ref<Input> _inputManager;
+    Ref<GlassBridgeCountDown> _countDown;
+    Ref<Follower> _cameraFollower;
 };
 
-/// One bridge: its rows of panes from the first to the last, and the contestant who crosses them.
-class GlassBridgeLevelManager final : public ComponentWith<LevelSetup> {
+/// One bridge, and its rules: hop from row to row onto the glass that flashed green, before the time runs out.
+class GlassBridgeLevelManager final : public ComponentWith<LevelSetup, LevelRules> {
 public:
-    static constexpr float HopSeconds = 0.5f;
-    static constexpr float SafeHintSeconds = 0.8f;
-    static constexpr float UnsafeHintSeconds = 0.2f;
-    static constexpr float BreakSeconds = 0.45f;
-
     using ComponentWith::ComponentWith;
     using LevelSetup::PlayerController;
     using LevelSetup::TimeLimit;
@@ -38,14 +40,23 @@ public:
     Event<bool> OnComplete;
 
 private:
+    void Prepare(int levelIndex) override;
+    void Begin() override {}
+    void End() override;
+
+    void TapToStart();
+    void CountDownEnded();
+    void Finish(bool isSuccess);
+
     void HintSafeFrom(int row);
     void Cross();
-    void Fall(Glass& glassBehaviour);
+    Routine Fall(Ref<Glass> glassBehaviour);
 
     int _currentIndex = -1;
     int _totalGoalStepCount = 0;
 };
 
 using Level = GlassBridgeLevelManager;
+using GlassBridgeMinigameManager = LevelGame;
 
 }  // namespace GlassBridge

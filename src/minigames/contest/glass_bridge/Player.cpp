@@ -7,10 +7,10 @@ void Player::Initialize(Input& inputManager) {
     _rigidbodies = Object().FindAllInChildren<Body>();
     for (const auto& body : _rigidbodies) body->kinematic = true;
     Animator->SetEnabled(true);
-    inputManager.OnSelected.Add(this, &Player::Select);
+    inputManager.Pressed.Add(this, &Player::Select);
 }
 
-void Player::Dispose() { _inputManager->OnSelected.Remove(this, &Player::Select); }
+void Player::Dispose() { _inputManager->Pressed.Remove(this, &Player::Select); }
 
 void Player::ActivateRagDoll() {
     Animator->SetEnabled(false);
@@ -19,9 +19,9 @@ void Player::ActivateRagDoll() {
 }
 
 void Player::PlayStepAnim(Step step) {
-    Animator->ResetTrigger("RightStep");
-    Animator->ResetTrigger("LeftStep");
-    Animator->SetTrigger(step == Step::Right ? "RightStep" : "LeftStep");
+    Animator->ResetTrigger(PlayerKey::RightStep);
+    Animator->ResetTrigger(PlayerKey::LeftStep);
+    Animator->SetTrigger(step == Step::Right ? PlayerKey::RightStep : PlayerKey::LeftStep);
 }
 
 void Player::Select(const PointerEvent& event) {

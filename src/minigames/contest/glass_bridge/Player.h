@@ -1,23 +1,16 @@
 #pragma once
 
-#include "minigames/common/Game.h"
+#include "minigames/common/Touch.h"
 
 namespace GlassBridge {
 
 enum class Step { Left, Right };
 
-/// Hands on every touch of the screen that the followed finger makes.
-class GlassBridgeInputManager final : public PlayerInputBase {
-public:
-    Event<const PointerEvent&> OnSelected;
-    Event<const PointerEvent&> OnDrag;
-    Event<const PointerEvent&> OnRelease;
+/// The contestant's animator: the hops of its own, and the cheer at the far end.
+NAMED_ENUM(PlayerKey, Idle, LeftStep, RightStep, Cheer)
 
-private:
-    void OnObjectSelected(const PointerEvent& event) override { OnSelected(event); }
-    void OnObjectDragged(const PointerEvent& event) override { OnDrag(event); }
-    void OnObjectReleased(const PointerEvent& event) override { OnRelease(event); }
-};
+/// Hands on every touch of the screen that the followed finger makes.
+using GlassBridgeInputManager = Touch;
 
 struct PlayerSetup {
     Ref<Engine::Animator> Animator;

@@ -1,7 +1,7 @@
 #include "art/Ragdoll.h"
 #include "minigames/common/Stage.h"
+#include "minigames/contest/glass_bridge/Level.h"
 #include "minigames/contest/glass_bridge/Levels.h"
-#include "minigames/contest/glass_bridge/Manager.h"
 
 namespace GlassBridge {
 namespace {
@@ -83,7 +83,8 @@ Glass& BuildPane(SceneObject& row, std::string name, float x, bool safe, bool ch
     mark.SetActive(false);
 
     auto& animator = pane.Add<Animator>();
-    animator.StartIn("Whole", {}).OnTrigger("Broken", ShatterClip().At(0, "Shatter"), {.fade = 0, .final = true});
+    animator.StartIn(GlassKey::Whole, {})
+        .OnTrigger(GlassKey::Broken, ShatterClip().At(0, "Shatter"), {.fade = 0, .final = true});
     animator.Cued.Add(&pane, [&pane] {
         Art::PlayEffect(pane, Art::Effect::Sparks, pane.Position(), 1.2f);
         Art::PlayEffect(pane, Art::Effect::Puff, pane.Position(), 1.6f);
@@ -135,7 +136,7 @@ SceneObject& BuildPlatform(SceneObject& level, std::string name, float z, Color 
 Player& BuildPlayer(SceneObject& level) {
     SceneObject& character = level.AddChild("Player", {{0, 0, -1.4f}});
     Art::Peg& peg = Art::AddPeg(character, "Peg", Art::PegLook::Player());
-    for (const auto& [trigger, side] : {std::pair{"LeftStep", 1.0f}, std::pair{"RightStep", -1.0f}}) {
+    for (const auto& [trigger, side] : {std::pair{PlayerKey::LeftStep, 1.0f}, std::pair{PlayerKey::RightStep, -1.0f}}) {
         Clip hop;
         hop.On("Body")
             .Y({{0, 0}, {0.07f, -0.05f}, {0.25f, 0.85f}, {0.44f, 0}, {0.5f, 0}})
@@ -145,7 +146,7 @@ Player& BuildPlayer(SceneObject& level) {
         hop.On("ArmR").Roll({{0, 30}, {0.22f, 140}, {0.5f, 30}});
         hop.On("LegL").Pitch({{0, 0}, {0.22f, -35}, {0.45f, 0}});
         hop.On("LegR").Pitch({{0, 0}, {0.22f, 25}, {0.45f, 0}});
-        peg.OnTrigger(trigger, {hop}, {.next = "Idle", .fade = 0.05f});
+        peg.OnTrigger(NameOf(trigger), {hop}, {.next = NameOf(PlayerKey::Idle), .fade = 0.05f});
     }
     peg.OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.15f, .final = true});
     SceneObject& mark = Art::MarkAsPlayer(peg);
@@ -157,19 +158,24 @@ Player& BuildPlayer(SceneObject& level) {
 void BuildFans(SceneObject& finish, Level& level) {
     for (int i = 0; i < 3; ++i) {
         const float x = (float(i) - 1) * 1.9f;
-        Animator& fan =
-            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}})
-                .OnTrigger("Wave", Art::PegMoves::Wave())
-                .OnTrigger("Sulk", Art::PegMoves::Sulk())
-                .GetAnimator();
-        fan.SetTrigger(i == 1 ? "Victory" : "Wave");
-        level.OnComplete.Add(&fan.Object(), [&fan](bool won) { fan.SetTrigger(won ? "Victory" : "Sulk"); });
+        Art::Peg& peg =
+            Art::AddPeg(finish, "Fan", Art::PegLook::Rival(i + 2), {{x, 0, 1.6f + 0.5f * float(i % 2)}, {0, 180, 0}});
+        Animator& fan = peg.GetAnimator();
+        if (i == 1) {
+            // Jumping for joy before the end, so not in the final cheer: a fall still turns it to a sulk.
+            peg.OnTrigger("Eager", Art::PegMoves::Cheer());
+            fan.SetTrigger("Eager");
+        } else {
+            fan.SetTrigger(Art::PegKey::Wave);
+        }
+        level.OnComplete.Add(&fan.Object(),
+                             [&fan](bool won) { fan.SetTrigger(won ? Art::PegKey::Victory : Art::PegKey::Sulk); });
     }
     Art::AddBalloons(finish, {Coral, Palette::Sun, Blue}, {{-2.9f, 0, 2.6f}});
     Art::AddBalloons(finish, {Mint, Plum, Coral}, {{2.9f, 0, 2.6f}});
 }
 
-Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
+Level& BuildLevel(SceneObject& root, const Bridge& bridge, LevelSetup setup) {
     SceneObject& level = root.AddChild("Level");
     const int rows = int(bridge.rows.size());
     std::vector<Ref<Glass>> left;
@@ -188,11 +194,11 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
     for (const float side : {-1.0f, 1.0f})
         Art::AddPole(level, 4.6f, Palette::Sun, {{side * (RailX + 0.5f), 0, FinishZ(rows) - PlatformSize / 2}});
 
-    Player& player = BuildPlayer(level);
-    auto& bridgeLevel = level.Add<Level>({._leftGlassListInOrder = std::move(left),
-                                          ._rightGlassListInOrder = std::move(right),
-                                          .PlayerController = player,
-                                          .TimeLimit = bridge.timeLimit});
+    setup._leftGlassListInOrder = std::move(left);
+    setup._rightGlassListInOrder = std::move(right);
+    setup.PlayerController = BuildPlayer(level);
+    setup.TimeLimit = bridge.timeLimit;
+    auto& bridgeLevel = level.Add<Level>(std::move(setup));
     BuildFans(finish, bridgeLevel);
     for (const float side : {-1.0f, 1.0f}) {
         auto& confetti =
@@ -203,6 +209,14 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge) {
     }
     return bridgeLevel;
 }
+
+/// Far hills and clouds, and clouds drifting below the glass that say how high the bridge is.
+constexpr Art::Prop Skyline[] = {
+    Art::MintHill({-110, -2, 330}, 160, 40), Art::GrassHill({120, -2, 300}, 140, 30), Art::CloudAt({-30, 42, 90}, 6),
+    Art::CloudAt({34, 36, 120}, 6),          Art::CloudAt({8, 58, 190}, 6),           Art::CloudAt({-58, 50, 170}, 6),
+    Art::CloudAt({-9, 38, 6}, 3.2f),         Art::CloudAt({7, 33, 22}, 3.2f),         Art::CloudAt({-4, 30, 44}, 3.2f),
+    Art::CloudAt({12, 41, 60}, 3.2f),        Art::CloudAt({-14, 36, 80}, 3.2f),
+};
 
 /// The fairground far below: a ball pit right under the bridge, and tents, trees and a wheel around it.
 void BuildGround(SceneObject& root) {
@@ -221,13 +235,7 @@ void BuildGround(SceneObject& root) {
         Art::AddTree(ground, i % 3 ? Grass : Mint, {{-side * 21, 0, z + 11}, {}, 3.6f});
     }
     Art::AddBigWheel(ground, {{-46, 0, 150}, {0, 20, 0}, 5});
-    Art::AddHill(ground, Lighter(Mint, 0.1f), 160, 40, {-110, -2, 330});
-    Art::AddHill(ground, Lighter(Grass, 0.15f), 140, 30, {120, -2, 300});
-    for (const Vec3 place : {Vec3{-30, 42, 90}, Vec3{34, 36, 120}, Vec3{8, 58, 190}, Vec3{-58, 50, 170}})
-        Art::AddCloud(ground, {place, {}, 6});
-    // Clouds drifting below the glass say how high the bridge is.
-    for (const Vec3 place : {Vec3{-9, 38, 6}, Vec3{7, 33, 22}, Vec3{-4, 30, 44}, Vec3{12, 41, 60}, Vec3{-14, 36, 80}})
-        Art::AddCloud(ground, {place, {}, 3.2f});
+    Art::AddProps(ground, Skyline);
 }
 
 /// A round arrow at each bottom corner that shows which half of the screen hops which way, and jumps when used.
@@ -241,7 +249,7 @@ void BuildSideSigns(Canvas& canvas, Input& input) {
             Art::AddImage(sign, "Arrow", Art::Icons::Play(), {.position = {side * 6, 4}, .size = Vec2{92}}, White)
                 .Object();
         if (side < 0) arrow.SetLocalEuler({0, 0, 180});
-        input.OnSelected.Add(&sign, [&sign, side](const PointerEvent& event) {
+        input.Pressed.Add(&sign, [&sign, side](const PointerEvent& event) {
             if ((event.position.x >= Screen::Width / 2) == (side > 0)) Art::Squash(sign, 0.25f);
         });
     }
@@ -251,25 +259,27 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("GlassBridge");
     Camera& camera = AddGameCamera(root, CameraOffset + Vec3{0, 0, -1.4f}, CameraAim, 54);
     camera.nearClip = 0.5f;
-    camera.Object().Add<Follower>({}, {.FollowOffset = CameraOffset,
-                                       .FollowMethod = FollowType::Lerp,
-                                       ._axes = FollowAxes::NotSideways(),
-                                       ._followAtOnce = false});
+    auto& follower = camera.Object().Add<Follower>({}, {.FollowOffset = CameraOffset,
+                                                        .FollowSpeed = Tuning::FollowSpeed,
+                                                        .FollowMethod = FollowType::Lerp,
+                                                        ._axes = FollowAxes::NotSideways(),
+                                                        ._followAtOnce = false});
     Canvas& canvas = AddGameCanvas(root);
-    auto& input = AddTouchSurface(canvas).Add<Input>();
+    SceneObject& touchSheet = AddTouchSurface(canvas);
     auto& countDown =
         AddDialTimeLimit<GlassBridgeCountDown>(canvas, {Anchor::Top, {0, -Art::HudHeight - 50}, {300, 110}});
-    BuildSideSigns(canvas, input);
     SceneObject& tapToStart = AddHint(canvas, "Tap to start, then hop on the green", "TapToStart");
+    auto& input = touchSheet.Add<Input>({._hint = tapToStart});
+    BuildSideSigns(canvas, input);
     BuildGround(root);
 
-    return root.Add<Manager>(
-        {._levelPrefabs = TemplatesFor(Bridges, BuildLevel),
-         ._inputManager = input,
-         ._countDown = countDown,
-         ._tapToStart = tapToStart},
-        {.gameType = MiniGameTypes::GlassBridge,
-         .camera = camera,
+    const LevelSetup scene{._inputManager = input, ._countDown = countDown, ._cameraFollower = follower};
+    const auto buildLevel = [scene](SceneObject & game, const Bridge& bridge) -> auto& {
+        return BuildLevel(game, bridge, scene);
+    };
+    return root.Add<GlassBridgeMinigameManager>(
+        {._levels = LevelsFor(Bridges, buildLevel)},
+        {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 40, .fogFrom = 50, .fogTo = 360}),
          .hasFailScreen = true});

@@ -1,15 +1,7 @@
 #include "minigames/contest/hide_arena/Controller.h"
 
 namespace HideArena {
-namespace {
-
-constexpr float TutorialSeconds = 0.5f;
-constexpr float OutcomeSeconds = 1;
-
-}  // namespace
-
 void Controller::Init(int levelIndex) {
-    MakeInstance(*this);
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
     _player = _currentLevel->Player();
     _player->Init(*_joystick);
@@ -22,9 +14,11 @@ void Controller::Init(int levelIndex) {
     arena.GroundPieces = _currentLevel->Pieces();
     arena.CountDownTimer = _countdownTimer;
     arena.Doll = _doll;
+    arena.Ordered.Add(this, &Controller::SetAiControllerForGrounds);
+    arena.NextOrdered.Add(this, &Controller::OnNextOrder);
+    arena.LastCountEnded.Add(this, &Controller::FinishGame);
     _currentLevel->Pieces().front()->FallIndicator_Activate();
 
-    _cameraController->CameraTransform = GameCamera().Object();
     _cameraController->ChangeOffset(arena.CurrentGroundPiece().CameraOffset());
     _cameraController->Follow_Start(_player->Object());
     _doll->SetPace(_currentLevel->GazeSpeed(), _currentLevel->SweepSeconds());
@@ -36,7 +30,7 @@ void Controller::Init(int levelIndex) {
 void Controller::CloseTutorial() {
     _joystick->OnFirstTouch.Remove(this, &Controller::CloseTutorial);
     Ref<SceneObject> tutorial = _tutorial;
-    Tween::After(Object(), TutorialSeconds, [tutorial] {
+    Tween::After(Object(), Tuning::TutorialSeconds, [tutorial] {
         if (tutorial) tutorial->SetActive(false);
     });
     _arenaController->FirstOrder();
@@ -78,7 +72,7 @@ void Controller::FinishGame() {
     _doll->BrokeAnim();
     _player->Victory();
     AiController().RemainAi_Victory();
-    Won(OutcomeSeconds);
+    Won(Tuning::OutcomeSeconds);
 }
 
 void Controller::FailGame() {
@@ -86,45 +80,7 @@ void Controller::FailGame() {
     _isGameFinished = true;
     _doll->Patrol_Stop();
     _arenaController->StopCount();
-    Lost(OutcomeSeconds);
+    Lost(Tuning::OutcomeSeconds);
 }
 
-namespace Triggers {
-
-void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    if (!Controller::HasInstance()) return;
-    Controller& controller = Controller::Instance();
-    if (other.Object().Find<FallTrigger>()) controller.OnPlayerFall();
-    if (other.Object().Find<RayTrigger>()) controller.OnPlayerBurn();
-    if (other.Object().Find<RadarTrigger>()) controller.OnRadarHitThePlayers();
-}
-
-}  // namespace Triggers
-
-namespace Ai {
-
-void HideArenaAiTrigger::OnTriggerEnter(Collider& other) {
-    if (!Controller::HasInstance()) return;
-    Controller& controller = Controller::Instance();
-    if (other.Object().Find<Triggers::AiFallTrigger>()) {
-        controller.AiController().Ai_SetFall(*_aiPlayer);
-        _aiPlayer->Fall();
-    }
-    if (other.Object().Find<Triggers::RayTrigger>()) {
-        controller.AiController().Ai_SetFail(*_aiPlayer);
-        _aiPlayer->Fail();
-    }
-    if (other.Object().Find<Triggers::RadarTrigger>()) controller.OnRadarHitThePlayers();
-}
-
-void HideArenaAiTrigger::OnTriggerStay(Collider& other) {
-    // A runner that was already standing where a fall volume came on falls too.
-    if (!Controller::HasInstance() || !other.Object().Find<Triggers::AiFallTrigger>()) return;
-    Ai::AiController& roster = Controller::Instance().AiController();
-    if (std::ranges::count(roster.RemainAiPlayers(), _aiPlayer) == 0) return;
-    roster.Ai_SetFall(*_aiPlayer);
-    _aiPlayer->Fall();
-}
-
-}  // namespace Ai
 }  // namespace HideArena

@@ -38,22 +38,24 @@ void Doll::OpenRays() {
     _raysOpen = true;
     _laserIndicator->SetActive(true);
     VibrationManager::Vibrate(HapticTypes::Warning);
-    _radarAnimator->SetTrigger("Alarm");
-    Tween::After(Object(), WarningSeconds, [this] {
-        _laserRay->SetActive(true);
-        _laserTrigger->SetActive(true);
-    });
-    Tween::After(Object(), WarningSeconds + LaserSeconds, [this] {
-        _laserIndicator->SetActive(false);
-        _laserRay->SetActive(false);
-        _laserTrigger->SetActive(false);
-        _raysOpen = false;
-    });
+    _radarAnimator->SetTrigger(RadarMove::Alarm);
+    Start(Strike());
+}
+
+Routine Doll::Strike() {
+    co_await Seconds(WarningSeconds);
+    _laserRay->SetActive(true);
+    _laserTrigger->SetActive(true);
+    co_await Seconds(LaserSeconds);
+    _laserIndicator->SetActive(false);
+    _laserRay->SetActive(false);
+    _laserTrigger->SetActive(false);
+    _raysOpen = false;
 }
 
 void Doll::BrokeAnim() {
     _radar->SetActive(false);
-    _dollAnimator->SetTrigger("Broke");
+    _dollAnimator->SetTrigger(DollMove::Broke);
 }
 
 }  // namespace HideArena

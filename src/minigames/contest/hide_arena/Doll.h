@@ -1,8 +1,14 @@
 #pragma once
 
 #include "minigames/common/Game.h"
+#include "minigames/contest/hide_arena/Tuning.h"
 
 namespace HideArena {
+
+/// The doll's moves: she watches, throws her arms up to fire, and breaks when the last count ends.
+NAMED_ENUM(DollMove, Watching, BurnRay, Broke)
+/// The radar's: it sweeps, and its alarm blinks when it finds someone.
+NAMED_ENUM(RadarMove, Sweeping, Alarm)
 
 struct DollSetup {
     Ref<SceneObject> _head;
@@ -12,11 +18,9 @@ struct DollSetup {
     Ref<SceneObject> _laserTrigger;
     Ref<SceneObject> _laserIndicator;
     Ref<SceneObject> _targetLookAt;  ///< The gaze point; the runners flee from it.
-    float _followSpeed = 2;          ///< Follow rate of the gaze point, per second.
     Ref<Animator> _dollAnimator;
     Ref<Animator> _radarAnimator;
-    float _sweepSeconds = 4;  ///< One pass of the radar from side to side.
-    float _sweepAngle = 60;   ///< Degrees to either side of straight ahead.
+    float _sweepAngle = Tuning::RadarAngle;  ///< Degrees to either side of straight ahead.
 };
 
 /// The doll that watches the arena: its gaze trails the player, its radar sweeps, and whoever the radar touches sets
@@ -25,20 +29,20 @@ class Doll final : public ComponentWith<DollSetup> {
 public:
     using ComponentWith::ComponentWith;
 
-    static constexpr float WarningSeconds = 1;
-    static constexpr float LaserSeconds = 0.5f;
+    static constexpr float WarningSeconds = Tuning::WarningSeconds;
+    static constexpr float LaserSeconds = Tuning::LaserSeconds;
 
     void Patrol_Start();
     void Patrol_Stop();
     void OpenRays();
     void BrokeAnim();
-    void BurnAnim() { _dollAnimator->SetTrigger("BurnRay"); }
+    void BurnAnim() { _dollAnimator->SetTrigger(DollMove::BurnRay); }
 
     SceneObject& TargetLookAt() const { return *_targetLookAt; }
     /// The gaze starts on its target, so that it trails it and never sweeps in from afar.
     void SetTargetPoint(SceneObject& target);
     bool RaysOpen() const { return _raysOpen; }
-    /// The level's pace, before play.
+    /// The level's pace, before play: the gaze's follow rate per second, and one pass of the radar in seconds.
     void SetPace(float followSpeed, float sweepSeconds) {
         _followSpeed = followSpeed;
         _sweepSeconds = sweepSeconds;
@@ -50,8 +54,12 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override { OnUpdate(); }
     void Gaze_Update();
+    /// A second of warning, then half a second of lasers.
+    Routine Strike();
 
     Ref<SceneObject> _targetPoint;
+    float _followSpeed = 0;
+    float _sweepSeconds = 0;
     bool _raysOpen = false;
 };
 

@@ -4,25 +4,15 @@
 #include "minigames/common/arena/JoystickLook.h"
 #include "minigames/contest/hide_arena/Controller.h"
 #include "minigames/contest/hide_arena/Levels.h"
+#include "minigames/contest/hide_arena/Looks.h"
 
 namespace HideArena {
 namespace {
 
 using namespace Palette;
 
-constexpr float Tile = 3;  // The side of a floor tile.
-constexpr float SlabDepth = 0.8f;
-constexpr float NorthEdge = 10;  // Every floor reaches to here; the doll stands beyond it.
-constexpr float DollZ = NorthEdge + 4;
-constexpr float DollScale = 2.3f;
-constexpr float PitDepth = 4.6f;  // Where fallen pieces and toys come to rest.
-constexpr float LaserRadius = 1.2f;
-constexpr float RadarLength = 30;
-constexpr float RadarAngle = 62;     // Degrees to either side of straight ahead.
-constexpr float RunnerSpeed = 3.8f;  // Units a second; the player walks at 7.
-constexpr float CameraHeight = 21;
-const Vec3 CameraOffset{0, 0, -17};
-constexpr float CameraReach = 22.5f;  // From over the camera to where it looks on the floor.
+using namespace Tuning;
+
 const Color PieceColours[] = {
     Lighter(Palette::Sky, 0.25f), Lighter(Mint, 0.25f), Lighter(Palette::Sun, 0.3f), Lighter(Plum, 0.55f), Cream,
     Lighter(Blue, 0.5f),          Lighter(Grass, 0.3f), Lighter(Wood, 0.3f)};
@@ -59,39 +49,6 @@ int PieceCount(const std::vector<TileSpot>& tiles) {
     return count;
 }
 
-/// Puts its object on the ground under another each time it is switched on.
-class StayUnder final : public Component {
-public:
-    explicit StayUnder(Ref<SceneObject> target) : _target(std::move(target)) {}
-
-private:
-    void OnEnable() override { Place(); }
-    void Place() {
-        if (_target) Object().SetPosition(Flat(_target->Position()) + Vec3{0, 0.06f, 0});
-    }
-
-    Ref<SceneObject> _target;
-};
-
-/// Two beams from the doll's eyes to the gaze point.
-class LaserBeams final : public Component {
-public:
-    LaserBeams(Ref<SceneObject> eyes, Ref<SceneObject> target, std::vector<Ref<Line>> beams)
-        : _eyes(std::move(eyes)), _target(std::move(target)), _beams(std::move(beams)) {}
-
-private:
-    void OnAfterFrame() override {
-        for (std::size_t i = 0; i < _beams.size(); ++i) {
-            const float side = i == 0 ? -0.25f : 0.25f;
-            _beams[i]->points = {_eyes->ToWorld({side, 0, 0}), _target->Position() + Vec3{side * 0.6f, 0.1f, 0}};
-        }
-    }
-
-    Ref<SceneObject> _eyes;
-    Ref<SceneObject> _target;
-    std::vector<Ref<Line>> _beams;
-};
-
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
 
 using enum Art::Prop::Kind;
@@ -104,7 +61,12 @@ const Art::Prop LawnProps[] = {
     {Tree, Grass, {{-26, 0, -6}, {}, 3.6f}},        {Tree, Mint, {{26, 0, -10}, {}, 3.8f}},
     {Lollipop, Coral, {{-21, 0, 4}, {}, 3}},        {Lollipop, Palette::Sky, {{21, 0, 0}, {}, 3}},
 };
-const Art::Prop Clouds[] = {{Cloud, {}, {{-40, 50, 180}, {}, 8}}, {Cloud, {}, {{45, 60, 200}, {}, 9}}};
+constexpr Art::Prop Skyline[] = {
+    Art::MintHill({-60, -1, 220}, 120, 30),
+    Art::GrassHill({70, -1, 200}, 100, 22),
+    Art::CloudAt({-40, 50, 180}, 8),
+    Art::CloudAt({45, 60, 200}, 9),
+};
 
 // The yard round the pit: soft balls below, padded walls, and a lawn with tents and trees beyond.
 void BuildYard(SceneObject& root) {
@@ -130,9 +92,7 @@ void BuildYard(SceneObject& root) {
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{-reach - Lawn / 2, 0, 0}});
     Art::AddProps(yard, LawnProps);
     Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 120, 30, {-60, -1, 220});
-    Art::AddHill(yard, Lighter(Grass, 0.15f), 100, 22, {70, -1, 200});
-    Art::AddProps(yard, Clouds);
+    Art::AddProps(yard, Skyline);
 }
 
 /// The gaze point, a warm spot on the floor that trails the player.
@@ -208,12 +168,12 @@ auto MoodCue(Ref<Art::Keeper> doll, Art::Mood mood) {
 Animator& AnimateRadar(SceneObject& radar, Ref<Art::Keeper> doll) {
     constexpr float Strike = Doll::WarningSeconds + Doll::LaserSeconds;
     Animator& animator = radar.Add<Animator>();
-    animator.StartIn("Sweeping", Clip{})
-        .OnTrigger("Alarm", Clip{}
-                                .On("Sweep/Alarm")
-                                .Active({{0, 1}, {0.2f, 0}, {0.35f, 1}, {0.55f, 0}, {0.7f, 1}, {Strike, 0}})
-                                .Drive({{0, 0}, {Strike, 1}}, MoodCue(doll, Art::Mood::Cross))
-                                .At(Strike, "Calm"));
+    animator.StartIn(RadarMove::Sweeping, Clip{})
+        .OnTrigger(RadarMove::Alarm, Clip{}
+                                         .On("Sweep/Alarm")
+                                         .Active({{0, 1}, {0.2f, 0}, {0.35f, 1}, {0.55f, 0}, {0.7f, 1}, {Strike, 0}})
+                                         .Drive({{0, 0}, {Strike, 1}}, MoodCue(doll, Art::Mood::Cross))
+                                         .At(Strike, "Calm"));
     animator.Cued.Add(&radar, [doll] { doll->SetMood(Art::Mood::Smile); });
     return animator;
 }
@@ -221,15 +181,15 @@ Animator& AnimateRadar(SceneObject& radar, Ref<Art::Keeper> doll) {
 /// She sways as she watches, throws her arms up to fire, and spins and loses her head when she is broken.
 Animator& AnimateDoll(Art::Keeper& keeper) {
     Animator& animator = keeper.Object().Add<Animator>();
-    animator.StartIn("Watching", Clip{}.On("Body").Roll(Curve::Swing(-2, 2, 1.8f)).Loop())
-        .OnTrigger("BurnRay", Clip{}
-                                  .On("ArmL")
-                                  .Roll({{0, -24}, {0.2f, -70}})
-                                  .On("ArmR")
-                                  .Roll({{0, 24}, {0.2f, 70}})
-                                  .On("Body")
-                                  .Pitch({{0, 0}, {0.1f, -6}, {0.3f, 0}}))
-        .OnTrigger("Broke",
+    animator.StartIn(DollMove::Watching, Clip{}.On("Body").Roll(Curve::Swing(-2, 2, 1.8f)).Loop())
+        .OnTrigger(DollMove::BurnRay, Clip{}
+                                          .On("ArmL")
+                                          .Roll({{0, -24}, {0.2f, -70}})
+                                          .On("ArmR")
+                                          .Roll({{0, 24}, {0.2f, 70}})
+                                          .On("Body")
+                                          .Pitch({{0, 0}, {0.1f, -6}, {0.3f, 0}}))
+        .OnTrigger(DollMove::Broke,
                    Clip{}
                        .Drive(0, MoodCue(keeper, Art::Mood::Dizzy))
                        .On("Body")
@@ -261,26 +221,17 @@ Doll& BuildDoll(SceneObject& root) {
                             ._laserIndicator = lasers.warning,
                             ._targetLookAt = gaze,
                             ._dollAnimator = dollAnimator,
-                            ._radarAnimator = radarAnimator,
-                            ._sweepAngle = RadarAngle});
+                            ._radarAnimator = radarAnimator});
 }
 
-Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
-    Art::PegMove fall = Art::PegMoves::Flail();
-    return Art::AddPeg(owner, "Peg", look)
-        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-        .OnTrigger("Fall", fall, {.fade = 0.1f, .final = true})
-        .OnTrigger("Fail", Art::PegMoves::Topple(0.1f), {.final = true})
-        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
-}
+Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) { return Art::AddPeg(owner, "Peg", look); }
 
-Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start, Controller& rules) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
-    object.Add<Triggers::PlayerTrigger>();
+    object.Add<Triggers::PlayerTrigger>({._rules = rules});
     auto& animation = object.Add<Player::AnimationController>();
     auto& movement = object.Add<Player::MovementController>({._gravityOn = true});
     return object.Add<Player::PlayerController>({._movementController = movement,
@@ -289,7 +240,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
                                                  ._characterAnimator = peg.GetAnimator()});
 }
 
-Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
+Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start, Controller& rules) {
     SceneObject& object = parent.AddChild("Runner", {start, {0, 180, 0}});
     object.Add<Body>({.kinematic = true});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Rival(number));
@@ -303,7 +254,7 @@ Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
                                              ._animationController = animation,
                                              ._trigger = trigger,
                                              ._surfaceSpeed = RunnerSpeed});
-    trigger.Add<Ai::HideArenaAiTrigger>({._aiPlayer = runner});
+    trigger.Add<Ai::HideArenaAiTrigger>({._aiPlayer = runner, ._rules = rules});
     return runner;
 }
 
@@ -312,6 +263,7 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
     SceneObject& ground = piece.AddChild("Ground");
     SceneObject& slabs = ground.AddChild("Slabs");
     SceneObject& warning = ground.AddChild("Warning");
+    SceneObject& flash = warning.AddChild("Flash");
     SceneObject& aiFall = piece.AddChild("AiFall");
     std::vector<Ref<SceneObject>> points;
     const Color colour = PieceColours[std::size_t(number) % std::size(PieceColours)];
@@ -321,9 +273,12 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
         SceneObject& slab = slabs.AddChild("Tile", {tile.centre - Vec3{0, SlabDepth / 2, 0}});
         Art::Add(slab, Art::Box{{Tile - 0.08f, SlabDepth, Tile - 0.08f}, 0.12f}, top);
         slab.Add<Collider>({.volume = Volume::Box({Tile, SlabDepth, Tile})});
-        Art::Add(warning, Art::Sheet{{Tile - 0.3f, Tile - 0.3f}},
-                 Material{Lighter(Coral, 0.1f), Pattern::Stripes(Cream, 0.5f, Normalized(Vec3{1, 0, 1}))}.NoShadow(),
+        // Red over the whole of the tile, whatever the piece's own colour: the hint says so.
+        Art::Add(warning, Art::Sheet{{Tile - 0.08f, Tile - 0.08f}},
+                 Material{Red, Pattern::Stripes(Lighter(Coral, 0.1f), 0.5f, Normalized(Vec3{1, 0, 1}))}.NoShadow(),
                  {tile.centre + Vec3{0, 0.03f, 0}});
+        Art::Add(flash, Art::Sheet{{Tile - 0.08f, Tile - 0.08f}}, Material{Lighter(Red, 0.35f)}.Glow(0.5f).NoShadow(),
+                 {tile.centre + Vec3{0, 0.04f, 0}});
         SceneObject& volume = aiFall.AddChild("Volume", {tile.centre + Vec3{0, 0.5f, 0}});
         volume.Add<Collider>({.volume = Volume::Box({Tile - 0.9f, 1.2f, Tile - 0.9f}), .trigger = true});
         volume.Add<Triggers::AiFallTrigger>();
@@ -335,14 +290,15 @@ GroundPiece& BuildPiece(SceneObject& floor, int number, const Floor& level, cons
     auto& navSurface = surface.Add<NavSurface>({.source = ground});
 
     Animator& animator = ground.Add<Animator>();
-    animator.StartIn("Standing", Clip{})
-        .OnTrigger("Beware", Clip{}
-                                 .On("Warning")
-                                 .Active(1)
-                                 .Opacity(Curve::Swing(0.35f, 1, 0.5f))
-                                 .On("Slabs")
-                                 .Y(Curve::Swing(0, -0.06f, 0.16f))
-                                 .Loop());
+    animator.StartIn(PieceMove::Standing, Clip{})
+        .OnTrigger(PieceMove::Beware, Clip{}
+                                          .On("Warning")
+                                          .Active(1)
+                                          .On("Warning/Flash")
+                                          .Opacity(Curve::Swing(0, 0.7f, 0.5f))
+                                          .On("Slabs")
+                                          .Y(Curve::Swing(0, -0.06f, 0.16f))
+                                          .Loop());
     return piece.Add<GroundPiece>({._duration = level.durations[std::size_t(number)],
                                    ._groundObject = ground,
                                    ._cameraOffset = CameraOffset,
@@ -363,7 +319,9 @@ Vec3 StartOf(const std::vector<TileSpot>& tiles) {
     return best;
 }
 
+/// A level, built under the rules' object when the attempt begins: its pieces report to those rules.
 Level& BuildLevel(SceneObject& parent, const Floor& floor) {
+    Controller& rules = parent.Get<Controller>();
     SceneObject& level = parent.AddChild("Level");
     const std::vector<TileSpot> tiles = TilesOf(floor);
     SceneObject& ground = level.AddChild("Floor");
@@ -375,7 +333,7 @@ Level& BuildLevel(SceneObject& parent, const Floor& floor) {
     drop.Add<Triggers::FallTrigger>();
 
     const Vec3 start = StartOf(tiles);
-    auto& player = BuildPlayer(level, start);
+    auto& player = BuildPlayer(level, start, rules);
 
     // The runners start spread over the floor, on tiles that do not fall at the first touch.
     SceneObject& runners = level.AddChild("Runners");
@@ -391,7 +349,7 @@ Level& BuildLevel(SceneObject& parent, const Floor& floor) {
         const Vec2 jitter = placing.InCircle() * 0.8f;
         const Vec3 at =
             tile.centre + Vec3{jitter.x, 0, jitter.y} + (i >= int(free.size()) ? Vec3{0.9f, 0, 0.9f} : Vec3{});
-        roster.emplace_back(BuildRunner(runners, i, at));
+        roster.emplace_back(BuildRunner(runners, i, at, rules));
     }
     auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster});
     return level.Add<Level>({._player = player,
@@ -408,16 +366,17 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     // The camera starts over the first level's start; on a level that starts elsewhere, it glides there.
     const Vec3 start = StartOf(TilesOf(Floors[0]));
     const Vec3 eye = Vec3{start.x, CameraHeight, start.z} + CameraOffset;
-    Camera& camera = AddGameCamera(root, eye, eye + Vec3{0, -CameraHeight, CameraReach}, 44);
+    Camera& camera = AddGameCamera(root, eye, eye + Vec3{0, -CameraHeight, CameraReach}, CameraFieldOfView);
     camera.Object().SetName("GameCamera");
 
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
-    SceneObject& hint = AddHint(canvas, "Drag to move. Keep off red floors and dodge the lasers!");
+    SceneObject& hint = AddHint(canvas, "Drag to move. Get off a floor when it turns red, and dodge the lasers!");
 
     auto& arena = root.Add<ArenaController>();
-    auto& follow = root.Add<CameraController>({._smoothnessNormal = 5, ._smoothnessOnChange = 2, ._changeDuration = 1});
+    auto& follow = camera.Object().Add<CameraController>(
+        {._smoothnessNormal = FollowRate, ._smoothnessOnChange = FollowRateOnChange, ._changeDuration = ChangeSeconds});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._tutorial = hint,
                                              ._arenaController = arena,
@@ -428,8 +387,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                             {._camera = camera, ._canvas = canvas});
     return root.Add<Manager>(
         {._rules = controller},
-        {.gameType = MiniGameTypes::HideArena,
-         .camera = camera,
+        {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400}),
          .hasFailScreen = true});

@@ -5,7 +5,7 @@ namespace IHaveYou {
 struct Round {
     int runners;
     int eliminateSeconds;  ///< Between eliminations, after the first.
-    float runnerSpeed;     ///< Units a second; the player walks at 7.
+    float runnerSpeed;     ///< Metres a second; the player walks at 7.
 };
 
 inline constexpr Round Rounds[] = {

@@ -5,51 +5,22 @@
 #include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/i_have_you/Controller.h"
 #include "minigames/contest/i_have_you/Levels.h"
+#include "minigames/contest/i_have_you/Looks.h"
 
 namespace IHaveYou {
 namespace {
 
 using namespace Palette;
 
-constexpr float HalfWidth = 8;   // The room, from its middle to the side fences.
-constexpr float HalfDepth = 10;  // From the middle wall to the far fences.
-constexpr float WallHeight = 1.3f;
+using namespace Tuning;
+
+constexpr float WallHeight = 1.3f;      // Metres: the fences and the middle wall.
 constexpr float NearWallHeight = 0.6f;  // As drawn: the fence nearest the camera would hide whoever stands by it.
-constexpr float DoorX = 4;              // Either doorway's middle, to the left and right.
-constexpr float DoorWidth = 3;
-constexpr float DoorHeight = 2.6f;  // To the top of the gate's beam.
+constexpr float DoorHeight = 2.6f;      // To the top of the gate's beam.
 constexpr float PanelHeight = 1.6f;
-constexpr float DollZ = HalfDepth + 3.6f;
 const Vec3 PlayerStart{0, 0, -HalfDepth + 2.5f};
-// The camera rides behind and above the player, low enough to see the room ahead and the big doll beyond it.
-const Vec3 CameraOffset{0, 11, -14.5f};
-const Vec3 CameraAim{0, 0, 5};
-constexpr float CameraFieldOfView = 50;
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
-
-/// Points the rays from the doll's eyes at whoever she was watching when they came on.
-class RayBeams final : public Component {
-public:
-    RayBeams(Ref<SceneObject> eyes, Ref<Doll> doll, std::vector<Ref<Line>> beams)
-        : _eyes(std::move(eyes)), _doll(std::move(doll)), _beams(std::move(beams)) {}
-
-private:
-    void OnEnable() override {
-        if (SceneObject* target = _doll->LookTarget()) _aim = target->Position() + Vec3{0, 1, 0};
-    }
-    void OnAfterFrame() override {
-        for (std::size_t i = 0; i < _beams.size(); ++i) {
-            const float side = i == 0 ? -0.25f : 0.25f;
-            _beams[i]->points = {_eyes->ToWorld({side, 0, 0}), _aim + Vec3{side * 0.4f, 0, 0}};
-        }
-    }
-
-    Ref<SceneObject> _eyes;
-    Ref<Doll> _doll;
-    std::vector<Ref<Line>> _beams;
-    Vec3 _aim;
-};
 
 /// A wall that stops toys and runners at its full height; it may be drawn lower, to keep the view over it clear.
 void AddWall(SceneObject& room, Vec3 centre, Vec3 size, const Material& look, float shown = WallHeight) {
@@ -108,32 +79,11 @@ SceneObject& BuildRoom(SceneObject& root) {
     return room;
 }
 
-Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) {
-    return Art::AddPeg(owner, "Peg", look)
-        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-        .OnTrigger("Fail", Art::PegMoves::Topple(0.1f), {.final = true})
-        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
-}
-
-/// Makes a hand-over felt: the new holder jumps and the doll arrives in a burst of stars.
-class HandOverLook final : public Component {
-public:
-    HandOverLook(Ref<SceneObject> peg, Ref<SceneObject> seat) : _peg(std::move(peg)), _seat(std::move(seat)) {}
-
-    void Received() {
-        Art::Squash(*_peg, 0.3f);
-        Art::PlayEffect(Object(), Art::Effect::Sparks, _seat->Position(), 1.2f);
-    }
-
-private:
-    Ref<SceneObject> _peg;
-    Ref<SceneObject> _seat;
-};
+Art::Peg& AddCharacter(SceneObject& owner, const Art::PegLook& look) { return Art::AddPeg(owner, "Peg", look); }
 
 /// What every contestant has: a body that touches the others, a hot ring that says it holds the doll, and a place
 /// for the doll over its head.
-GamePlayer& AddContestant(SceneObject& object, Art::Peg& peg) {
+GamePlayer& AddContestant(SceneObject& object, Art::Peg& peg, const Controller& rules) {
     object.Add<Body>({.kinematic = true});
     SceneObject& holding = object.AddChild("Holding", {{0, 0.05f, 0}});
     Art::Add(holding, Art::Ring{1.05f, 0.12f}, Material{Coral}.Glow(0.7f).NoShadow(), {{}, {}, {1, 0.5f, 1}});
@@ -142,35 +92,40 @@ GamePlayer& AddContestant(SceneObject& object, Art::Peg& peg) {
     SceneObject& seat = object.AddChild("DollSeat", {{0, 2.45f, 0}});
     SceneObject& touch = object.AddChild("Touch");
     auto& collider = touch.Add<Collider>({.volume = Volume::Sphere(0.55f), .centre = {0, 1, 0}, .trigger = true});
-    auto& contestant =
-        touch.Add<GamePlayer>({._hasDollIndicator = holding, ._dollPosition = seat, ._collider = collider});
+    auto& contestant = touch.Add<GamePlayer>({._hasDollIndicator = holding,
+                                              ._dollPosition = seat,
+                                              ._collider = collider,
+                                              ._gamePlayManager = rules.GamePlayManager(),
+                                              ._miniDoll = rules.MiniDoll(),
+                                              ._doll = rules.Doll()});
     auto& look = object.Add<HandOverLook>(peg.Object(), seat);
     contestant.OnDollGet.Add(&look, &HandOverLook::Received);
     return contestant;
 }
 
-PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+PlayerController& BuildPlayer(SceneObject& level, Vec3 start, Controller& rules) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
-    GamePlayer& contestant = AddContestant(object, peg);
+    GamePlayer& contestant = AddContestant(object, peg, rules);
     auto& animation = object.Add<AnimationController>();
     auto& movement = object.Add<MovementController>({._gravityOn = true});
-    auto& player = object.Add<PlayerController>({._gamePlayer = contestant}, {._movementController = movement,
-                                                                              ._animationController = animation,
-                                                                              ._characterController = mover,
-                                                                              ._characterAnimator = peg.GetAnimator()});
+    auto& player = object.Add<PlayerController>({._gamePlayer = contestant, ._rules = rules},
+                                                {._movementController = movement,
+                                                 ._animationController = animation,
+                                                 ._characterController = mover,
+                                                 ._characterAnimator = peg.GetAnimator()});
     contestant.OnEliminate.Add(&player, &PlayerController::Eliminate);
     contestant.OnDollGet.Add(&player, &PlayerController::DollGet);
     contestant.OnDollGive.Add(&player, &PlayerController::DollGive);
     return player;
 }
 
-AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start, float speed) {
+AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start, float speed, const Controller& rules) {
     SceneObject& object = parent.AddChild("Runner", {start, {0, 180, 0}});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Rival(number));
-    GamePlayer& contestant = AddContestant(object, peg);
+    GamePlayer& contestant = AddContestant(object, peg, rules);
     auto& animation = object.Add<AnimationController>();
     animation.CharacterAnimator = peg.GetAnimator();
     auto& agent = object.Add<NavAgent>({.speed = speed, .radius = 0.45f, .stoppingDistance = 0.3f});
@@ -184,9 +139,11 @@ AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start, float speed) 
     return runner;
 }
 
+/// A level, built under the rules' object when the attempt begins: its pieces report to those rules.
 Level& BuildLevel(SceneObject& parent, const Round& round) {
+    Controller& rules = parent.Get<Controller>();
     SceneObject& level = parent.AddChild("Level");
-    auto& player = BuildPlayer(level, PlayerStart);
+    auto& player = BuildPlayer(level, PlayerStart, rules);
     SceneObject& runners = level.AddChild("Runners");
     std::vector<Ref<AiPlayer>> roster;
     Dice placing{std::uint64_t(round.runners) * 31};
@@ -194,9 +151,9 @@ Level& BuildLevel(SceneObject& parent, const Round& round) {
         const float side = i % 2 ? -1.0f : 1.0f;  // Both halves of the room.
         const Vec2 spot = placing.InCircle();
         const Vec3 at{spot.x * (HalfWidth - 1.5f), 0, side * (HalfDepth / 2 + spot.y * (HalfDepth / 2 - 1.5f))};
-        roster.emplace_back(BuildRunner(runners, i, at, round.runnerSpeed));
+        roster.emplace_back(BuildRunner(runners, i, at, round.runnerSpeed, rules));
     }
-    auto& ai = level.Add<AiController>({._aiPlayers = roster});
+    auto& ai = level.Add<AiController>({._aiPlayers = roster, ._gamePlayManager = rules.GamePlayManager()});
     return level.Add<Level>(
         {._playerController = player, ._aiController = ai, ._eliminateDuration = round.eliminateSeconds});
 }
@@ -222,9 +179,9 @@ Gate BuildGate(SceneObject& root, float x, Color color, const Pattern& mark) {
     Art::Add(panel, Art::Box{{DoorWidth - 0.1f, PanelHeight, 0.3f}, 0.14f}, Matte(Lighter(color, 0.1f), mark),
              {{0, PanelHeight / 2, 0}});
     Animator& animator = panel.Add<Animator>();
-    animator.StartIn("Shut", Clip{})
-        .OnTrigger("Open", Clip{}.Y({{0, 0}, {0.45f, -PanelHeight - 0.1f}}))
-        .OnTrigger("Close", Clip{}.Y({{0, -PanelHeight - 0.1f}, {0.35f, 0}}));
+    animator.StartIn(DoorMove::Shut, Clip{})
+        .OnTrigger(DoorMove::Open, Clip{}.Y({{0, 0}, {0.45f, -PanelHeight - 0.1f}}))
+        .OnTrigger(DoorMove::Close, Clip{}.Y({{0, -PanelHeight - 0.1f}, {0.35f, 0}}));
     SceneObject& barrier = frame.AddChild("Barrier", {{0, WallHeight / 2, 0}});
     barrier.Add<Collider>({.volume = Volume::Box({DoorWidth, WallHeight, 0.6f})});
     barrier.Add<NavObstacle>({.size = {DoorWidth, WallHeight, 0.6f}});
@@ -253,7 +210,7 @@ Doll& BuildDoll(SceneObject& root) {
     const Material light = Material{Lighter(Red, 0.25f)}.Glow().NoShadow();
     for (int i = 0; i < 2; ++i)
         beams.emplace_back(rays.AddChild("Beam").Add<Line>({.width = 0.22f, .material = light}));
-    auto& doll = stand.Add<Doll>({._head = head, ._rays = rays});
+    auto& doll = stand.Add<Doll>({._head = head, ._rays = rays, ._game = root});
     rays.Add<RayBeams>(head.GetChild("Eyes"), doll, beams);
     rays.SetActive(false);
     return doll;
@@ -286,6 +243,8 @@ MiniDoll& BuildMiniDoll(SceneObject& root) {
     return holder.Add<MiniDoll>();
 }
 
+constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -1, 200}, 110, 26)};
+
 /// The fairground round the playroom: hedges and sweets by the fence, tents and trees behind, a wheel far off.
 void BuildYard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Yard");
@@ -307,7 +266,7 @@ void BuildYard(SceneObject& root) {
     Art::AddTree(yard, Mint, {{7.5f, -0.3f, HalfDepth + 10}, {}, 2});
     Art::AddBunting(yard, {-HalfWidth - 0.3f, 4.5f, HalfDepth + 0.3f}, {HalfWidth + 0.3f, 4.5f, HalfDepth + 0.3f}, 0.9f,
                     0.8f);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -1, 200});
+    Art::AddProps(yard, Skyline);
     // Out here a shadow would fall only on grass, at the cost of drawing it.
 
     for (const auto& model : yard.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();
@@ -332,8 +291,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     auto& joystick = Arena::AddJoystick(canvas);
     auto& timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}});
     SceneObject& hint = AddHint(canvas, "Drag to move. Touch someone to pass the doll on!");
-    auto& follow = root.Add<CameraController>(
-        {._smoothnessNormal = 4, ._offsetReference = {0, 0, CameraOffset.z}, ._snapOnStart = true});
+    auto& follow = camera.Object().Add<CameraController>(
+        {._smoothnessNormal = FollowRate, ._offsetReference = {0, 0, CameraOffset.z}, ._snapOnStart = true});
     auto& manager = root.Add<GamePlayManager>();
     auto& controller = root.Add<Controller>({._countdownTimer = timer,
                                              ._modularDynamicJoystick = joystick,

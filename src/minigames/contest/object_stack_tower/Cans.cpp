@@ -10,7 +10,7 @@ void Can::OnCollisionEnter(const Contact& contact) {
         _collided = true;
         _groundSuccess = true;
         Stacked();
-        Controller::Instance().OnBottleCollision(true);
+        if (_rules) _rules->OnBottleCollision(true);
     }
     if (!_collided && other.FindInParents<Table>()) {
         _collided = true;

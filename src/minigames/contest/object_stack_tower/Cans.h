@@ -4,12 +4,15 @@
 
 namespace ObjectStackTower {
 
+class Controller;
+
 /// Marks the table's top.
 class Table final : public Component {};
 /// Marks whatever belongs to the stack.
 class StackObject final : public Component {};
 
 struct CanSetup {
+    Ref<Controller> _rules;
     Ref<Body> _rigidbody;
     /// A can that others may land on: the editor sets it on the top of the first stack.
     bool _groundSuccess = false;

@@ -3,7 +3,6 @@
 namespace ObjectStackTower {
 
 void Controller::Init(int levelIndex) {
-    MakeInstance(*this);
     _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
     _movingPoint->SetMovingTime(_currentLevel->MovingTime());
     _movingPoint->Moving_Start();
@@ -11,22 +10,21 @@ void Controller::Init(int levelIndex) {
     StartGame();
 }
 
-void Controller::StartGame() {
-    After(FirstCanSeconds, [this] { NextBottle(); });
+void Controller::StartGame() { Start(StartGameLate()); }
+
+Routine Controller::StartGameLate() {
+    co_await Seconds(Tuning::FirstCanSeconds);
+    NextBottle();
 }
 
-void Controller::FinishGame() {
-    After(EndSeconds, [this] {
-        OnGameEnd();
-        Won(0);
-    });
-}
+void Controller::FinishGame() { Start(EndLate(true)); }
 
-void Controller::FailGame() {
-    After(EndSeconds, [this] {
-        OnGameEnd();
-        Lost(0);
-    });
+void Controller::FailGame() { Start(EndLate(false)); }
+
+Routine Controller::EndLate(bool won) {
+    co_await Seconds(Tuning::EndSeconds);
+    OnGameEnd();
+    won ? Won(0) : Lost(0);
 }
 
 void Controller::OnGameEnd() {
@@ -36,11 +34,11 @@ void Controller::OnGameEnd() {
 }
 
 void Controller::PlayerControl_Enabled() {
-    _inputHandler->OnSelect.Remove(this, &Controller::Tap);
-    _inputHandler->OnSelect.Add(this, &Controller::Tap);
+    _inputHandler->Pressed.Remove(this, &Controller::Tap);
+    _inputHandler->Pressed.Add(this, &Controller::Tap);
 }
 
-void Controller::PlayerControl_Disabled() { _inputHandler->OnSelect.Remove(this, &Controller::Tap); }
+void Controller::PlayerControl_Disabled() { _inputHandler->Pressed.Remove(this, &Controller::Tap); }
 
 Can* Controller::CurrentCan() const {
     const auto& cans = _currentLevel->CanList();
@@ -51,7 +49,7 @@ void Controller::NextBottle() {
     ++_counter;
     if (Can* can = CurrentCan()) {
         _movingPoint->ActivateBottle(*can);
-    } else if (_successCounter <= SuccessesToSpare) {
+    } else if (_successCounter <= Tuning::SuccessesToSpare) {
         FailGame();
     }
 }
@@ -81,10 +79,10 @@ void Controller::OnFrame() {
     Can* can = _falling.Get();
     if (!can) return;
     _fallingSeconds += Time::Delta();
-    if (!can->Collided() && _fallingSeconds < LongestFallSeconds) return;
+    if (!can->Collided() && _fallingSeconds < Tuning::LongestFallSeconds) return;
     _falling = {};
     OnBottleCollision(false);
-    After(NextCanSeconds, [this] { NextBottle(); });
+    After(Tuning::NextCanSeconds, [this] { NextBottle(); });
 }
 
 }  // namespace ObjectStackTower

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/common/Touch.h"
 #include "minigames/common/arena/Controller.h"
 #include "minigames/contest/object_stack_tower/MovingPoint.h"
 
@@ -20,25 +21,15 @@ public:
 };
 
 struct ControllerSetup {
-    Ref<GenericInputHandler> _inputHandler;
+    Ref<Touch> _inputHandler;
     Ref<MovingPoint> _movingPoint;
     std::vector<Template<Level>> _levels;
 };
 
 /// Drops the cans one by one from the carrier: the first that lands on the stack wins, and running out of cans
 /// loses. A tap drops the can that the carrier holds, and a miss brings the next.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller>, public Arena::Single<Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
 public:
-    static constexpr float FirstCanSeconds = 0.2f;
-    static constexpr float EndSeconds = 1;
-    /// From a miss to the next can.
-    static constexpr float NextCanSeconds = 0.6f;
-    /// A dropped can that has touched neither the stack nor the table by then, resting on something else or still
-    /// rolling, has missed.
-    static constexpr float LongestFallSeconds = 2.2f;
-    /// Running out of cans loses with at most this many landings on the stack.
-    static constexpr int SuccessesToSpare = 4;
-
     using ComponentWith::ComponentWith;
 
     void Init(int levelIndex) override;
@@ -58,6 +49,8 @@ private:
     void OnFrame() override;
     void Tap(const PointerEvent&) { ReleaseBottle(); }
     Can* CurrentCan() const;
+    Routine StartGameLate();
+    Routine EndLate(bool won);
 
     Ref<Level> _currentLevel;
     int _counter = -1;
@@ -66,5 +59,8 @@ private:
     Ref<Can> _falling;
     float _fallingSeconds = 0;
 };
+
+/// Its rules hide the restart button.
+using ObjectStackTowerMiniGameManager = LevelGame;
 
 }  // namespace ObjectStackTower

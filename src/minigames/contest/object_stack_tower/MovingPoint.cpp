@@ -4,7 +4,7 @@ namespace ObjectStackTower {
 
 void MovingPoint::Moving_Start() {
     _movingTween.Cancel();
-    _movingTween = Tween::MoveX(*_point, SweepToX, _movingTime).Ease(Ease::InOutSine).PingPong();
+    _movingTween = Tween::MoveX(*_point, Tuning::SweepToX, _movingTime).Ease(Ease::InOutSine).PingPong();
 }
 
 void MovingPoint::Moving_Stop() { _movingTween.Cancel(); }
@@ -17,7 +17,7 @@ void MovingPoint::ActivateBottle(Can& can) {
     can.Object().SetLocalRotation({});
     // It grows out of the magnet.
     _hook->SetLocalScale(0.2f);
-    Tween::Scale(*_hook, 1, PopSeconds).Ease(Ease::OutBack);
+    Tween::Scale(*_hook, 1, Tuning::PopSeconds).Ease(Ease::OutBack);
 }
 
 void MovingPoint::ReleaseBottle(Can& can) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/contest/object_stack_tower/Cans.h"
+#include "minigames/contest/object_stack_tower/Tuning.h"
 
 namespace ObjectStackTower {
 
@@ -15,9 +16,6 @@ struct MovingPointSetup {
 /// The carrier that sweeps to and fro above the table and holds the can that is to drop.
 class MovingPoint final : public ComponentWith<MovingPointSetup> {
 public:
-    static constexpr float SweepToX = -7;
-    static constexpr float PopSeconds = 0.25f;
-
     using ComponentWith::ComponentWith;
 
     SceneObject& Point() const { return *_point; }

@@ -1,6 +1,6 @@
 #include "minigames/common/Stage.h"
+#include "minigames/contest/object_stack_tower/Controller.h"
 #include "minigames/contest/object_stack_tower/Levels.h"
-#include "minigames/contest/object_stack_tower/Manager.h"
 
 namespace ObjectStackTower {
 namespace {
@@ -39,10 +39,11 @@ Body& BuildTin(SceneObject& parent, std::string name, int look, Vec3 position, b
     return can.Add<Body>({.kinematic = true, .mass = 1, .angularDrag = 0.3f});
 }
 
-Can& BuildCan(SceneObject& parent, std::string name, int look, Vec3 position, bool groundSuccess = false) {
+Can& BuildCan(SceneObject& parent, Controller& rules, std::string name, int look, Vec3 position,
+              bool groundSuccess = false) {
     Body& body = BuildTin(parent, std::move(name), look, position, groundSuccess);
     SceneObject& can = body.Object();
-    auto& behaviour = can.Add<Can>({._rigidbody = body, ._groundSuccess = groundSuccess});
+    auto& behaviour = can.Add<Can>({._rules = rules, ._rigidbody = body, ._groundSuccess = groundSuccess});
     behaviour.Stacked.Add(&can, [&can] {
         Art::PlayEffect(can, Art::Effect::Confetti, can.ToWorld({0, CanHeight, 0}), 1.2f);
         Art::PlayEffect(can, Art::Effect::Sparks, can.ToWorld({0, CanHeight, 0}), 1.5f);
@@ -77,6 +78,7 @@ void BuildTable(SceneObject& level) {
 }
 
 Level& BuildLevel(SceneObject& parent, const Stall& stall) {
+    Controller& rules = parent.Get<Controller>();
     SceneObject& level = parent.AddChild("Level");
     BuildTable(level);
     // The cans under the top one are the stack's footing: what lands on them has missed, as on the table.
@@ -86,7 +88,7 @@ Level& BuildLevel(SceneObject& parent, const Stall& stall) {
         footing.kinematic = false;
         footing.Object().Add<Table>();
     }
-    BuildCan(stack, "StackTop", 2 + stall.stackHeight, {0, CanHeight * float(stall.stackHeight - 1), 0}, true)
+    BuildCan(stack, rules, "StackTop", 2 + stall.stackHeight, {0, CanHeight * float(stall.stackHeight - 1), 0}, true)
         .Rigidbody()
         .kinematic = false;
 
@@ -98,7 +100,7 @@ Level& BuildLevel(SceneObject& parent, const Stall& stall) {
     const float spacing = 2.2f;
     for (int i = 0; i < stall.cans; ++i) {
         const float x = (float(i) - float(stall.cans - 1) / 2) * spacing;
-        cans.emplace_back(BuildCan(shelf, "Can", i, {x, 0, 0}));
+        cans.emplace_back(BuildCan(shelf, rules, "Can", i, {x, 0, 0}));
     }
     return level.Add<Level>({._canList = std::move(cans), ._movingTime = stall.sweepSeconds});
 }
@@ -150,9 +152,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("ObjectStackTower");
     Camera& camera = AddGameCamera(root, {0, 6, -31}, {0, 4.2f, 0}, 50);
     Canvas& canvas = AddGameCanvas(root);
-    auto& input = AddTouchSurface(canvas).Add<GenericInputHandler>();
     SceneObject& hint = AddHint(canvas, "Tap to drop the can on the star");
-    input.OnFirstTouch.Add(&hint, [&hint](const PointerEvent&) { hint.SetActive(false); });
+    auto& input = AddTouchSurface(canvas).Add<Touch>({._hint = hint});
     BuildStall(root);
 
     MovingPoint& carrier = BuildCarrier(root);
@@ -160,8 +161,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {._inputHandler = input, ._movingPoint = carrier, ._levels = TemplatesFor(Stalls, BuildLevel)},
         {._camera = camera, ._canvas = canvas});
     return root.Add<ObjectStackTowerMiniGameManager>(
-        {._rules = controller}, {.gameType = MiniGameTypes::ObjectStackTower,
-                                 .camera = camera,
+        {._rules = controller}, {.camera = camera,
                                  .canvas = canvas,
                                  .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 60}),
                                  .hasFailScreen = true,

@@ -1,21 +1,16 @@
 #include "minigames/contest/red_light_green_light/Doll.h"
 
+#include "minigames/contest/red_light_green_light/Tuning.h"
+
 namespace RedLightGreenLight {
-namespace {
-
-constexpr Between GreenSeconds{3, 5};
-constexpr Between RedSeconds{2, 4};
-constexpr float WarningSeconds = 1;
-
-}  // namespace
 
 void Doll::GreenLight(bool checkTimer) {
     NotLooking(checkTimer);
-    _animator->SetTrigger("GreenLight");
+    _animator->SetTrigger(DollKey::GreenLight);
     Dispose();
-    const float seconds = Chance().Range(GreenSeconds);
+    const float seconds = Chance().Range(Tuning::GreenSeconds);
     VibrationManager::TriggerVibration(HapticTypes::MediumImpact, 1, 3);
-    _warning = Tween::After(Object(), seconds - WarningSeconds, [this] { Warn(); });
+    _warning = Tween::After(Object(), seconds - Tuning::WarningSeconds, [this] { Warn(); });
     _phaseChange = Tween::After(Object(), seconds, [this] { RedLight(); });
 }
 
@@ -26,10 +21,10 @@ void Doll::Warn() {
 
 void Doll::RedLight() {
     Looking();
-    _animator->SetTrigger("RedLight");
+    _animator->SetTrigger(DollKey::RedLight);
     Dispose();
     VibrationManager::TriggerVibration(HapticTypes::HeavyImpact, 1, 3);
-    _phaseChange = Tween::After(Object(), Chance().Range(RedSeconds), [this] { GreenLight(true); });
+    _phaseChange = Tween::After(Object(), Chance().Range(Tuning::RedSeconds), [this] { GreenLight(true); });
 }
 
 void Doll::Dispose() {

@@ -4,6 +4,9 @@
 
 namespace RedLightGreenLight {
 
+/// The doll's animator: she waits, counts with her back turned, and glares.
+NAMED_ENUM(DollKey, Waiting, GreenLight, RedLight)
+
 struct DollSetup {
     Ref<Animator> _animator;
 };

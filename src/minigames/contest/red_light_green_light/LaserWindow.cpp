@@ -1,19 +1,15 @@
 #include "minigames/contest/red_light_green_light/LaserWindow.h"
 
+#include "minigames/contest/red_light_green_light/Tuning.h"
+
 namespace RedLightGreenLight {
-namespace {
 
-constexpr float BeamSeconds = 0.75f;
-constexpr float AimHeight = 3;
-
-}  // namespace
-
-void LaserWindow::SendLaser(SceneObject& target) {
-    Tween::After(Object(), AimSeconds, [this, target = Ref<SceneObject>{target}] {
-        Line& beam = Object().Instantiate(_prefab);
-        beam.points = {Object().Position(), target->Position() + Axis::Up * AimHeight};
-        Tween::After(beam.Object(), BeamSeconds, [&beam] { beam.Remove(); });
-    });
+Routine LaserWindow::Shoot(Ref<SceneObject> target) {
+    co_await Seconds(Tuning::AimSeconds);
+    Line& beam = Object().Instantiate(_prefab);
+    beam.points = {Object().Position(), target->Position() + Axis::Up * Tuning::AimHeight};
+    co_await Seconds(Tuning::BeamSeconds);
+    beam.Remove();
 }
 
 }  // namespace RedLightGreenLight

@@ -11,11 +11,12 @@ struct LaserWindowSetup {
 /// Shoots a beam at a runner who was caught.
 class LaserWindow final : public ComponentWith<LaserWindowSetup> {
 public:
-    static constexpr float AimSeconds = 0.5f;
-
     using ComponentWith::ComponentWith;
 
-    void SendLaser(SceneObject& target);
+    void SendLaser(SceneObject& target) { Start(Shoot(target)); }
+
+private:
+    Routine Shoot(Ref<SceneObject> target);
 };
 
 }  // namespace RedLightGreenLight

@@ -1,18 +1,8 @@
 #include "minigames/contest/red_light_green_light/Runners.h"
 
 namespace RedLightGreenLight {
-namespace {
 
-constexpr float StillIdleSpeed = 0.1f;  // Once the race is on, those who stand hardly breathe.
-constexpr Between RivalAnimationSpeed{0.3f, 1};
-constexpr Between RivalSpeed{8, 12};
-constexpr Between DumbSpeed{11, 13};
-constexpr Between StartSeconds{0, 0.5f};
-constexpr Between RunSeconds{2, 6};
-constexpr Between RestSeconds{2, 3};
-constexpr Between SecondsUntilShot{0, 1};
-
-}  // namespace
+using namespace Tuning;
 
 void Runner::Watch(Doll& doll, Lasers lasers) {
     _ebeBehaviour = doll;
@@ -22,6 +12,7 @@ void Runner::Watch(Doll& doll, Lasers lasers) {
 }
 
 void Runner::Dispose() {
+    if (!_ebeBehaviour) return;
     _ebeBehaviour->Looking.RemoveAll(this);
     _ebeBehaviour->NotLooking.RemoveAll(this);
 }
@@ -37,12 +28,12 @@ void Runner::OnTriggerEnter(Collider& other) {
 void Runner::Win() {
     _isRunning = false;
     _finished = true;
-    _animator->SetTrigger("Win");
+    _animator->SetTrigger(RunnerKey::Win);
 }
 
 void Runner::GetShot() {
     _isRunning = false;
-    _animator->SetTrigger("Fail");
+    _animator->SetTrigger(RunnerKey::Fail);
     FindClosestWindow().SendLaser(Object());
 }
 
@@ -54,13 +45,14 @@ LaserWindow& Runner::FindClosestWindow() const {
 void PlayerRunner::Initialize(RedLightGreenLightInputManager& input, Doll& doll, Lasers lasers) {
     Watch(doll, std::move(lasers));
     _inputManager = input;
-    input.Selected.Add(this, &PlayerRunner::InputManagerOnSelected);
+    input.Pressed.Add(this, &PlayerRunner::InputManagerOnSelected);
     input.Released.Add(this, &PlayerRunner::InputManagerOnReleased);
 }
 
 void PlayerRunner::Dispose() {
     Runner::Dispose();
-    _inputManager->Selected.RemoveAll(this);
+    if (!_inputManager) return;
+    _inputManager->Pressed.RemoveAll(this);
     _inputManager->Released.RemoveAll(this);
 }
 
@@ -68,13 +60,13 @@ void PlayerRunner::InputManagerOnSelected() {
     if (_isRunning) return;
     if (_ebeLooking) return Fail();
     _isRunning = true;
-    _animator->SetTrigger("Run");
-    _animator->SetFloat("IdleSpeed", StillIdleSpeed);
+    _animator->SetTrigger(RunnerKey::Run);
+    _animator->SetFloat(RunnerKey::IdleSpeed, StillIdleSpeed);
 }
 
 void PlayerRunner::InputManagerOnReleased() {
     _isRunning = false;
-    _animator->SetTrigger("Idle");
+    _animator->SetTrigger(RunnerKey::Idle);
 }
 
 void PlayerRunner::EbeOnLookingToPlayer() {
@@ -87,7 +79,8 @@ void PlayerRunner::EbeOnLookingToPlayer() {
 void PlayerRunner::OnFrame() {
     Runner::OnFrame();
     // Standing, it keeps to its idle, whatever the last touch asked of it.
-    if (!_isRunning && !_finished && !_animator->IsIn(IdleState)) _animator->SetTrigger("Idle");
+    if (!_isRunning && !_finished && !_animator->IsIn(RunnerKey::GoalkeeperIdle))
+        _animator->SetTrigger(RunnerKey::Idle);
 }
 
 void PlayerRunner::Fail() {
@@ -104,9 +97,9 @@ void PlayerRunner::Win() {
 
 void Rival::Initialize(Doll& doll, Lasers lasers) {
     Watch(doll, std::move(lasers));
-    const float liveliness = Chance().Range(RivalAnimationSpeed);
-    _animator->SetFloat("AnimSpeed", liveliness);
-    _animator->SetFloat("IdleSpeed", liveliness);
+    const float liveliness = Chance().Range(RivalLiveliness);
+    _animator->SetFloat(RunnerKey::AnimSpeed, liveliness);
+    _animator->SetFloat(RunnerKey::IdleSpeed, liveliness);
     _speed = Chance().Range(RivalSpeed);
 }
 
@@ -116,7 +109,7 @@ void Rival::ChangeAfter(Between seconds, void (Rival::*change)()) {
 }
 
 void Rival::StartRunning() {
-    _animator->SetFloat("IdleSpeed", StillIdleSpeed);
+    _animator->SetFloat(RunnerKey::IdleSpeed, StillIdleSpeed);
     ChangeAfter(StartSeconds, &Rival::Run);
 }
 
@@ -125,14 +118,14 @@ void Rival::Run() {
     _waitForEbe = _ebeLooking;
     if (_waitForEbe) return;
     _isRunning = true;
-    _animator->SetTrigger("Run");
+    _animator->SetTrigger(RunnerKey::Run);
     ChangeAfter(RunSeconds, &Rival::Stop);
 }
 
 void Rival::Stop() {
     if (!_isRunning || _finished) return;
     _isRunning = false;
-    _animator->SetTrigger("Idle");
+    _animator->SetTrigger(RunnerKey::Idle);
     ChangeAfter(RestSeconds, &Rival::Run);
 }
 
@@ -159,7 +152,7 @@ void Rival::Win() {
 
 void DumbAI::Initialize(Doll& doll, Lasers lasers) {
     Rival::Initialize(doll, std::move(lasers));
-    _speed = Chance().Range(DumbSpeed);
+    _speed = Chance().Range(RecklessSpeed);
 }
 
 void DumbAI::Run() {

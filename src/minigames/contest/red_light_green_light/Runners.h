@@ -1,12 +1,17 @@
 #pragma once
 
+#include "minigames/common/Touch.h"
 #include "minigames/contest/red_light_green_light/Doll.h"
 #include "minigames/contest/red_light_green_light/LaserWindow.h"
+#include "minigames/contest/red_light_green_light/Tuning.h"
 
 namespace RedLightGreenLight {
 
+/// A runner's animator. "Idle" leads to "GoalkeeperIdle" from the first trigger on; the two floats scale its moves.
+NAMED_ENUM(RunnerKey, Idle, GoalkeeperIdle, Run, Win, Fail, IdleSpeed, AnimSpeed)
+
 /// The runner runs for as long as any finger touches.
-using RedLightGreenLightInputManager = EasyInputManager;
+using RedLightGreenLightInputManager = Touch;
 using Lasers = std::vector<Ref<LaserWindow>>;
 
 /// Marks the finish line's trigger.
@@ -34,7 +39,7 @@ protected:
     virtual void Win();
     void GetShot();
 
-    float _speed = 10;  ///< Units a second.
+    float _speed = Tuning::PlayerSpeed;
     bool _isRunning = false;
     bool _ebeLooking = false;
     bool _finished = false;
@@ -48,9 +53,6 @@ private:
 
 class RedLightGreenLightPlayerBehaviour final : public Runner {
 public:
-    /// Where the trigger "Idle" leads a runner.
-    static constexpr std::string_view IdleState = "GoalkeeperIdle";
-
     using Runner::Runner;
 
     void Initialize(RedLightGreenLightInputManager& input, Doll& doll, Lasers lasers);

@@ -4,7 +4,10 @@
 
 namespace RedLightGreenLight {
 
-/// Switches `target` on and off ten times in the warning's second.
+/// An animated light's triggers and the states they lead to.
+NAMED_ENUM(LightKey, Green, Red, Close, Light_Green_Opening, Light_Green_Idle, Light_Red_Opening, Light_Red_Idle)
+
+/// Switches `target` on and off, over and over, in the warning's second.
 Tween Flash(SceneObject& owner, SceneObject& target);
 
 /// Either two lamps to switch, or an animator.
@@ -26,7 +29,7 @@ public:
     void Close();
 
 private:
-    void Light(const std::string& color);
+    void Light(LightKey color, LightKey opening, LightKey idle);
 
     Tween _redTween;
 };

@@ -4,7 +4,12 @@
 
 namespace SimonSays {
 
+class Controller;
+
 NAMED_ENUM(CellColor, White, Red, Green, Blue, Purple, Pink, Orange, Yellow)
+
+/// The states and trigger of a cell's trapdoor.
+NAMED_ENUM(Trapdoor, Shut, Open)
 
 struct GroundCellSetup {
     CellColor cellColor = CellColor::White;
@@ -20,9 +25,6 @@ struct GroundCellSetup {
 class GroundCell final : public ComponentWith<GroundCellSetup> {
 public:
     using ComponentWith::ComponentWith;
-
-    static constexpr float RisenY = 1.44f;
-    static constexpr float LoweredY = -1.5f;
 
     void Rise();
     void Lower();
@@ -68,6 +70,7 @@ struct GroundOrderSet {
 };
 
 struct GroundControllerSetup {
+    Ref<Controller> _rules;
     std::vector<GroundOrderSet> _groundOrderSets;
     Ref<SceneObject> _startSection;
     Ref<SceneObject> _finishArrow;
@@ -77,8 +80,6 @@ struct GroundControllerSetup {
 class GroundController final : public ComponentWith<GroundControllerSetup> {
 public:
     using ComponentWith::ComponentWith;
-
-    static constexpr float SettleSeconds = 0.7f;
 
     void RiseNextOrder() { Start(RiseNextOrderLate()); }
     void StopOrder();
@@ -96,31 +97,5 @@ private:
 
     int _currentGroundOrder = -1;
 };
-
-struct DollControllerSetup {
-    Ref<Animator> _animator;
-    Ref<Label> _secondText;
-    Ref<Model> _boardRenderer;
-};
-
-/// The doll with the board that shows the safe colour, its mark, and the seconds left.
-class DollController final : public ComponentWith<DollControllerSetup> {
-public:
-    using ComponentWith::ComponentWith;
-
-    void Indicator_Set(CellColor color, int second);
-    void CountBack();
-
-    int CurrentSecond() const { return _currentSecond; }
-
-private:
-    Routine Indicator_SetLate();
-
-    int _currentSecond = 0;
-    Task _countBack;
-};
-
-/// The colour and mark of each cell colour, shared by the cells and the board.
-Material CellMaterial(CellColor color);
 
 }  // namespace SimonSays

@@ -5,6 +5,7 @@
 #include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "minigames/contest/simon_says/Levels.h"
+#include "minigames/contest/simon_says/Tuning.h"
 
 namespace SimonSays {
 
@@ -26,15 +27,9 @@ Material CellMaterial(CellColor color) {
 namespace {
 
 using namespace Palette;
+using namespace Tuning;
 
-constexpr float Cell = 3;
-constexpr int Columns = 4;
 constexpr float HalfWidth = Cell * Columns / 2;
-constexpr float StartDepth = 7;
-constexpr float FinishDepth = 7;
-constexpr float RunnerSpeed = 3.6f;
-constexpr float CameraHeight = 17;
-const Vec3 CameraOffset{0, 0, -12};
 
 CellColor ColorOf(char letter) {
     switch (letter) {
@@ -82,8 +77,8 @@ GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last)
     }
     Art::Add(cell, Art::Box{{Cell, 1.6f, Cell}, 0.05f}, Matte(Darker(Plum, 0.2f)), {{0, -1.35f, 0}});
     Animator& animator = cell.Add<Animator>();
-    animator.StartIn("Shut", Clip{})
-        .OnTrigger("Open",
+    animator.StartIn(Trapdoor::Shut, Clip{})
+        .OnTrigger(Trapdoor::Open,
                    Clip{}.On("Doors/Left").Roll({{0, 0}, {0.3f, -100}}).On("Doors/Right").Roll({{0, 0}, {0.3f, 100}}),
                    {.final = true});
     SceneObject& solid = cell.AddChild("Solid", {{0, -0.25f, 0}});
@@ -107,32 +102,24 @@ GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last)
                                  ._aiObstacle = obstacle});
 }
 
-Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start) {
+Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec3 start) {
     SceneObject& object = level.AddChild("Player", {start});
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
-    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player())
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
     auto& animation = object.Add<Player::AnimationController>();
     auto& checker = object.Add<Player::GravityChecker>();
     auto& movement = object.Add<Player::MovementController>({._gravityChecker = checker, ._gravityOn = true});
-    return object.Add<Player::PlayerController>({}, {._movementController = movement,
-                                                     ._animationController = animation,
-                                                     ._characterController = mover,
-                                                     ._characterAnimator = peg.GetAnimator()});
+    return object.Add<Player::PlayerController>({._rules = rules}, {._movementController = movement,
+                                                                    ._animationController = animation,
+                                                                    ._characterController = mover,
+                                                                    ._characterAnimator = peg.GetAnimator()});
 }
 
-Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
+Ai::AiPlayer& BuildRunner(SceneObject& parent, Controller& rules, int number, Vec3 start) {
     SceneObject& object = parent.AddChild("Runner", {start});
     object.Add<Body>({.kinematic = true});
-    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number))
-                        .OnTrigger("Idle", Art::PegMoves::Idle(), {.fade = 0.2f})
-                        .OnTrigger("Run", Art::PegMoves::Run(), {.fade = 0.12f})
-                        .OnTrigger("Fall", Art::PegMoves::Flail(), {.fade = 0.1f, .final = true})
-                        .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.25f, .final = true});
+    Art::Peg& peg = Art::AddPeg(object, "Peg", Art::PegLook::Rival(number));
     auto& animation = object.Add<Arena::AnimationController>();
     animation.CharacterAnimator = peg.GetAnimator();
     auto& agent = object.Add<NavAgent>({.speed = RunnerSpeed, .radius = 0.45f, .stoppingDistance = 0.3f});
@@ -143,11 +130,12 @@ Ai::AiPlayer& BuildRunner(SceneObject& parent, int number, Vec3 start) {
                                                  ._animationController = animation,
                                                  ._trigger = trigger,
                                                  ._surfaceSpeed = RunnerSpeed});
-    trigger.Add<Ai::SimonSaysAiTrigger>({._aiPlayer = runner});
+    trigger.Add<Ai::SimonSaysAiTrigger>({._rules = rules, ._aiPlayer = runner});
     return runner;
 }
 
 Level& BuildLevel(SceneObject& parent, const Course& course) {
+    Controller& rules = parent.Get<Controller>();
     SceneObject& level = parent.AddChild("Level");
     SceneObject& ground = level.AddChild("Course");
     // The course is built again as each row rises: coarse cells keep that quick, and the floor cells are large.
@@ -180,7 +168,7 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
     std::vector<int> truePath;
     for (int r = 0; r < course.rowCount; ++r) {
         const Row& plan = course.rows[r];
-        SceneObject& row = ground.AddChild("Row", {{0, -GroundCell::RisenY, 0}});
+        SceneObject& row = ground.AddChild("Row", {{0, -RisenY, 0}});
         std::vector<Ref<GroundCell>> cells;
         Ai::AiOrderPoints rowPoints;
         for (int c = 0; c < Columns; ++c) {
@@ -193,20 +181,22 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
         auto& order = row.Add<GroundOrder>({._trueColor = ColorOf(plan.safe), ._cells = cells});
         rows.push_back({plan.seconds, order});
     }
-    auto& grounds =
-        level.Add<GroundController>({._groundOrderSets = rows, ._startSection = start, ._finishArrow = finishArrow});
+    auto& grounds = level.Add<GroundController>(
+        {._rules = rules, ._groundOrderSets = rows, ._startSection = start, ._finishArrow = finishArrow});
 
-    SceneObject& drop = level.AddChild("FallVolume", {{0, -4, end / 2}});
-    drop.Add<Collider>({.volume = Volume::Box({60, 1, 80}), .trigger = true});
+    // Just under the course's top: what goes down, the start section, a spent row or an open trapdoor, takes whoever
+    // stands on it through here.
+    SceneObject& drop = level.AddChild("FallVolume", {{0, FallSheetY, (end - StartDepth) / 2}});
+    drop.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.3f, end + StartDepth}), .trigger = true});
     drop.Add<Triggers::FallTrigger>();
 
-    auto& player = BuildPlayer(level, {0, 0, -StartDepth / 2});
+    auto& player = BuildPlayer(level, rules, {0, 0, -StartDepth / 2});
     SceneObject& runners = level.AddChild("Runners");
     std::vector<Ref<Ai::AiPlayer>> roster;
     for (int i = 0; i < course.runners; ++i) {
         const float x = (float(i) - float(course.runners - 1) / 2) * 2.1f;
         roster.emplace_back(BuildRunner(
-            runners, i,
+            runners, rules, i,
             {x + (i == course.runners / 2 ? 1.0f : 0.0f), 0, -StartDepth / 2 - 1.6f + 1.2f * float(i % 2)}));
     }
     auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
@@ -228,11 +218,14 @@ DollController& BuildDoll(SceneObject& root, float z) {
     WorldCanvas& sign = AddWorldCanvas(board, "Sign", {{0, 0.2f, -0.32f}, {0, 0, 0}, 1}, {220, 200});
     Label& seconds = Art::AddText(sign.Object(), "Seconds", "", 170);
     Animator& animator = stand.Add<Animator>();
-    animator.StartIn("Down", Clip{})
-        .OnTrigger("Rise", Clip{}.On("Board").Y({{0, 2.5f}, {0.35f, 4}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
-        .OnTrigger("Lower", Clip{}.On("Board").Y({{0, 4}, {0.4f, 2.5f}}));
+    animator.StartIn(BoardMove::Down, Clip{})
+        .OnTrigger(BoardMove::Rise,
+                   Clip{}.On("Board").Y({{0, 2.5f}, {0.35f, 4}}).Scale({{0, 1}, {0.2f, 1.12f}, {0.35f, 1}}))
+        .OnTrigger(BoardMove::Lower, Clip{}.On("Board").Y({{0, 4}, {0.4f, 2.5f}}));
     return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
 }
+
+constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -3, 220}, 110, 26), Art::CloudAt({30, 45, 170}, 8)};
 
 void BuildYard(SceneObject& root, float far) {
     SceneObject& yard = root.AddChild("Yard");
@@ -246,8 +239,7 @@ void BuildYard(SceneObject& root, float far) {
         Art::AddLollipop(yard, Festive[i % 4], {{11.5f, -3, -2 + 8.0f * float(i)}, {}, 3});
     }
     Art::AddBunting(yard, {-8, 6, far - 3}, {8, 6, far - 3}, 1.4f, 1);
-    Art::AddHill(yard, Lighter(Mint, 0.1f), 110, 26, {-50, -3, 220});
-    Art::AddCloud(yard, {{30, 45, 170}, {}, 8});
+    Art::AddProps(yard, Skyline);
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
@@ -258,11 +250,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& startWall = root.AddChild("StartWall");
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
     // The camera starts over the player's start, where its follow would take it.
-    Camera& camera = AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, {0, 0, 9}, 52);
+    Camera& camera =
+        AddGameCamera(root, Vec3{0, CameraHeight, -StartDepth / 2} + CameraOffset, CameraAim, CameraFieldOfView);
     Canvas& canvas = AddGameCanvas(root);
     auto& joystick = Arena::AddJoystick(canvas);
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
-    auto& follow = root.Add<CameraController>({._smoothnessNormal = 4, ._offsetReference = CameraOffset});
+    auto& follow = camera.Object().Add<CameraController>(
+        {._smoothnessNormal = CameraFollowRate, ._offsetReference = CameraOffset});
     auto& controller = root.Add<Controller>({._joystick = joystick,
                                              ._cameraController = follow,
                                              ._tutorial = hint,

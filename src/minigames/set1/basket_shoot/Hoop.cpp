@@ -3,9 +3,6 @@
 namespace BasketShoot {
 namespace {
 
-constexpr float SpeedToStrength = 0.125f;
-constexpr float ShakeSeconds = 0.1f;
-
 float Strength(const Contact& contact) { return Length(contact.relativeVelocity) * SpeedToStrength; }
 
 }  // namespace
@@ -54,7 +51,7 @@ void PanyeTriggerBehaviour::OnCollisionEnter(const Contact& contact) {
 
 void HoopWorkerBehaviour::OnCollisionEnter(const Contact& contact) {
     if (!contact.other || !BallOf(*contact.other)) return;
-    _animator->SetTrigger(Chance().Below(2) == 0 ? "Second" : "First");
+    _animator->SetTrigger(Chance().Below(2) == 0 ? WorkerKey::Second : WorkerKey::First);
 }
 
 }  // namespace BasketShoot

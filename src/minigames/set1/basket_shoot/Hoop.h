@@ -1,8 +1,16 @@
 #pragma once
 
-#include "minigames/set1/basket_shoot/Ball.h"
+#include "minigames/common/ThrownBody.h"
+#include "minigames/set1/basket_shoot/Tuning.h"
 
 namespace BasketShoot {
+
+/// A ball: it waits on its stand for one swipe, flies, and is put away a while later.
+using BasketballBehaviour = ThrownBody;
+using BallPhysics = ThrowPhysics;
+
+/// The moves of the figure by the hoop.
+NAMED_ENUM(WorkerKey, First, Second)
 
 /// Just under the rim: a ball that reaches it has gone in, and is pulled down through the net.
 class DownScoreTrigger final : public Component, public ContactReceiver {
@@ -56,7 +64,7 @@ private:
 };
 
 struct HoopWorkerSetup {
-    Ref<Animator> _animator;  ///< With the triggers "First" and "Second".
+    Ref<Animator> _animator;  ///< With the triggers `WorkerKey::First` and `WorkerKey::Second`.
 };
 
 /// The figure beside the hoop, who answers a ball that hits it one way or the other.

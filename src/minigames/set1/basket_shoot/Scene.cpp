@@ -1,34 +1,22 @@
 #include "art/Peg.h"
 #include "minigames/common/Stage.h"
-#include "minigames/set1/basket_shoot/Manager.h"
+#include "minigames/set1/basket_shoot/Levels.h"
+#include "minigames/set1/basket_shoot/Looks.h"
+#include "minigames/set1/basket_shoot/ShootOut.h"
 
 namespace BasketShoot {
 namespace {
 
 using namespace Palette;
 
-constexpr int BallCount = 10;
 constexpr float BallRadius = 0.24f;
 constexpr float RimRadius = 0.78f;
 constexpr float RimTube = 0.045f;
-constexpr float BallMass = 1;
-/// Each long swipe lifts the ball by this much a second, and sends it on at this much; together they drop it
-/// through the middle of the rim. A shorter swipe falls short, and one off the straight goes wide.
-constexpr float LiftSpeed = 3.4f;
-constexpr float ForwardSpeed = 4.92f;
 const Vec3 BallSpot{0, 2.2f, 0.6f};
 const Vec3 RimCentre{0, 1.9f, 4.4f};
 constexpr float CounterTop = 1.85f;
 
 Material Paint(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Gloss(0.35f); }
-
-/// Squashes the ball it sits on when that hits something hard.
-class BallBounce final : public Component, public ContactReceiver {
-private:
-    void OnCollisionEnter(const Contact& contact) override {
-        if (Length(contact.relativeVelocity) > 2) Art::Squash(Object().GetChild("Look"), 0.14f);
-    }
-};
 
 /// A bucket of spare balls on one side of the counter, and the prize cup on the other.
 void BuildCounterTop(SceneObject& counter) {
@@ -118,12 +106,16 @@ BasketballBehaviour& BuildBall(SceneObject& parent, int number) {
     push.SetEnabled(false);
     ball.Add<BallBounce>();
     ball.SetActive(number == 0);
-    const float acceleration = LiftSpeed * BallMass / Time::Step / BasketballBehaviour::MostLift;
     return ball.Add<BasketballBehaviour>({.Physics = {._zForce = ForwardSpeed * BallMass / Time::Step,
-                                                      ._acceleration = acceleration,
+                                                      ._acceleration = LiftSpeed * BallMass / Time::Step / MostLift,
                                                       .Rigidbody = body,
                                                       .Collider = collider,
-                                                      .ConstantForce = push}});
+                                                      .ConstantForce = push},
+                                          ._gestureFactor = SwipeFactor,
+                                          ._mostLift = MostLift,
+                                          ._mostSpin = MostSpin,
+                                          ._shootSeconds = ShootSeconds,
+                                          ._putAwaySeconds = PutAwaySeconds});
 }
 
 Animator& AddWorkerMoves(Art::Peg& peg) {
@@ -140,9 +132,8 @@ Animator& AddWorkerMoves(Art::Peg& peg) {
                          .Yaw({{0, 0}, {0.42f, 360}})
                          .On("ArmR")
                          .Roll({{0, 0}, {0.1f, 150}, {0.42f, 0}});
-    peg.OnTrigger("First", {ouch, Art::Mood::Dizzy}, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger("Second", {hop, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+    peg.OnTrigger(NameOf(WorkerKey::First), {ouch, Art::Mood::Dizzy}, {.next = "Idle", .fade = 0.05f})
+        .OnTrigger(NameOf(WorkerKey::Second), {hop, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f});
     return peg.GetAnimator();
 }
 
@@ -213,7 +204,7 @@ struct Board {
 };
 
 /// The sign over the backboard: baskets so far, and balls to go.
-Board BuildScoreboard(SceneObject& root) {
+Board BuildScoreboard(SceneObject& root, int balls) {
     SceneObject& sign = root.AddChild("Scoreboard", {RimCentre + Vec3{0, 1.72f, RimRadius + 0.2f}, {}, 0.8f});
     Art::Add(sign, Art::Box{{2.9f, 0.95f, 0.12f}, 0.1f}, Paint(Darker(Plum, 0.35f)));
     Art::Add(sign, Art::Box{{3.05f, 1.1f, 0.08f}, 0.12f}, Paint(Brass), {{0, 0, 0.04f}});
@@ -221,46 +212,47 @@ Board BuildScoreboard(SceneObject& root) {
     Label& score = Art::AddTitle(face, "Score", "0/5", 70, {Anchor::Left, {70, 0}, {130, 90}});
     Label& caption = Art::AddTitle(face, "Caption", "Balls", 36, {Anchor::Right, {-90, 14}, {120, 40}});
     Label& left =
-        Art::AddTitle(face, "BallsLeft", fmt::format(" {}", BallCount), 44, {Anchor::Right, {-90, -22}, {120, 46}});
+        Art::AddTitle(face, "BallsLeft", fmt::format(" {}", balls), 44, {Anchor::Right, {-90, -22}, {120, 46}});
     return {score, left, caption};
 }
 
+std::vector<Ref<BasketballBehaviour>> BuildRack(SceneObject& root, int count) {
+    SceneObject& rack = root.AddChild("Balls");
+    std::vector<Ref<BasketballBehaviour>> balls;
+    for (int i = 0; i < count; ++i) balls.emplace_back(BuildBall(rack, i));
+    return balls;
+}
+
 MiniGameManager& BuildGame(SceneObject& parent) {
+    const Stall& stall = Levels[0];
     SceneObject& root = parent.AddChild("BasketShoot");
     BuildBooth(root);
     const Hoop hoop = BuildHoop(root);
-    const Board board = BuildScoreboard(root);
-
-    SceneObject& rack = root.AddChild("Balls");
-    std::vector<Ref<BasketballBehaviour>> balls;
-    for (int i = 0; i < BallCount; ++i) balls.emplace_back(BuildBall(rack, i));
+    const Board board = BuildScoreboard(root, stall.balls);
+    const auto balls = BuildRack(root, stall.balls);
 
     Canvas& canvas = AddGameCanvas(root);
     SceneObject& court = AddTouchSurface(canvas);
-    court.Add<BasketBossInputManager>();
-    SceneObject& hint = AddHint(canvas, "Swipe up to shoot");
+    court.Add<BasketBossInputManager>({._multiTouch = true, ._hint = AddHint(canvas, "Swipe up to shoot")});
 
     SceneObject& play = root.AddChild("Gameplay");
-    auto& swipe = play.Add<FingerSwipe>({.minDistance = 80, .area = court});
-    swipe.Swiped.Add(&hint, [&hint] { hint.SetActive(false); });
-    play.Add<BasketBossGameplayManager>({._hoopParticleSystem = hoop.sparks,
-                                         ._scoreTrigger = hoop.down,
-                                         ._scoreText = board.score,
-                                         ._ballsLeftText = board.ballsLeft,
-                                         ._ballsLeftCaption = board.caption,
-                                         ._balls = balls,
-                                         ._swipe = swipe,
-                                         ._cloth = hoop.net});
+    auto& swipe = play.Add<FingerSwipe>({.minDistance = SwipeMinPixels, .area = court});
+    auto& rules = play.Add<BasketBossGameplayManager>({._hoopParticleSystem = hoop.sparks,
+                                                       ._scoreTrigger = hoop.down,
+                                                       ._scoreText = board.score,
+                                                       ._ballsLeftText = board.ballsLeft,
+                                                       ._ballsLeftCaption = board.caption,
+                                                       ._balls = balls,
+                                                       ._swipe = swipe,
+                                                       ._cloth = hoop.net});
 
     Animator& worker = *hoop.worker->Object().Find<Animator>();
-    hoop.down->OnScored.Add(&worker, [&worker] { worker.SetTrigger("Second"); });
+    hoop.down->OnScored.Add(&worker, [&worker] { worker.SetTrigger(WorkerKey::Second); });
     Camera& camera = AddGameCamera(root, {0, 3.4f, -2.0f}, {0, 1.75f, 4.6f}, 55);
-    auto& manager = root.Add<Manager>({}, {.gameType = MiniGameTypes::BasketShoot,
-                                           .camera = camera,
-                                           .canvas = canvas,
-                                           .render = OpenAirLight(root, {.shadowReach = 14}),
-                                           .hasFailScreen = true});
-    manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger("Sulk"); });
+    auto& manager = root.Add<BasketBossMinigameManager>(
+        {._rules = rules},
+        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 14}), .hasFailScreen = true});
+    manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger(Art::PegKey::Sulk); });
     return manager;
 }
 
@@ -269,5 +261,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::BasketShoot>() {
-    return {MiniGameTypes::BasketShoot, 1, BasketShoot::BuildGame};
+    return {MiniGameTypes::BasketShoot, int(std::size(BasketShoot::Levels)), BasketShoot::BuildGame};
 }

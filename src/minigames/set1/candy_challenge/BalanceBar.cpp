@@ -1,13 +1,10 @@
 #include "minigames/set1/candy_challenge/BalanceBar.h"
 
+#include "minigames/set1/candy_challenge/Tuning.h"
+
 namespace CandyChallenge {
-namespace {
 
-constexpr float GrowSeconds = 0.25f;
-constexpr float ShrinkSeconds = 0.2f;
-constexpr float ShrinkDelay = 0.4f;
-
-}  // namespace
+using namespace Tuning;
 
 Ref<PredefineBalanceColors>& PredefineBalanceColors::Instance() {
     static Static<Ref<PredefineBalanceColors>> instance;
@@ -68,7 +65,7 @@ void ArrowIndicator::OnTriggerEnter(Collider& other) {
 }
 
 void BalanceBarBehaviour::OnFirstFrame() {
-    Speed = 1.5f;
+    Speed = FirstLegSeconds;
     _initialScale = _bar->LocalScale();
     _initialPosition = _bar->LocalPosition();
 }
@@ -94,9 +91,11 @@ void BalanceBarBehaviour::Rotator() {
     });
 }
 
-void BalanceBarBehaviour::ScaleUp() { Tween::Scale(*_bar, ShownScale, GrowSeconds); }
+void BalanceBarBehaviour::ScaleUp() { Tween::Scale(*_bar, BarShownScale, BarGrowSeconds); }
 
-void BalanceBarBehaviour::ScaleDown() { Tween::Scale(*_bar, 0, ShrinkSeconds).Delay(ShrinkDelay).Ease(Ease::InBack); }
+void BalanceBarBehaviour::ScaleDown() {
+    Tween::Scale(*_bar, 0, BarShrinkSeconds).Delay(BarShrinkDelay).Ease(Ease::InBack);
+}
 
 void BalanceBarBehaviour::Deactivate() {
     if (OnStop) OnStop();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/common/Game.h"
+#include "minigames/set1/candy_challenge/Tuning.h"
 
 namespace CandyChallenge {
 
@@ -60,8 +61,6 @@ struct BarPowerColorizerSetup {
 /// Colours the bar from a list of gradients, the next one after a good stop and the last after a poor one.
 class BarPowerColorizer final : public ComponentWith<BarPowerColorizerSetup> {
 public:
-    static constexpr float RecolourSeconds = 0.75f;
-
     using ComponentWith::ComponentWith;
 
     /// The gradient that the next colouring uses.
@@ -104,13 +103,10 @@ struct BalanceBarSetup {
 /// A bar that swings like a pendulum, leg after leg, until the player stops it.
 class BalanceBarBehaviour final : public ComponentWith<BalanceBarSetup> {
 public:
-    static constexpr float SwingDegrees = 55;
-    static constexpr float ShownScale = 0.0565f;
-
     using ComponentWith::ComponentWith;
 
     Action OnStop;
-    float Speed = 1.5f;  ///< Seconds a leg.
+    float Speed = Tuning::FirstLegSeconds;  ///< Seconds a leg.
 
     void Play();
     void Deactivate();

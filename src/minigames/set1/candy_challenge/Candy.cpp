@@ -1,6 +1,7 @@
 #include "minigames/set1/candy_challenge/Candy.h"
 
 #include "art/Parts.h"
+#include "minigames/set1/candy_challenge/Tuning.h"
 
 namespace CandyChallenge {
 namespace {
@@ -11,10 +12,10 @@ constexpr int PictureTexels = 512;
 constexpr float PictureSize = 2.3f;  // Across the candy, in units: a little more than its width.
 constexpr float TexelsPerUnit = PictureTexels / PictureSize;
 constexpr float Thickness = 0.12f;
-constexpr float GrooveWidth = 0.018f;   // The stamped line, from its middle to its edge.
-constexpr float TracedWidth = 0.045f;   // The part around the line that the needle must scratch.
-constexpr float OutlineReach = 0.065f;  // How far from the line the needle still counts as on it.
+using Tuning::GrooveWidth;
+using Tuning::TracedWidth;
 constexpr float BubbleCell = 0.085f;
+constexpr std::size_t ToTraceEvery = 4;  // Points of the line from one bead to the next.
 
 Vec2 TexelOf(Vec2 point) { return (point / PictureSize + 0.5f) * float(PictureTexels); }
 
@@ -66,6 +67,9 @@ TexturePtr ToffeePicture(const std::vector<Vec2>& outline) {
         Stamp(texels, point + Vec2{0, GrooveWidth * 0.9f}, GrooveWidth * 0.75f,
               Texel::From(Palette::Lighter(Toffee, 0.5f)));
     for (const Vec2 point : outline) Stamp(texels, point, GrooveWidth, Texel::From(Groove));
+    // Beads along the line that is still to trace; the needle's scratch covers them.
+    for (std::size_t i = 0; i < outline.size(); i += ToTraceEvery)
+        Stamp(texels, outline[i], GrooveWidth * 0.62f, Texel::From(ToTrace));
     return picture;
 }
 
@@ -101,14 +105,14 @@ Shape FlatSlab(std::vector<Vec2> outline, float top, float thickness, Vec2 origi
 }
 
 /// A flat ribbon along the line, for the needle's cast to find.
-Shape OutlineRibbon(const std::vector<Vec2>& outline) {
+Shape OutlineRibbon(const std::vector<Vec2>& outline, float reach) {
     auto mesh = std::make_shared<Mesh>();
     const std::size_t n = outline.size();
     for (std::size_t i = 0; i < n; ++i) {
         const Vec2 along = Normalized(outline[(i + 1) % n] - outline[(i + n - 1) % n]);
         const Vec2 side{along.y, -along.x};
         for (const float s : {-1.0f, 1.0f}) {
-            const Vec2 p = outline[i] + side * (s * OutlineReach);
+            const Vec2 p = outline[i] + side * (s * reach);
             mesh->vertices.push_back({{p.x, CandyTop, p.y}, Axis::Up, {}});
         }
     }
@@ -169,7 +173,7 @@ Candy BuildCandy(SceneObject& parent, const CandyLevel& level, const Pose& pose)
 
     SceneObject& outline = root.AddChild("Outline");
     outline.SetLayer(OutlineLayer);
-    outline.Add<Collider>({.volume = Volume::Mesh(OutlineRibbon(candy.outline))});
+    outline.Add<Collider>({.volume = Volume::Mesh(OutlineRibbon(candy.outline, level.reach))});
 
     const float sunk = CandyTop - 0.002f;
     const std::vector<Vec2> edge = Coarse(candy.outline);

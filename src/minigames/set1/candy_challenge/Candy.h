@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/paint/ChangeCounter.h"
-#include "minigames/set1/candy_challenge/Levels.h"
 #include "minigames/set1/candy_challenge/Needle.h"
+#include "minigames/set1/candy_challenge/Outline.h"
 
 namespace CandyChallenge {
 
@@ -29,6 +29,7 @@ Candy BuildCandy(SceneObject& parent, const CandyLevel& level, const Pose& pose)
 namespace CandyPaint {
 inline constexpr Color Toffee = Color::Hex(0xE9A23B);
 inline constexpr Color Groove = Color::Hex(0xA5611F);
+inline constexpr Color ToTrace = Color::Hex(0xFF6B5E);  ///< The beads along the line still to trace.
 inline constexpr Color Scratch = Color::Hex(0x5E3414);
 inline constexpr Color Dash = Color::Hex(0xFFE7B0);
 inline constexpr Color Scuff = Color::Hex(0xFFF1CF);

@@ -1,19 +1,9 @@
-#include "minigames/set1/candy_challenge/Manager.h"
+#include "minigames/set1/candy_challenge/Gameplay.h"
+#include "minigames/set1/candy_challenge/Tuning.h"
 
 namespace CandyChallenge {
-namespace {
 
-constexpr float BarDelay = 1;
-constexpr float DetachSeconds = 0.31f;
-constexpr float NextPieceSeconds = 1;
-constexpr float DropHeight = -3;
-constexpr float DropSeconds = 15;
-constexpr float TurnSeconds = 0.7f;
-constexpr Between BreakIntensity{0.55f, 0.81f};
-constexpr float WinDelay = 0.5f;
-constexpr float LossDelay = 1.5f;
-
-}  // namespace
+using namespace Tuning;
 
 void HandBehaviour::SetPosition(int index, Action callback) {
     const SceneObject& target = *_targetPositions.at(std::size_t(index));
@@ -22,16 +12,19 @@ void HandBehaviour::SetPosition(int index, Action callback) {
 }
 
 void CrackStage::PlayAnimation() {
-    _cameraAnimator->SetTrigger("Second_Stage");
-    _candyContainerAnimator->SetTrigger("Second_Stage");
-    Tween::After(*_owner, BarDelay, [this] {
-        BalanceBarController->Object().SetActive(true);
-        Iterate();
-    });
+    _cameraAnimator->SetTrigger(StageMove::Second_Stage);
+    _candyContainerAnimator->SetTrigger(StageMove::Second_Stage);
+    _rules->Start(ShowBar());
+}
+
+Routine CrackStage::ShowBar() {
+    co_await Seconds(BarDelay);
+    BalanceBarController->Object().SetActive(true);
+    Iterate();
 }
 
 void CrackStage::OnInstaller() {
-    _arrowIndicator->OnArrowStop.Add(&*_owner, [this](BalanceColor color) { OnArrowStop(color); });
+    _arrowIndicator->OnArrowStop.Add(&*_rules, [this](BalanceColor color) { OnArrowStop(color); });
     BalanceBarController->Initialize();
     BalanceBarController->BalanceBarBehaviour->OnStop = [this] { Calculate(_balanceColor); };
 }
@@ -45,7 +38,7 @@ void CrackStage::Iterate() {
         });
         return;
     }
-    Manager::Instance().OnCompleted(true, WinDelay);
+    _rules->OnCompleted(true, WinDelay);
     _handBehaviour->StopAnimator();
 }
 
@@ -60,8 +53,9 @@ void CrackStage::Calculate(BalanceColor color) {
     Success();
 }
 
-void CrackStage::DropAway(SceneObject& piece, SceneObject& into) {
-    piece.SetParent(into);
+void CrackStage::DropAway(SceneObject& piece) {
+    // To the game's own root rather than the world's, so that the piece goes when the game does.
+    piece.SetParent(*_rules->Object().Parent());
     Tween::MoveLocalY(piece, DropHeight, DropSeconds);
     Tween::TurnLocal(piece, Axis::Up, -90, TurnSeconds);
 }
@@ -71,12 +65,18 @@ void CrackStage::Success() {
     const Ref<CandyPieceBehaviour> piece = CandyPieceBehaviours[std::size_t(_index)];
     _handBehaviour->Break();
     VibrationManager::TransientVibration(Chance().Range(BreakIntensity), 1);
-    Tween::After(*_owner, DetachSeconds, [this, piece] { DropAway(piece->Object(), Manager::Instance().Object()); });
-    Tween::After(*_owner, NextPieceSeconds, [this] {
-        _handBehaviour->Idle();
-        Iterate();
-    });
+    _rules->Start(BreakOff(piece));
     ++_index;
+}
+
+Routine CrackStage::BreakOff(Ref<CandyPieceBehaviour> piece) {
+    const double stopped = Time::Now();
+    co_await Seconds(DetachSeconds);
+    DropAway(piece->Object());
+    // From the stop, not from the drop.
+    co_await Seconds(float(stopped + NextPieceSeconds - Time::Now()));
+    _handBehaviour->Idle();
+    Iterate();
 }
 
 void CrackStage::Fail() {
@@ -88,12 +88,14 @@ void CrackStage::Fail() {
     const Ref<CandyPieceBehaviour> piece = CandyPieceBehaviours[std::size_t(_index)];
     piece->GetTogether();
     VibrationManager::TransientVibration(1, 1);
-    Tween::After(*_owner, DetachSeconds, [this, piece] {
-        // To the game's own root rather than the world's, so that the piece goes when the game does.
-        DropAway(piece->Object(), Manager::Instance().Object());
-        PlayFailText();
-        Manager::Instance().OnCompleted(false, LossDelay);
-    });
+    _rules->Start(CrackApart(piece));
+}
+
+Routine CrackStage::CrackApart(Ref<CandyPieceBehaviour> piece) {
+    co_await Seconds(DetachSeconds);
+    DropAway(piece->Object());
+    PlayFailText();
+    _rules->OnCompleted(false, LossDelay);
 }
 
 }  // namespace CandyChallenge

@@ -5,6 +5,15 @@
 
 namespace CandyChallenge {
 
+class CandyChallengeGameplayManager;
+
+/// The glove's moves.
+NAMED_ENUM(HandMove, Idle, Break)
+/// The states and triggers of the camera's and the candy's moves between the stages.
+NAMED_ENUM(StageMove, Tracing, Second_Stage)
+/// The failed text's.
+NAMED_ENUM(FailedTextMove, Hidden, Fail)
+
 struct BalanceBarControllerSetup {
     Ref<CandyChallengeInputManager> _inputManager;
     Ref<CandyChallenge::ArrowIndicator> _arrowIndicator;
@@ -19,7 +28,7 @@ public:
 
     bool Enabled = false;
 
-    void Initialize() { _inputManager->OnSelected.Add(this, &BalanceBarController::OnSelected); }
+    void Initialize() { _inputManager->Pressed.Add(this, &BalanceBarController::OnSelected); }
     void OnSelected() {
         if (Enabled) BalanceBarBehaviour->Deactivate();
     }
@@ -34,14 +43,12 @@ struct HandSetup {
 /// The glove that takes the candy's pieces one by one.
 class HandBehaviour final : public ComponentWith<HandSetup> {
 public:
-    static constexpr float ReachSeconds = 0.3f;
-
     using ComponentWith::ComponentWith;
 
     void SetPosition(int index, Action callback);
     void SetToArmature(SceneObject& piece) { piece.SetParent(*_armature); }
-    void Break() { _animator->SetTrigger("Break"); }
-    void Idle() { _animator->SetTrigger("Idle"); }
+    void Break() { _animator->SetTrigger(HandMove::Break); }
+    void Idle() { _animator->SetTrigger(HandMove::Idle); }
     void StopAnimator() { _animator->SetEnabled(false); }
 };
 
@@ -56,7 +63,8 @@ struct CrackStage {
     Ref<Animator> _cameraAnimator;
     Ref<Animator> _candyContainerAnimator;
     Ref<Animator> _failedTextAnimator;
-    Ref<SceneObject> _owner;  ///< Holds the stage's timed calls.
+    /// The rules that the stage is part of, which end the level and run its timed steps.
+    Ref<CandyChallengeGameplayManager> _rules;
 
     void PlayAnimation();
     void OnInstaller();
@@ -65,14 +73,17 @@ struct CrackStage {
     void Calculate(BalanceColor color);
     void Success();
     void Fail();
-    void PlayFailText() { _failedTextAnimator->SetTrigger("Fail"); }
+    void PlayFailText() { _failedTextAnimator->SetTrigger(FailedTextMove::Fail); }
 
     int _index = 0;
     bool _failed = false;
     BalanceColor _balanceColor = BalanceColor::Red;
 
 private:
-    void DropAway(SceneObject& piece, SceneObject& into);
+    Routine ShowBar();
+    Routine BreakOff(Ref<CandyPieceBehaviour> piece);
+    Routine CrackApart(Ref<CandyPieceBehaviour> piece);
+    void DropAway(SceneObject& piece);
 };
 
 }  // namespace CandyChallenge

@@ -8,7 +8,7 @@ using namespace Palette;
 constexpr int BarSegments = 7;
 constexpr float BarRadius = 0.6f;
 constexpr float BarSpread = 63;  // Degrees either side of the middle.
-constexpr float BarScale = BalanceBarBehaviour::ShownScale;
+constexpr float BarScale = Tuning::BarShownScale;
 
 /// From kind to hard: the ends are always red, and the middle is green only in the first ones.
 const std::vector<std::vector<Color>> Gradients = {

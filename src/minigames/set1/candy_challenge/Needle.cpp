@@ -1,16 +1,12 @@
 #include "minigames/set1/candy_challenge/Needle.h"
 
+#include "minigames/set1/candy_challenge/Tuning.h"
+
 namespace CandyChallenge {
 namespace {
 
-constexpr float MoveSeconds = 0.1f;
-constexpr float LiftedHeight = 30;
-constexpr float BobHeight = 0.25f;
-constexpr float TiltPerUnit = 0.6f;  // Degrees of lean for each unit the needle is from the middle.
-constexpr float HapticGap = 0.03f;
-constexpr Between OnOutlineIntensity{0.45f, 1}, OnOutlineSharpness{0.75f, 1};
-constexpr Between OffOutlineIntensity{0.85f, 1}, OffOutlineSharpness{0.25f, 1};
-constexpr float CrackDegrees = 10;
+using namespace Tuning;
+
 const Vec3 CrackAxis{0, 1, 1};
 
 const Color MarkerIdle{1, 1, 1, 0.59f};
@@ -97,9 +93,9 @@ void PinBehaviour::HapticTick(float dt, Between intensity, Between sharpness) {
 }
 
 void PinController::OnFirstFrame() {
-    _inputManager->OnReleased.Add(this, &PinController::OnObjectRelease);
-    _inputManager->OnSelected.Add(this, &PinController::OnObjectSelected);
-    _inputManager->OnDrag.Add(this, &PinController::Move);
+    _inputManager->Released.Add(this, &PinController::OnObjectRelease);
+    _inputManager->Pressed.Add(this, &PinController::OnObjectSelected);
+    _inputManager->Dragged.Add(this, &PinController::Move);
     _targetWithoutLerp->SetLocalPosition(_needleBody->LocalPosition());
     _initialPosition = _needleBody->LocalPosition();
     _currentEulerAngles = _needleBody->LocalEuler();
@@ -132,7 +128,8 @@ void PinController::MoveTargetWithLerpIphone() { SmoothTo(1 - std::pow(0.5f, Con
 void PinController::OnFrame() {
     if (!Enabled) return;
     (this->*MoveTargetMethod)();
-    _needleBody->SetLocalEuler({-TiltPerUnit * _charModelPos.z, _currentEulerAngles.y, -TiltPerUnit * _charModelPos.x});
+    _needleBody->SetLocalEuler(
+        {-NeedleTiltPerUnit * _charModelPos.z, _currentEulerAngles.y, -NeedleTiltPerUnit * _charModelPos.x});
     const Vec3 body = _needleBody->LocalPosition();
     _targetSprite->SetLocalPosition({body.x, _markerHeight, body.z});
     if (std::abs(body.x - lastPos.x) > threshold) {
@@ -149,29 +146,29 @@ void PinController::OnObjectSelected() {
     if (!Enabled) return;
     PinBehaviour->EnableRay = true;
     Tween::CancelAll(*_needleBody);
-    Tween::MoveLocalY(*_pinParent, 0, MoveSeconds);
-    if (!Tween::AnyOn(*_needleBody)) Tween::MoveLocalY(*_needleBody, BobHeight, MoveSeconds).PingPong();
+    Tween::MoveLocalY(*_pinParent, 0, NeedleMoveSeconds);
+    if (!Tween::AnyOn(*_needleBody)) Tween::MoveLocalY(*_needleBody, NeedleBobHeight, NeedleMoveSeconds).PingPong();
 }
 
 void PinController::OnObjectRelease() {
     if (!Enabled) return;
     Tween::CancelAll(*_pinParent);
     Tween::CancelAll(*_needleBody);
-    Tween::MoveLocalY(*_pinParent, LiftedHeight, MoveSeconds);
+    Tween::MoveLocalY(*_pinParent, NeedleLiftedHeight, NeedleMoveSeconds);
     PinBehaviour->EnableRay = false;
     _particleSystem->Stop();
 }
 
-void PinController::ResetPosition(Action callback) {
-    Tween::MoveLocal(*_needleBody, _initialPosition, MoveSeconds).OnComplete(std::move(callback));
+Wait PinController::ResetPosition() {
+    return Tween::MoveLocal(*_needleBody, _initialPosition, NeedleMoveSeconds).Done();
 }
 
 void PinController::Dispose() {
     Enabled = false;
     VibrationManager::StopAllHaptics();
-    _inputManager->OnReleased.Remove(this, &PinController::OnObjectRelease);
-    _inputManager->OnSelected.Remove(this, &PinController::OnObjectSelected);
-    _inputManager->OnDrag.Remove(this, &PinController::Move);
+    _inputManager->Released.Remove(this, &PinController::OnObjectRelease);
+    _inputManager->Pressed.Remove(this, &PinController::OnObjectSelected);
+    _inputManager->Dragged.Remove(this, &PinController::Move);
 }
 
 }  // namespace CandyChallenge

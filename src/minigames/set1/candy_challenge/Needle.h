@@ -75,9 +75,6 @@ struct PinBehaviourSetup {
 /// scratching the candy off the outline.
 class PinBehaviour final : public ComponentWith<PinBehaviourSetup> {
 public:
-    static constexpr float RayLength = 2;
-    static constexpr float FailSeconds = 0.75f;  ///< Of moving off the outline, over the whole stage.
-
     using ComponentWith::ComponentWith;
 
     Action OnFail;
@@ -123,7 +120,8 @@ public:
 
     bool Enabled = false;
 
-    void ResetPosition(Action callback);
+    /// Takes the needle back to where it started; the wait ends when it is there.
+    Wait ResetPosition();
     void Dispose();
     void Move(const PointerEvent& data);
     void OnObjectSelected();

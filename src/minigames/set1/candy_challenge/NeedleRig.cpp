@@ -67,7 +67,7 @@ void BuildNeedleLook(SceneObject& needle) {
 }  // namespace
 
 PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInputManager& input, Image& warning,
-                           const Camera& camera) {
+                           const Camera& camera, const CandyLevel& row) {
     // The rig turns half round, so that its -x is the screen's right and its -z the screen's top.
     SceneObject& rig = level.AddChild("Pin", {{0, CandyTop - MarkerHeight, 0}, {0, 180, 0}});
     const Vec2 start = candy.outline.front();
@@ -106,7 +106,7 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
                                        ._targetSprite = marker,
                                        ._warningImage = warning,
                                        ._fullPiece = candy.fullCandy,
-                                       ._thresholdChange = 0.006f});
+                                       ._thresholdChange = Tuning::MovingThreshold});
 
     // One pixel of finger travel moves the needle as far as one pixel on the candy, so it feels held.
     const float pixels =
@@ -118,8 +118,9 @@ PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInput
                                    ._pinParent = pinParent,
                                    ._targetWithoutLerp = target,
                                    ._targetSprite = marker.Object(),
+                                   .ControlLerpSensitivity = row.follow,
                                    ._stepSize = 1 / pixels,
-                                   .threshold = 0.12f,
+                                   .threshold = Tuning::CrumbEvery,
                                    ._markerHeight = MarkerHeight + 0.004f});
 }
 

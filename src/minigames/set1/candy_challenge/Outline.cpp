@@ -1,6 +1,4 @@
-#include "minigames/set1/candy_challenge/Levels.h"
-
-#include <vector>
+#include "minigames/set1/candy_challenge/Outline.h"
 
 namespace CandyChallenge {
 namespace {

@@ -15,7 +15,7 @@ inline constexpr Color BarDarkGreen = Palette::Green;
 
 /// The needle, standing on the outline's lowest point, with its aim ring and its three brushes.
 PinController& BuildNeedle(SceneObject& level, Candy& candy, CandyChallengeInputManager& input, Image& warning,
-                           const Camera& camera);
+                           const Camera& camera, const CandyLevel& row);
 /// The glove that breaks the pieces off: a palm, four fingers and a thumb, and a rolled cuff.
 HandBehaviour& BuildGlove(SceneObject& level, const Candy& candy);
 /// The swinging bar and its fixed arrow, held in front of the camera.

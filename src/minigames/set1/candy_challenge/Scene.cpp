@@ -1,9 +1,10 @@
 #include "minigames/common/CameraFollower.h"
 #include "minigames/set1/candy_challenge/Candy.h"
+#include "minigames/set1/candy_challenge/Gameplay.h"
 #include "minigames/set1/candy_challenge/Levels.h"
-#include "minigames/set1/candy_challenge/Manager.h"
 #include "minigames/set1/candy_challenge/Rigs.h"
 #include "minigames/set1/candy_challenge/Shop.h"
+#include "minigames/set1/candy_challenge/TraceMeter.h"
 
 namespace CandyChallenge {
 namespace {
@@ -22,8 +23,8 @@ Animator& BuildFailedText(Canvas& canvas, SceneObject& level, const SceneObject&
         done = true;
         Art::PlayEffect(level, Art::Effect::Puff, tip.Position(), 0.9f);
     };
-    animator.StartIn("Hidden", Clip{}.On("Ribbon").Active(0))
-        .OnTrigger("Fail",
+    animator.StartIn(FailedTextMove::Hidden, Clip{}.On("Ribbon").Active(0))
+        .OnTrigger(FailedTextMove::Fail,
                    Clip{}
                        .Drive({{0, 0}, {0.05f, 1}}, puff)
                        .On("Ribbon")
@@ -40,6 +41,19 @@ Image& BuildWarning(Canvas& canvas) {
     return Art::AddImage(canvas.Object(), "Warning", glow, Place::Fill(), Palette::Red.WithAlpha(0));
 }
 
+/// How much of the outline is traced: a bar under the title that is full when enough is.
+void BuildTraceMeter(Canvas& canvas, ChangeCounterBehaviour& watch) {
+    const Vec2 size{560, 92};
+    SceneObject& plate = Art::AddPlate(canvas.Object(), "TraceMeter", Cream, {Anchor::Top, {0, -230}, size}).Object();
+    SceneObject& track =
+        Art::AddPlate(plate, "Track", Lighter(Ink, 0.78f), {Anchor::Left, {28 + 180, 0}, {360, 40}}).Object();
+    auto& fill = AddRect(track, "Fill", {.anchor = Anchor::Stretch, .size = {-10, -10}})
+                     .Add<Panel>({.color = Mint, .radius = 1000, .fill = {0, Fill::Way::FromLeft}});
+    Label& label = Art::AddText(plate, "Percent", "0%", 52, {Anchor::Right, {-84, 2}, {140, 80}});
+    label.color = Ink;
+    plate.Add<TraceMeter>({._watch = watch, ._fill = fill, ._label = label});
+}
+
 Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
     SceneObject& container = level.AddChild("Container");
     auto& animator = container.Add<Animator>();
@@ -50,7 +64,7 @@ Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
                           .On("Candy/FullCandy")
                           .Active({{0, 1}, {0.05f, 0}})
                           .Drive({{0, 0}, {1, 1}}, [&stageHint](float shown) { stageHint.SetActive(shown > 0.5f); });
-    animator.StartIn("Tracing", {}).OnTrigger("Second_Stage", rise, {.fade = 0, .final = true});
+    animator.StartIn(StageMove::Tracing, {}).OnTrigger(StageMove::Second_Stage, rise, {.fade = 0, .final = true});
     return animator;
 }
 
@@ -83,9 +97,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     SceneObject& object = root.AddChild("Level");
     BuildShop(object);
     Canvas& canvas = AddGameCanvas(object);
-    auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>();
-    SceneObject& hint = AddHint(canvas, "Drag to trace the shape");
-    input.OnSelected.Add(&hint, [&hint] { hint.SetActive(false); });
+    auto& input = AddTouchSurface(canvas).Add<CandyChallengeInputManager>(
+        {._multiTouch = true, ._hint = AddHint(canvas, "Drag to trace the shape")});
     SceneObject& stageHint = AddHint(canvas, "Tap as the middle reaches the arrow", "BreakHint");
     stageHint.SetActive(false);
     Image& warning = BuildWarning(canvas);
@@ -94,8 +107,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
     Camera& camera = AddGameCamera(cameraRig, CameraSpot, CameraAim, 48);
     camera.nearClip = 0.3f;
     auto& cameraAnimator = camera.Object().Add<Animator>();
-    cameraAnimator.StartIn("Tracing", {})
-        .OnTrigger("Second_Stage",
+    cameraAnimator.StartIn(StageMove::Tracing, {})
+        .OnTrigger(StageMove::Second_Stage,
                    Clip{}.Y({{0, 0}, {0.9f, 1.1f}}).Z({{0, 0}, {0.9f, -0.25f}}).Pitch({{0, 0}, {0.9f, 1}}),
                    {.fade = 0, .final = true});
 
@@ -110,16 +123,15 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                                                         .Yellow = BarYellow,
                                                         .LightGreen = BarLightGreen,
                                                         .DarkGreen = BarDarkGreen});
-    PinController& needle = BuildNeedle(object, candy, input, warning, camera);
+    PinController& needle = BuildNeedle(object, candy, input, warning, camera, level);
     SceneObject& progress = object.AddChild("Progress");
     auto& watch = progress.Add<ChangeCounterBehaviour>(
         {.Counter = candy.counter, .PaintValue = level.traced * float(candy.grooveTexels)});
+    BuildTraceMeter(canvas, watch);
     BalanceBarController& bar = BuildBalanceBar(camera, input, level, colours);
 
     auto& gameplay = object.Add<CandyChallengeGameplayManager>(
-        {.Camera = camera,
-         .Canvas = canvas,
-         ._pinStage = {.PinController = needle,
+        {._pinStage = {.PinController = needle,
                        .ChangeCounterBehaviour = watch,
                        .Pin = needle.Object(),
                        .PaintableList = {candy.paintable}},
@@ -131,8 +143,8 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                          ._fullCandy = candy.fullCandy,
                          ._cameraAnimator = cameraAnimator,
                          ._candyContainerAnimator = containerAnimator,
-                         ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object()),
-                         ._owner = object}});
+                         ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object())}},
+        {._camera = camera, ._canvas = canvas});
     const auto allOff = [played = Ref<CandyChallengeGameplayManager>{gameplay}] {
         const CrackStage& crack = played->GetCrackStage();
         return !crack._failed && crack._index == int(crack.CandyPieceBehaviours.size());
@@ -146,10 +158,9 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyChallenge");
-    return root.Add<Manager>(
-        {._levelList = TemplatesFor(Candies, BuildLevel)},
-        {.gameType = MiniGameTypes::CandyChallenge,
-         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60})});
+    return root.Add<CandyChallengeMinigameManager>(
+        {._levels = LevelsFor(Candies, BuildLevel)},
+        {.render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60})});
 }
 
 }  // namespace

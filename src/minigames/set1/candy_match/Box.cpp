@@ -3,10 +3,6 @@
 namespace CandyMatch {
 namespace {
 
-constexpr float CapDegrees = 67;
-constexpr float CapSeconds = 0.3f;
-constexpr float TravelSeconds = 0.5f;
-
 void Thud() { VibrationManager::Vibrate(HapticTypes::LightImpact); }
 
 }  // namespace
@@ -41,21 +37,5 @@ void CandyMatchBox::CancelTween() {
     Tween::CancelAll(Object());
     Tween::CancelAll(*_boxCap);
 }
-
-void CandyMatchTimer::SetTimer(float timer) {
-    _timerText->Object().SetActive(true);
-    _timer = timer;
-    Show();
-}
-
-void CandyMatchTimer::StartTimer() {
-    StopTimer();  // A second start would only run the same descent twice.
-    Tween::Value(_timerText->Object(), _timer, 0.0f, _timer, [this](float left) {
-        _timer = left;
-        Show();
-    }).OnComplete([this] { OnTimerCompleted(false); });
-}
-
-void CandyMatchTimer::Show() { _timerText->text = fmt::format(" {:05.2f}", _timer); }
 
 }  // namespace CandyMatch

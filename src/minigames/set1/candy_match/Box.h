@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/common/Game.h"
+#include "minigames/set1/candy_match/Tuning.h"
 
 namespace CandyMatch {
 
@@ -24,29 +25,6 @@ private:
     Tween TurnCap(float degrees, Ease ease);
 
     Ref<SceneObject> _currentCandies;
-};
-
-struct TimerSetup {
-    Ref<Label> _timerText;
-};
-
-/// The countdown. It runs once through every stage, and each start goes on from where it stands.
-class CandyMatchTimer final : public ComponentWith<TimerSetup> {
-public:
-    using ComponentWith::ComponentWith;
-
-    void SetTimer(float timer);
-    void StartTimer();
-    void StopTimer() { Tween::CancelAll(_timerText->Object()); }
-    float SecondsLeft() const { return _timer; }
-
-    /// With false: the time ran out.
-    Event<bool> OnTimerCompleted;
-
-private:
-    void Show();
-
-    float _timer = 0;
 };
 
 }  // namespace CandyMatch

@@ -2,13 +2,15 @@
 
 namespace CandyMatch {
 
-void CandyMatchCandy::OpenCase(bool isActive) { Swing("Open", State::Open, isActive, &CandyMatchCandy::OnCaseOpened); }
-
-void CandyMatchCandy::CloseCase(bool isActive) {
-    Swing("Close", State::Close, isActive, &CandyMatchCandy::OnCaseClosed);
+void CandyMatchCandy::OpenCase(bool isActive) {
+    Swing(CaseKey::Open, State::Open, isActive, &CandyMatchCandy::OnCaseOpened);
 }
 
-void CandyMatchCandy::Swing(const char* trigger, State state, bool isActive,
+void CandyMatchCandy::CloseCase(bool isActive) {
+    Swing(CaseKey::Close, State::Close, isActive, &CandyMatchCandy::OnCaseClosed);
+}
+
+void CandyMatchCandy::Swing(CaseKey trigger, State state, bool isActive,
                             Event<CandyMatchCandy&> CandyMatchCandy::*raised) {
     SetActiveInputs(false);
     _animator->SetTrigger(trigger);
@@ -19,7 +21,9 @@ void CandyMatchCandy::Swing(const char* trigger, State state, bool isActive,
     });
 }
 
-void CandyMatchCandy::OnPointerDown(const PointerEvent&) {
+void CandyMatchCandy::OnCreate() { _touch->Pressed.Add(this, &CandyMatchCandy::Tapped); }
+
+void CandyMatchCandy::Tapped(const PointerEvent&) {
     VibrationManager::Vibrate(HapticTypes::LightImpact);
     _state == State::Close ? OpenCase(true) : CloseCase(true);
 }

@@ -1,27 +1,30 @@
 #pragma once
 
 #include "minigames/common/Game.h"
+#include "minigames/common/Touch.h"
+#include "minigames/set1/candy_match/Tuning.h"
 
 namespace CandyMatch {
 
 NAMED_ENUM(Shape, Triangle, Sphere, Square, Hexagon, Umbrella, Star)
 NAMED_ENUM(State, Open, Close)
+/// The case's animator: it starts shut, and its triggers swing the lid.
+NAMED_ENUM(CaseKey, Closed, Open, Close)
 
 inline constexpr Shape Shapes[] = {Shape::Triangle, Shape::Sphere,   Shape::Square,
                                    Shape::Hexagon,  Shape::Umbrella, Shape::Star};
 
 struct CandySetup {
     Shape _shape = Shape::Triangle;
-    Ref<Animator> _animator;  ///< With the states "Open" and "Close", each a quarter of a second.
+    Ref<Animator> _animator;  ///< With the triggers `CaseKey::Open` and `CaseKey::Close`, each of `AnimSeconds`.
     Ref<Collider> _collider;
+    Ref<Touch> _touch;  ///< On the collider.
     Ref<SceneObject> _innerCandy;
 };
 
 /// A case on the table with one candy inside. A tap opens it, or closes it again.
-class CandyMatchCandy final : public ComponentWith<CandySetup>, public PointerReceiver {
+class CandyMatchCandy final : public ComponentWith<CandySetup> {
 public:
-    static constexpr float AnimSeconds = 0.25f;
-
     using ComponentWith::ComponentWith;
 
     Shape GetShape() const { return _shape; }
@@ -40,8 +43,9 @@ public:
     Event<CandyMatchCandy&> OnCaseClosed;
 
 private:
-    void OnPointerDown(const PointerEvent&) override;
-    void Swing(const char* trigger, State state, bool isActive, Event<CandyMatchCandy&> CandyMatchCandy::*raised);
+    void OnCreate() override;
+    void Tapped(const PointerEvent&);
+    void Swing(CaseKey trigger, State state, bool isActive, Event<CandyMatchCandy&> CandyMatchCandy::*raised);
 
     State _state = State::Close;
 };

@@ -1,19 +1,22 @@
 #include "art/Peg.h"
+#include "minigames/common/CameraFollower.h"
+#include "minigames/common/Touch.h"
 #include "minigames/set1/candy_match/Candies.h"
 #include "minigames/set1/candy_match/Levels.h"
-#include "minigames/set1/candy_match/Manager.h"
+#include "minigames/set1/candy_match/Pairs.h"
 
 namespace CandyMatch {
 namespace {
 
 using namespace Palette;
 
-constexpr float CameraSeconds = 1.1f;
 constexpr float SpotAcross = 1.55f;  ///< Between the middles of two cases side by side.
 constexpr float SpotDeep = 2.0f;     ///< Between the middles of two rows of cases.
 constexpr float SlotAcross = 1.12f;
 constexpr float SlotDeep = 1.0f;
 constexpr float LidDegrees = 96;
+constexpr float CandyRise = 0.5f;    ///< Of the candy over its cushion while its case is open.
+constexpr float CandyGrowth = 1.3f;  ///< Of the candy while its case is open.
 /// The counter's top is at height 0; it runs from the front edge, by the player, to the back, by the shopkeeper.
 constexpr float CounterFront = -4.0f;
 constexpr float CounterBack = 7.2f;
@@ -22,27 +25,7 @@ const Vec3 BoxPlace{1.8f, 0, 6.0f};
 const Vec3 BoxMouth = BoxPlace + Vec3{0, 1.1f, -0.2f};
 const Vec3 TrayPlace{0, 0, -1.9f};
 const Vec3 CameraPlace{0, 10.6f, -7.2f};
-const Vec3 CameraAim{0, 0, 2.4f};
-
-/// In the last seconds the countdown turns coral and beats once a second.
-class Hurry final : public Component {
-public:
-    static constexpr float FromSeconds = 10;
-
-    Hurry(CandyMatchTimer& timer, Label& text) : _timer(timer), _text(text) {}
-
-private:
-    void OnFrame() override {
-        const float left = _timer->SecondsLeft();
-        if (left >= FromSeconds || left <= 0) return;
-        _text->color = Coral;
-        const float beat = glm::fract(left);
-        Object().SetLocalScale(Vec3{1 + 0.12f * beat * beat});
-    }
-
-    Ref<CandyMatchTimer> _timer;
-    Ref<Label> _text;
-};
+const Vec3 CameraAim{0, 0, 1.8f};
 
 Material Cloth() { return Material{Cream, Pattern::Gingham(Lighter(Coral, 0.25f), 0.45f)}.Matte().NoShadow(); }
 
@@ -93,29 +76,37 @@ void BuildShop(SceneObject& level) {
     Art::AddLollipop(shop, Mint, {{-4.8f, 0, 6.2f}, {0, 0, -6}, 1.0f});
 }
 
+/// The lid swings back and the candy rises out of the tin, larger, so that the camera sees it over the cases in
+/// front; it sinks back before the lid shuts on it.
 Animator& AddCaseAnimator(SceneObject& object) {
     auto& animator = object.Add<Animator>();
-    const float swing = CandyMatchCandy::AnimSeconds;
-    animator.StartIn("Closed", Clip{})
-        .OnTrigger("Open",
+    const float swing = AnimSeconds;
+    animator.StartIn(CaseKey::Closed, Clip{})
+        .OnTrigger(CaseKey::Open,
                    Clip{}
                        .On("Lid")
                        .Pitch({{0, 0}, {swing * 0.7f, LidDegrees + 12}, {swing, LidDegrees}})
                        .On("Base")
-                       .ScaleY({{0, 1}, {swing * 0.4f, 0.86f}, {swing, 1}}),
+                       .ScaleY({{0, 1}, {swing * 0.4f, 0.86f}, {swing, 1}})
+                       .On("Seat")
+                       .Y({{0, 0}, {swing * 0.4f, 0}, {swing * 0.8f, CandyRise * 1.15f}, {swing, CandyRise}})
+                       .Scale({{0, 1}, {swing * 0.4f, 1}, {swing, CandyGrowth}}),
                    {.fade = 0})
-        .OnTrigger("Close",
+        .OnTrigger(CaseKey::Close,
                    Clip{}
                        .On("Lid")
                        .Pitch({{0, LidDegrees}, {swing, 0}})
                        .On("Base")
-                       .ScaleY({{0, 1}, {swing * 0.8f, 1}, {swing, 0.88f}, {swing * 1.6f, 1}}),
+                       .ScaleY({{0, 1}, {swing * 0.8f, 1}, {swing, 0.88f}, {swing * 1.6f, 1}})
+                       .On("Seat")
+                       .Y({{0, CandyRise}, {swing * 0.5f, 0}})
+                       .Scale({{0, CandyGrowth}, {swing * 0.5f, 1}}),
                    {.fade = 0});
     return animator;
 }
 
 /// A round tin on a hinge, with a candy sitting on its cushion.
-CandyMatchCandy& BuildCase(SceneObject& parent, Shape shape) {
+CandyMatchCandy& BuildCase(SceneObject& parent, Shape shape, SceneObject& hint) {
     SceneObject& object = parent.AddChild("Case", {BoxMouth});
     SceneObject& shell = object.AddChild("Shell");
     const Color tin = Lighter(Plum, 0.15f);
@@ -134,9 +125,13 @@ CandyMatchCandy& BuildCase(SceneObject& parent, Shape shape) {
     AddCandy(inner, shape, {{0, 0.18f, 0}, {38, 0, 0}});
 
     auto& collider = object.Add<Collider>({.volume = Volume::Sphere(0.68f), .centre = {0, 0.35f, 0}});
+    auto& touch = object.Add<Touch>({._hint = hint});
     object.SetActive(false);
-    return object.Add<CandyMatchCandy>(
-        {._shape = shape, ._animator = AddCaseAnimator(object), ._collider = collider, ._innerCandy = inner});
+    return object.Add<CandyMatchCandy>({._shape = shape,
+                                        ._animator = AddCaseAnimator(object),
+                                        ._collider = collider,
+                                        ._touch = touch,
+                                        ._innerCandy = inner});
 }
 
 /// The candies that show over the box's rim while a stage is played.
@@ -215,21 +210,15 @@ Art::PegMove Pleased() {
 Art::Peg& BuildKeeper(SceneObject& level) {
     auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
                             {{-3.0f, -1.1f, CounterBack + 0.9f}, {0, 195, 0}, 1.45f})
-                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f})
-                    .OnTrigger("Victory", Art::PegMoves::Cheer(), {.fade = 0.2f, .final = true})
-                    .OnTrigger("Fail", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f});
     return peg;
 }
 
 /// It comes down to the table, and then the box opens.
 Camera& BuildCamera(SceneObject& level) {
-    Camera& camera = AddGameCamera(level, CameraPlace, CameraAim, 50);
-    auto& animator = camera.Object().Add<Animator>();
-    animator.StartIn("Enter", Clip{}
-                                  .Y({{0, 3.5f}, {CameraSeconds, 0}})
-                                  .Z({{0, -3}, {CameraSeconds, 0}})
-                                  .Pitch({{0, -8}, {CameraSeconds, 0}})
-                                  .At(CameraSeconds, "AfterCamera"));
+    Camera& camera = AddGameCamera(level, CameraPlace, CameraAim, 55);
+    AddIntroGlide(
+        camera, {.from = {0, 3.5f, -3}, .pitch = -8, .seconds = CameraSeconds, .cue = NameOf(CameraCue::AfterCamera)});
     return camera;
 }
 
@@ -238,6 +227,11 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
     BuildShop(level);
     Art::Peg& keeper = BuildKeeper(level);
     CandyMatchBox& box = BuildBox(level);
+
+    Canvas& canvas = AddGameCanvas(level);
+    const Place timerPlace{Anchor::Top, {0, -(Art::HudHeight + 70)}, {330, 112}};
+    CandyMatchTimer& timer = AddDialTimeLimit(canvas, timerPlace);
+    SceneObject& hint = AddHint(canvas, "Open two cases with the same candy");
 
     std::vector<CandyMatchStage> stages;
     SceneObject& cases = level.AddChild("Cases");
@@ -248,47 +242,36 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
         shapes.resize(std::size_t(pairs));
         CandyMatchStage stage{.candiesInBox = BuildCandiesInBox(box.Object(), shapes)};
         for (const Shape shape : shapes) {
-            for (int twice = 0; twice < 2; ++twice) stage.candies.emplace_back(BuildCase(cases, shape));
+            for (int twice = 0; twice < 2; ++twice) stage.candies.emplace_back(BuildCase(cases, shape, hint));
         }
         stages.push_back(std::move(stage));
     }
 
-    Canvas& canvas = AddGameCanvas(level);
-    const Place timerPlace{Anchor::Top, {0, -(Art::HudHeight + 70)}, {330, 112}};
-    Label& time = Art::AddPill(canvas.Object(), "Timer", "", timerPlace, Cream);
-    time.size = 74;
-    auto& timer = time.Object().Parent()->Add<CandyMatchTimer>({._timerText = time});
-    time.Object().Parent()->Add<Hurry>(timer, time);
-    SceneObject& hint = AddHint(canvas, "Open two cases with the same candy");
-    Input::FingerChanged().Add(&hint, [&hint](const Finger& finger) {
-        if (finger.phase == TouchPhase::Began) hint.SetActive(false);
-    });
-
     Camera& camera = BuildCamera(level);
-    auto& built = level.Add<CandyMatchLevelManager>({.camera = camera,
-                                                     .canvas = canvas,
-                                                     ._timer = timer,
-                                                     ._matchBox = box,
-                                                     ._timerValue = table.seconds,
-                                                     ._stages = std::move(stages),
-                                                     ._candySlots = BuildTray(level),
-                                                     ._candyPositions = BuildSpots(level, table.rows),
-                                                     ._caseOutPos = level.AddChild("CaseOut", {{9, 1, 1}}),
-                                                     ._showShapesTime = table.showSeconds,
-                                                     ._matchedMoveTime = 0.24f});
-    camera.Object().Get<Animator>().Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
+    Animator& glide = camera.Object().Get<Animator>();
+    auto& built = level.Add<CandyMatchLevelManager>(
+        {._timer = timer,
+         ._matchBox = box,
+         ._timerValue = table.seconds,
+         ._showShapesTime = table.showSeconds,
+         ._stages = std::move(stages),
+         ._candySlots = BuildTray(level),
+         ._candyPositions = BuildSpots(level, table.rows),
+         ._caseOutPos = level.AddChild("CaseOut", {{9, 1, 1}}),
+         ._cameraAnimator = glide},
+        LevelRulesSetup{._camera = camera, ._canvas = canvas, ._winSeconds = WinSeconds, ._lossSeconds = PopupSeconds});
+    glide.Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
     built.OnCandySlotted.Add(&built, ShowLanding);
     built.OnCandySlotted.Add(&keeper, [&keeper](SceneObject&) { keeper.GetAnimator().SetTrigger("Pleased"); });
     // A win throws confetti; a loss opens every case left, to show where the pairs were.
-    built.OnFinished.Add(&keeper, [&keeper, &level, &cases, &time](bool won) {
-        keeper.GetAnimator().SetTrigger(won ? "Victory" : "Fail");
+    built.OnFinished.Add(&keeper, [&keeper, &level, &cases](bool won) {
+        keeper.GetAnimator().SetTrigger(won ? Art::PegKey::Victory : Art::PegKey::Sulk);
         if (won) {
             Art::PlayEffect(level, Art::Effect::Confetti, level.ToWorld({0, 0, 2}), 1.6f);
             return;
         }
-        time.color = Palette::Red;
         for (const auto& left : cases.FindAllInChildren<CandyMatchCandy>()) {
-            left->Object().Get<Animator>().SetTrigger("Open");
+            left->Object().Get<Animator>().SetTrigger(CaseKey::Open);
         }
     });
     return built;
@@ -296,11 +279,9 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyMatch");
-    return root.Add<Manager>({._levels = TemplatesFor(Tables, BuildLevel)},
-                             {.gameType = MiniGameTypes::CandyMatch,
-                              .render = OpenAirLight(root, {.shadowReach = 30}),
-                              .hasFailScreen = true,
-                              .hideRestartButton = true});
+    return root.Add<CandyMatchMinigameManager>(
+        {._levels = LevelsFor(Tables, BuildLevel)},
+        {.render = OpenAirLight(root, {.shadowReach = 30}), .hasFailScreen = true, .hideRestartButton = true});
 }
 
 }  // namespace

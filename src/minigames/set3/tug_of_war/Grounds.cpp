@@ -56,6 +56,13 @@ void BuildDuck(SceneObject& ground, Vec3 place, float phase) {
     Art::Animate(duck, Clip{}.Y(Curve::Swing(0, 0.25f, 2.2f)).Roll(Curve::Swing(-5, 5, 2.6f)), phase);
 }
 
+constexpr Art::Prop Clouds[] = {
+    Art::CloudAt({-60, 42, 90}, 8),
+    Art::CloudAt({40, 50, 95}, 8),
+    Art::CloudAt({90, 40, -20}, 8),
+    Art::CloudAt({-100, 38, -10}, 8),
+};
+
 /// A ring of shore round the lake, so that every camera sees land beyond the water. It is drawn at twice the size it
 /// is laid out at, to stand clear of every place the camera goes.
 void BuildShore(SceneObject& lake) {
@@ -69,8 +76,7 @@ void BuildShore(SceneObject& lake) {
     }
     Art::AddBigWheel(ground, {{-20, 0, 78}, {}, 5});
     Art::AddBigWheel(ground, {{30, 0, -72}, {0, 180, 0}, 4});
-    for (const Vec3 place : {Vec3{-60, 42, 90}, Vec3{40, 50, 95}, Vec3{90, 40, -20}, Vec3{-100, 38, -10}})
-        Art::AddCloud(ground, {place, {}, 8});
+    Art::AddProps(ground, Clouds);
 }
 
 /// The bank that the rivals' pier runs out from: a beach and a strip of fair, with the big wheel over it.

@@ -1,6 +1,6 @@
 #include "minigames/set3/xox/Booth.h"
 
-#include "art/PegMoves.h"
+#include "art/Peg.h"
 #include "art/Props.h"
 
 namespace XoX {
@@ -54,11 +54,7 @@ void BuildBalloons(SceneObject& booth) {
 Art::Peg& BuildHost(SceneObject& booth) {
     Art::Peg& host =
         Art::AddPeg(booth, "Host", {Mint, Art::Hat::TopHat, Plum}, {{0, Floor + 0.5f, 3.2f}, {0, 180, 0}, 2.3f});
-    host.OnTrigger("Idle", Art::PegMoves::Wave())
-        .OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.2f})
-        .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.3f})
-        .OnTrigger("Shrug", Art::PegMoves::Idle(), {.fade = 0.3f});
-    host.GetAnimator().SetTrigger("Idle");
+    host.GetAnimator().SetTrigger(Art::PegKey::Wave);
     return host;
 }
 

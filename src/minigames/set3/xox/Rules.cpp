@@ -16,7 +16,7 @@ void XoXRules::OnSymbolSelected(const std::string& symbol) {
     _tutorial->Finish();
     _xoSelectButtonGroup->SymbolSelected.Remove(this, &XoXRules::OnSymbolSelected);
     _cameraAnimEventTriggerDetector->AnimEventOccured.Add(this, &XoXRules::OnCameraEvent);
-    _cameraAnimator->SetTrigger(CameraKey::Move);
+    _cameraAnimator->SetTrigger(IntroGlideKey::Move);
     _playerHand->Initialize(symbol);
     const char aiChar = _board->Initialize(*this, symbol);
     _aiHand->Initialize(std::string(1, aiChar));
@@ -75,7 +75,7 @@ bool XoXRules::CheckGameEnd() {
         _endTween = Start(EndWithLine(*_aiHand, false));
     } else if (!_board->IsMovesLeft()) {
         DisposeHands();
-        _host->GetAnimator().SetTrigger("Shrug");
+        _host->GetAnimator().SetTrigger(Art::PegKey::Idle);
         Drew(FinishDelay);
     } else {
         return false;
@@ -88,7 +88,7 @@ Routine XoXRules::EndWithLine(Hand& hand, bool won) {
     const Move first = ends[0]->Position(), last = ends[1]->Position();
     const Move middle{(first.Row + last.Row) / 2, (first.Col + last.Col) / 2};
     for (const Move& cell : {first, middle, last}) _board->GetPiece(cell).Light(won);
-    _host->GetAnimator().SetTrigger(won ? "Sulk" : "Cheer");
+    _host->GetAnimator().SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
     hand.PlayEndingLine(ends);
     co_await Seconds(EndSeconds);
     DisposeHands();

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "art/Peg.h"
+#include "minigames/common/CameraFollower.h"
 #include "minigames/common/LevelGame.h"
 #include "minigames/set3/xox/Hand.h"
 #include "minigames/set3/xox/Symbols.h"
 
 namespace XoX {
 
-/// The states of the camera's glide in, and the trigger that plays it.
-NAMED_ENUM(CameraKey, Intro, Move)
 /// The camera's cue at the end of its glide.
 NAMED_ENUM(CameraCue, CameraSet)
 

@@ -1,0 +1,48 @@
+#pragma once
+
+// The player pieces first: they name the engine's trigger options, which the arena's marks would hide.
+#include "minigames/common/arena/AiRunners.h"
+#include "minigames/common/arena/JoystickPlayer.h"
+#include "minigames/common/arena/Triggers.h"
+
+namespace HideArena {
+
+class Controller;
+
+namespace Triggers {
+using namespace Arena::Triggers;
+
+struct PlayerTriggerSetup {
+    Ref<Controller> _rules;
+};
+
+/// Tells the rules what the player's volume has run into.
+class PlayerTrigger final : public ComponentWith<PlayerTriggerSetup>, public ContactReceiver {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+};
+
+}  // namespace Triggers
+
+namespace Ai {
+
+struct AiTriggerSetup {
+    Ref<Arena::AiPlayer> _aiPlayer;
+    Ref<Controller> _rules;
+};
+
+/// Tells the roster what a runner's volume has run into.
+class HideArenaAiTrigger final : public ComponentWith<AiTriggerSetup>, public ContactReceiver {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnTriggerEnter(Collider& other) override;
+    void OnTriggerStay(Collider& other) override;
+};
+
+}  // namespace Ai
+}  // namespace HideArena

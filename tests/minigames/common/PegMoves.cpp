@@ -1,0 +1,61 @@
+// Every peg carries its own moves, so a game triggers them without adding them; the ending ones hold.
+
+#include <gtest/gtest.h>
+
+#include "art/Peg.h"
+#include "art/PegMoves.h"
+
+namespace {
+
+using Art::PegKey;
+
+struct Stage {
+    Application application;
+    Art::Peg& peg = Art::AddPeg(World::Current().Root(), "Peg", Art::PegLook::Player());
+    Animator& animator = peg.GetAnimator();
+
+    void Trigger(PegKey key) {
+        animator.SetTrigger(key);
+        application.RunFor(0.3f);
+    }
+    bool Wears(Art::Mood mood) const {
+        return peg.Object().GetChild("Body/Torso/Head/Face").Get<Model>().material.pattern.picture == Art::Face(mood);
+    }
+};
+
+TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
+    struct Case {
+        PegKey key;
+        bool final;
+        Art::Mood mood;
+    };
+    for (const Case& test : {Case{PegKey::Idle, false, Art::Mood::Smile}, Case{PegKey::Run, false, Art::Mood::Smile},
+                             Case{PegKey::Wave, false, Art::Mood::Smile}, Case{PegKey::Fall, true, Art::Mood::Worry},
+                             Case{PegKey::Fail, true, Art::Mood::Dizzy}, Case{PegKey::Victory, true, Art::Mood::Joy},
+                             Case{PegKey::Sulk, true, Art::Mood::Worry}}) {
+        SCOPED_TRACE(NameOf(test.key));
+        Stage stage;
+        stage.application.RunFrames(2);
+        EXPECT_TRUE(stage.animator.IsIn(PegKey::Idle));
+
+        stage.Trigger(test.key);
+        EXPECT_TRUE(stage.animator.IsIn(test.key));
+        EXPECT_TRUE(stage.Wears(test.mood));
+
+        const PegKey other = test.key == PegKey::Run ? PegKey::Idle : PegKey::Run;
+        stage.Trigger(other);
+        EXPECT_EQ(stage.animator.IsIn(test.key), test.final);
+    }
+}
+
+TEST(PegMoves, AGameReplacesACarriedMoveUnderItsKey) {
+    Stage stage;
+    stage.peg.OnTrigger(PegKey::Victory, Art::PegMoves::Wave(), {.fade = 0});
+    stage.Trigger(PegKey::Victory);
+    stage.Trigger(PegKey::Idle);
+    // Its own way of playing the move is not final.
+    EXPECT_TRUE(stage.animator.IsIn(PegKey::Idle));
+    EXPECT_THROW(stage.peg.OnTrigger(PegKey(40), Art::PegMoves::Wave()), std::logic_error);
+}
+
+}  // namespace
