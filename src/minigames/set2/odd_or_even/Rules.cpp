@@ -148,7 +148,7 @@ void OddOrEven_Gameplay::TransferMarbles(Turn winner, int count) {
     loserMarbles.DropHand();
     winnerMarbles.DropHand();
 
-    _buddy->SetTrigger(playerWins ? BuddyKey::Sulk : BuddyKey::Cheer);
+    _buddy->SetTrigger(playerWins ? Art::PegKey::Sulk : Art::PegKey::Victory);
     _ui->SetTotalMarbleText(playerMarble_Sack + playerMarble_Hand, enemyMarble_Sack + enemyMarble_Hand);
     if (_turn == Turn::Player) {
         Start(NextTurn());
@@ -163,7 +163,7 @@ Routine OddOrEven_Gameplay::NextTurn() {
     co_await Seconds(NextTurnSeconds);
     _playerSetter->Idle();
     _enemySetter->Idle();
-    _buddy->SetTrigger(BuddyKey::Idle);
+    _buddy->SetTrigger(Art::PegKey::Idle);
     SetTurn(Turn::Buddy);
 }
 

@@ -1,13 +1,11 @@
 #pragma once
 
+#include "art/Peg.h"
 #include "minigames/common/LevelGame.h"
 #include "minigames/set2/odd_or_even/Panels.h"
 #include "minigames/set2/odd_or_even/Sides.h"
 
 namespace OddOrEven {
-
-/// What the buddy does when a turn goes its way or not.
-NAMED_ENUM(BuddyKey, Idle, Cheer, Sulk)
 
 struct GameplaySetup {
     Ref<PlayerTurnBehaviour> _playerSetter;

@@ -11,7 +11,8 @@ namespace {
 using namespace Palette;
 using Art::HandShape;
 
-constexpr int MostMarbles = 10;       ///< In a sack: the most that any level hands out.
+/// In a sack: the most that any level hands out.
+constexpr int MostMarbles = std::ranges::max(Levels, {}, &Level::initialMarbleCount).initialMarbleCount;
 constexpr float MarbleSize = 0.085f;  ///< Radius, in metres.
 constexpr float GloveSize = 0.42f;
 constexpr float Unscaled = 1 / GloveSize;  ///< For what a glove holds, so that marbles keep their size.
@@ -27,6 +28,8 @@ const Vec3 Aim{0, 0.55f, 1.0f};
 
 /// Where a glove lying palm up keeps the marbles on its palm, in its own space.
 constexpr Vec2 PalmSlots[] = {{-0.1f, 0.24f}, {0.1f, 0.24f}, {0, 0.38f}, {-0.11f, 0.5f}, {0.11f, 0.5f}};
+static_assert(std::ranges::all_of(Levels, [](const Level& level) { return level.maxMarbleHold <= 5; }) &&
+              Tuning::BuddyMostInHand <= 5);
 
 const HandShape Closed = HandShape::Fist();
 const HandShape Open = HandShape::Spread();
@@ -133,7 +136,7 @@ EnemyTurnBehaviour& BuildBuddySide(SceneObject& root) {
     SceneObject& glove = BuildLyingGlove(root, "BuddyHand", {.cuff = Coral, .sleeve = Mint}, BuddyPalm, 180 + 10);
     // A closed hand hides what it holds until it opens.
     SceneObject& held = glove.GetChild("Hand").AddChild("Held");
-    auto slots = BuildSlots(held, 4);
+    auto slots = BuildSlots(held, Tuning::BuddyMostInHand);
     auto& animator = glove.Add<Animator>();
     animator.StartIn(HandKey::Idle, Art::HandClip(Cupped).On("Hand/Held").Active(1))
         .OnTrigger(HandKey::Idle, Art::HandClip(Open, Cupped, 0.4f).On("Hand/Held").Active(1))
@@ -155,10 +158,7 @@ EnemyTurnBehaviour& BuildBuddySide(SceneObject& root) {
 }
 
 Art::Peg& BuildBuddy(SceneObject& root) {
-    Art::Peg& buddy = Art::AddPeg(root, "Buddy", Art::PegLook::Rival(2), {{0.1f, 0, 2.55f}, {0, 180, 0}});
-    buddy.OnTrigger(NameOf(BuddyKey::Cheer), Art::PegMoves::Cheer())
-        .OnTrigger(NameOf(BuddyKey::Sulk), Art::PegMoves::Sulk());
-    return buddy;
+    return Art::AddPeg(root, "Buddy", Art::PegLook::Rival(2), {{0.1f, 0, 2.55f}, {0, 180, 0}});
 }
 
 /// A button that grows in, shrinks away and bounces when clicked; it starts hidden.
