@@ -42,6 +42,10 @@ void UIBase::Disable(bool fade) {
     });
 }
 
+void UIBase::DisableAfter(float seconds) {
+    Tween::After(*_content, seconds, [this] { Disable(false); });
+}
+
 void UIBase::Enable() {
     Tween::CancelAll(*_content);
     _content->SetLocalScale(1);
@@ -153,7 +157,7 @@ void UIBehaviour::Player_Accept() {
     clickEnabled = false;
     _gameplay->Player_Accept();
     // The hidden hand is what the player looks at now; what said to set one goes.
-    CloseUI(true);
+    _currentUI->DisableAfter(Tuning::PanelGoneSeconds);
 }
 
 void UIBehaviour::Enemy_Odd() {
@@ -161,7 +165,7 @@ void UIBehaviour::Enemy_Odd() {
     clickEnabled = false;
     _gameplay->Player_Odd();
     _enemyUI->OddButtonClicked();
-    CloseUI(true);
+    _currentUI->DisableAfter(Tuning::PanelGoneSeconds);
 }
 
 void UIBehaviour::Enemy_Even() {
@@ -169,7 +173,7 @@ void UIBehaviour::Enemy_Even() {
     clickEnabled = false;
     _gameplay->Player_Even();
     _enemyUI->EvenButtonClicked();
-    CloseUI(true);
+    _currentUI->DisableAfter(Tuning::PanelGoneSeconds);
 }
 
 void UIBehaviour::ClickCoolDown() {

@@ -34,6 +34,8 @@ public:
     /// Hidden at once, or shrunk away first.
     virtual void Disable(bool fade);
     virtual void Enable();
+    /// Hidden once its buttons have gone, unless it is opened again first.
+    void DisableAfter(float seconds);
 };
 
 struct PlayerUISetup {

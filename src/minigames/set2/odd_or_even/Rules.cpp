@@ -148,12 +148,14 @@ void OddOrEven_Gameplay::TransferMarbles(Turn winner, int count) {
     loserMarbles.DropHand();
     winnerMarbles.DropHand();
 
-    _buddy->SetTrigger(playerWins ? Art::PegKey::Sulk : Art::PegKey::Victory);
     _ui->SetTotalMarbleText(playerMarble_Sack + playerMarble_Hand, enemyMarble_Sack + enemyMarble_Hand);
     if (_turn == Turn::Player) {
+        _buddy->SetTrigger(playerWins ? Art::PegKey::Sulk : Art::PegKey::Victory);
         Start(NextTurn());
     } else {
+        // The last turn decides the game, and the buddy answers the game's end.
         const bool won = playerMarble_Sack >= enemyMarble_Sack;
+        _buddy->SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
         if (won) _confetti->Play();
         Finish(won);
     }

@@ -11,6 +11,7 @@ inline constexpr float WinSeconds = 1.75f;           ///< From the last judgemen
 inline constexpr float LossSeconds = 0.5f;           ///< and to the second chance after a loss.
 inline constexpr float MarbleMoveSeconds = 0.5f;     ///< Of a marble's roll into a sack.
 inline constexpr float PanelFadeSeconds = 0.5f;      ///< Of a panel shrinking away.
+inline constexpr float PanelGoneSeconds = 0.3f;      ///< From an answer to its panel going, once its buttons have.
 
 inline constexpr int BuddyMostInHand = 4;  ///< Marbles the buddy hides at most.
 inline constexpr int GuessRolls = 100;     ///< The buddy rolls below this for its guess,
