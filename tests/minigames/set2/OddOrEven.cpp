@@ -161,5 +161,26 @@ TEST(OddOrEven, AddsComeNoFasterThanTheCoolDownAndStopAtTheMostAHandHolds) {
     EXPECT_FALSE(game.Shows(Accept));
 }
 
+TEST(OddOrEven, TheGameGoesToWhoeverEndsWithMoreMarblesAndATieIsThePlayersWin) {
+    int ties = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        for (const Bot bot : {Bot::win, Bot::lose}) {
+            Playtest game{Game, 0, seed};
+            auto& rules = game.Get<OddOrEven_Gameplay>();
+            bool decided = false;
+            rules.Decided.Add(&game, [&](bool won) {
+                decided = true;
+                const int player = rules.PlayerMarble_Sack(), buddy = rules.EnemyMarble_Sack();
+                EXPECT_EQ(player + buddy, 2 * Levels[0].initialMarbleCount);
+                EXPECT_EQ(won, player >= buddy) << "seed " << seed << ": " << player << " to " << buddy;
+                ties += player == buddy;
+            });
+            game.Play(bot);
+            EXPECT_TRUE(decided) << "seed " << seed;
+        }
+    }
+    EXPECT_GT(ties, 0);
+}
+
 }  // namespace
 }  // namespace OddOrEven
