@@ -21,6 +21,8 @@ struct HandShape {
     static constexpr HandShape ThumbUp() { return {{1, 1, 1, 1}, 0, 0, 0}; }
     /// Half closed, to hold a few marbles in the palm.
     static constexpr HandShape Cupped() { return {{0.45f, 0.45f, 0.45f, 0.45f}, 0.3f, 0.55f, 0}; }
+    /// The thumb and first fingers closed on something small, such as a marble, the others tucked in.
+    static constexpr HandShape Pinch() { return {{0.55f, 0.55f, 0.8f, 0.9f}, 0.55f, 0.35f, 0}; }
 };
 
 struct HandLook {
