@@ -7,6 +7,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<RedLightGreenLight>(),
         CatalogueEntry<GlassBridge>(),
         CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<KendamaTime>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
