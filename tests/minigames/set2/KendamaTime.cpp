@@ -72,13 +72,145 @@ Routine Lose(Player& player) { return Drop(player, false); }
 
 const Listed<Bots> bots{{Game, Win, Lose}};
 
-TEST(KendamaTime, EveryLevelIsWonByTimingAndLostByMissing) {
-    for (int level = 0; level < 3; ++level) {
-        Playtest won{Game, level};
-        EXPECT_EQ(won.Play(Bot::win, 60), Outcome::Won) << level;
-        Playtest lost{Game, level};
-        EXPECT_EQ(lost.Play(Bot::lose, 60), Outcome::Lost) << level;
+/// A queue of balls with its zones and cup and no scene around them: the zones and the cup are told what enters them.
+struct Queue {
+    Application application;
+    SceneObject& root = World::Current().Root().AddChild("Game");
+    Touch& input = root.AddChild("Input").Add<Touch>();
+    KendamaTimeSnapActivator& losing = root.AddChild("Losing").Add<KendamaTimeSnapActivator>({.IsDeactivator = true});
+    KendamaTimeSnapActivator& arming = root.AddChild("Arming").Add<KendamaTimeSnapActivator>();
+    SceneObject& spot = root.AddChild("Spot", {{0, 1, 0}});
+    Animator& moves = root.AddChild("Cup").Add<Animator>();
+    KendamaBehaviour& cup = moves.Object().Add<KendamaBehaviour>({.Animator = moves, .BallCorrectPosTransform = spot});
+    std::vector<Ref<KendamaTimeBallBehaviour>> balls;
+    KendamaTimeBallQueueManager* queue = nullptr;
+    std::vector<bool> results;
+
+    /// Balls that float where they are put, unless `falling`.
+    explicit Queue(int count, bool falling = false) {
+        for (int i = 0; i < count; ++i) {
+            SceneObject& ball = root.AddChild("Ball", {{3 * float(i), 5, 0}});
+            ball.Add<Collider>({.volume = Volume::Sphere(Tuning::BallRadius)});
+            Body& body = ball.Add<Body>({.kinematic = true, .gravity = falling});
+            auto& rest = ball.Add<RestWatch>({._body = body,
+                                              ._slowest = Tuning::RestSpeed,
+                                              ._stillSeconds = Tuning::RestSeconds,
+                                              ._longestSeconds = Tuning::LongestLooseSeconds});
+            balls.emplace_back(ball.Add<KendamaTimeBallBehaviour>({._rest = rest}));
+        }
+        queue = &root.Add<KendamaTimeBallQueueManager>({.BallBehaviours = balls, .Deactivator = losing});
+        queue->Complete.Add(&root, [this](bool won) { results.push_back(won); });
+        application.RunFrame();
+        queue->Initialize(input);
     }
+
+    void Tap() { input.Pressed(PointerEvent{}); }
+    /// Taps far enough apart that each releases a ball.
+    void ReleaseAll() {
+        for (std::size_t i = 0; i < balls.size(); ++i) {
+            Tap();
+            application.RunFor(Tuning::NextBallSeconds + 0.05f);
+        }
+    }
+    Collider& Of(int ball) const { return balls[std::size_t(ball)]->Object().Get<Collider>(); }
+};
+
+TEST(KendamaTime, TapsTooSoonAreDroppedNotSavedAndTapsAfterTheLastBallReleaseNothing) {
+    Queue level(2);
+    level.Tap();
+    level.Tap();
+    EXPECT_EQ(level.queue->Released(), 1);
+    EXPECT_EQ(level.balls[0]->Object().GetLayer(), FreeBall);
+    EXPECT_EQ(level.balls[1]->Object().GetLayer(), Layer::Default);
+    level.application.RunFor(Tuning::NextBallSeconds - 0.05f);
+    level.Tap();
+    level.application.RunFor(0.1f);
+    EXPECT_EQ(level.queue->Released(), 1);  // The early tap was not kept for later.
+    level.Tap();
+    EXPECT_EQ(level.queue->Released(), 2);
+    level.application.RunFor(Tuning::NextBallSeconds + 0.05f);
+    level.Tap();
+    EXPECT_EQ(level.queue->Released(), 2);
+}
+
+TEST(KendamaTime, EachBallIsLostOnceWhereverItFallsAndOnlyTheLastLossEndsTheLevel) {
+    Queue level(2);
+    level.ReleaseAll();
+    level.losing.OnTriggerEnter(level.Of(0));  // Straight in, never armed.
+    level.arming.OnTriggerEnter(level.Of(0));
+    level.losing.OnTriggerEnter(level.Of(0));  // In again: it counts once.
+    EXPECT_EQ(level.queue->Lost(), 1);
+    EXPECT_FALSE(level.balls[0]->IsAbleToSnap);
+    EXPECT_TRUE(level.results.empty());
+    level.losing.OnTriggerEnter(level.Of(1));
+    EXPECT_EQ(level.results, std::vector<bool>{false});
+    level.losing.OnTriggerEnter(level.Of(1));
+    EXPECT_EQ(level.results, std::vector<bool>{false});
+}
+
+TEST(KendamaTime, OnlyAnArmedBallSnapsAndTheFirstCatchWinsWhateverWasLostBefore) {
+    Queue level(3);
+    level.ReleaseAll();
+    level.cup.OnTriggerEnter(level.Of(0));  // Unarmed: it is not caught.
+    EXPECT_FALSE(level.balls[0]->Snapped());
+    level.losing.OnTriggerEnter(level.Of(1));
+    // A lost ball that an arming zone arms again may still be caught.
+    level.losing.OnTriggerEnter(level.Of(0));
+    level.arming.OnTriggerEnter(level.Of(0));
+    level.cup.OnTriggerEnter(level.Of(0));
+    EXPECT_TRUE(level.balls[0]->Snapped());
+    EXPECT_TRUE(level.balls[0]->Rigidbody().kinematic);
+    EXPECT_FALSE(level.moves.IsEnabled());  // The cup stops where it is.
+    EXPECT_EQ(level.results, std::vector<bool>{true});
+
+    // The cup holds one ball, and the level ends once.
+    level.arming.OnTriggerEnter(level.Of(2));
+    level.cup.OnTriggerEnter(level.Of(2));
+    level.losing.OnTriggerEnter(level.Of(2));
+    EXPECT_FALSE(level.balls[2]->Snapped());
+    EXPECT_EQ(level.results, std::vector<bool>{true});
+    level.application.RunFor(Tuning::SnapSeconds + 0.05f);
+    EXPECT_LT(Distance(level.balls[0]->Object().Position(), level.spot.Position()), 1e-3f);
+}
+
+TEST(KendamaTime, AReleasedBallThatLiesStillOutsideTheCupOrNeverStopsIsLostSoTheLevelEnds) {
+    Queue level(2, true);
+    // The first lands on a ledge that no zone covers; the second is flung sideways for ever, with nothing to stop it.
+    level.root.AddChild("Ledge", {{0, 4, 0}}).Add<Collider>({.volume = Volume::Box({1, 0.2f, 1})});
+    level.balls[1]->Object().Get<Body>().gravity = false;
+    level.ReleaseAll();
+    level.balls[1]->Rigidbody().SetVelocity({1, 0, 0});
+    level.application.RunFor(2);
+    EXPECT_EQ(level.queue->Lost(), 1);
+    EXPECT_TRUE(level.balls[0]->IsFailed);
+    EXPECT_TRUE(level.results.empty());
+    level.application.RunFor(Tuning::LongestLooseSeconds - 2);
+    EXPECT_EQ(level.results, std::vector<bool>{false});
+}
+
+TEST(KendamaTime, ACaughtBallIsNeverLostForLyingStill) {
+    Queue level(1, true);
+    level.ReleaseAll();
+    level.arming.OnTriggerEnter(level.Of(0));
+    level.cup.OnTriggerEnter(level.Of(0));
+    level.application.RunFor(Tuning::LongestLooseSeconds + 1);
+    EXPECT_EQ(level.queue->Lost(), 0);
+    EXPECT_EQ(level.results, std::vector<bool>{true});
+}
+
+TEST(KendamaTime, ADroppedBallFallsThroughTheRingAndAMissRollsAwayIntoTheGutter) {
+    Playtest game{Game};
+    const auto& balls = game.Get<KendamaTimeBallQueueManager>().BallBehaviours;
+    // Dropped as the cup turns at the right end of its slide, the ball lands well behind it.
+    game.RunUntil([&] { return game.GetPlayer().Find("Cup").Position().x > 1.6f; }, 5);
+    game.Tap(Thumb);
+    game.RunUntil([&] { return balls[0]->IsAbleToSnap; }, 1);
+    EXPECT_TRUE(balls[0]->IsAbleToSnap);
+    game.RunFor(5);
+    EXPECT_TRUE(balls[0]->IsFailed);
+    EXPECT_LT(balls[0]->Object().Position().z, -1.5f);  // Toward the player, down the tray.
+    EXPECT_NEAR(balls[1]->Object().Position().y, Tuning::GateY + Tuning::BallRadius, 0.05f);  // The next one waits.
+    EXPECT_EQ(game.RunFor(1), Outcome::Open);
 }
 
 }  // namespace

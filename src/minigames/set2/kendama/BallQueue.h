@@ -13,6 +13,7 @@ struct BallQueueSetup {
 /// The balls waiting to be released, one a tap: the first caught wins, and every one lost loses.
 class KendamaTimeBallQueueManager final : public ComponentWith<BallQueueSetup> {
 public:
+    using BallQueueSetup::BallBehaviours;
     using ComponentWith::ComponentWith;
 
     /// Once, with whether a ball was caught.

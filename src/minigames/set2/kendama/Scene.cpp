@@ -61,6 +61,9 @@ KendamaTimeSnapActivator& BuildCounter(SceneObject& level) {
                                 .Object();
         side.Add<Collider>({.volume = Volume::Box({0.3f, 0.7f, TrayDepth + 0.6f})});
     }
+    Art::Add(counter, Box{{2 * TrayHalfWidth, 0.7f, 0.3f}, 0.1f}, lacquer, {{0, 0.2f, TrayDepth / 2 + 0.15f}})
+        .Object()
+        .Add<Collider>({.volume = Volume::Box({2 * TrayHalfWidth, 0.7f, 0.3f})});
     // The gutter along the front, where the lost balls gather.
     SceneObject& gutter = counter.AddChild("Gutter", {{0, -0.25f, -TrayDepth / 2 - 0.3f}});
     Art::Add(gutter, Box{{2 * TrayHalfWidth, 0.15f, 0.6f}, 0.05f}, Darker(Wood, 0.25f))
@@ -83,7 +86,7 @@ KendamaTimeSnapActivator& BuildCounter(SceneObject& level) {
 
 /// The kendama on its spring, which slides, bobs and rocks by itself until it catches a ball.
 KendamaBehaviour& BuildKendama(SceneObject& level, const Round& round) {
-    SceneObject& slider = level.AddChild("Slider", {{-round.slide, SliderY, 0}});
+    SceneObject& slider = level.AddChild("Slider", {{0, SliderY, 0}});
     Art::Add(slider, Cylinder{0.42f, 0.22f, 0.08f}, Material{Blue, Pattern::Band(Cream, -0.03f, 0.03f)});
     slider.Add<Body>({.kinematic = true});
 
@@ -131,7 +134,7 @@ KendamaBehaviour& BuildKendama(SceneObject& level, const Round& round) {
     moves.Roll(Curve{{0, 0}, {period / 4, round.rock}, {period / 2, 0}, {period * 3 / 4, -round.rock}, {period, 0}});
     if (round.bob > 0) {
         const int bobs = std::max(1, int(std::round(period / round.bobSeconds)));
-        moves.Y(Swings(SpringTop, SpringTop + round.bob, period, bobs));
+        moves.Y(Swings(0, round.bob, period, bobs));
         moves.On("Spring").ScaleY(Swings(1, (SpringTop + round.bob) / SpringTop, period, bobs));
     }
     animator.StartIn("Moving", moves.Lasting(period).Loop());
@@ -145,7 +148,7 @@ KendamaTimeBallBehaviour& BuildBall(SceneObject& parent, int index, Vec3 positio
     Art::Add(ball, Cylinder{0.07f, 0.02f, 0}, Darker(paint, 0.5f), {{0, BallRadius - 0.005f, 0}});
     ball.SetLayer(HeldBall);
     ball.Add<Collider>({.volume = Volume::Sphere(BallRadius), .friction = 0.6f, .bounce = BallBounce});
-    Body& body = ball.Add<Body>({.kinematic = true, .mass = 0.2f, .drag = 0.05f, .angularDrag = 0.6f});
+    Body& body = ball.Add<Body>({.kinematic = true, .mass = 0.2f, .drag = 0.05f, .angularDrag = 0.2f});
     auto& rest = ball.Add<RestWatch>(
         {._body = body, ._slowest = RestSpeed, ._stillSeconds = RestSeconds, ._longestSeconds = LongestLooseSeconds});
     return ball.Add<KendamaTimeBallBehaviour>({._rest = rest});
@@ -218,6 +221,7 @@ void BuildFestival(SceneObject& level) {
         Art::AddBulbs(lane, {-12, y, z}, {12, y, z}, 16, 0.16f);
     }
     for (int i = 0; i < 7; ++i) {
+        if (i == 3) continue;  // None hangs behind the tube.
         const float x = -7.5f + 2.5f * float(i);
         SceneObject& hanging = lane.AddChild("Lantern", {{x, 10.6f, 3.5f}});
         const float length = 0.7f + 0.3f * float(i % 3);
@@ -240,7 +244,7 @@ void BuildFestival(SceneObject& level) {
 
 KendamaTimeLevelManager& BuildLevel(SceneObject& parent, const Round& round) {
     SceneObject& level = parent.AddChild("Level");
-    Camera& camera = AddGameCamera(level, {0, 4.4f, -12.5f}, {0, 3.7f, 0}, 50);
+    Camera& camera = AddGameCamera(level, {0, 8.8f, -15.6f}, {0, 4.1f, 0}, 50);
     Canvas& canvas = AddGameCanvas(level);
     SceneObject& hint = AddHint(canvas, "Tap to drop a ball into the cup");
     auto& input = AddTouchSurface(canvas).Add<KendamaTimeInputManager>({._hint = hint});

@@ -22,6 +22,6 @@ inline constexpr float CupY = 2.2f;        ///< Height of the cup's rim at rest.
 inline constexpr float GateY = 6.6f;       ///< Height of the holder under the queue's tube.
 inline constexpr float ArmingY = 4.9f;     ///< Height of the ring that arms the balls falling through it.
 inline constexpr float BallBounce = 0.45f;
-inline constexpr float CounterTilt = 7;  ///< Degrees the counter slopes down toward the player.
+inline constexpr float CounterTilt = 10;  ///< Degrees the counter slopes down toward the player.
 
 }  // namespace KendamaTime::Tuning
