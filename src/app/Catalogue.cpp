@@ -9,6 +9,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<ClosestMarble>(),
         CatalogueEntry<Tuho>(),
         CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<KendamaTime>(),
         CatalogueEntry<OddOrEven>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<RedHands>(),

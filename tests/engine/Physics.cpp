@@ -48,6 +48,25 @@ TEST(Physics, AFastBallDoesNotPassThroughAThinWall) {
     EXPECT_EQ(counts.hits, 1);
 }
 
+TEST(Physics, ABallAsleepOnAShelfForItsLayerFallsThroughOnceItsLayerChanges) {
+    Application application;
+    SceneObject& root = World::Current().Root();
+    constexpr Layer held = Layer::FirstFree;
+    constexpr Layer free = Layer(std::uint8_t(Layer::FirstFree) + 1);
+    root.AddChild("Shelf").Add<Collider>({.volume = Volume::Box({2, 0.1f, 2}), .meets = held});
+    SceneObject& ball = root.AddChild("Ball", {{0, 0.4f, 0}});
+    ball.SetLayer(held);
+    ball.Add<Collider>({.volume = Volume::Sphere(0.3f)});
+    auto& body = ball.Add<Body>();
+    application.RunFrames(240);  // Long enough to fall asleep where it lies.
+    EXPECT_NEAR(ball.Position().y, 0.35f, 0.02f);
+
+    ball.SetLayer(free);
+    body.AddForce({}, Push::Impulse);
+    application.RunFrames(40);
+    EXPECT_LT(ball.Position().y, -1);
+}
+
 TEST(Physics, RaysAndSpheresFindWhatTheirLayersAllow) {
     Application application;
     SceneObject& root = World::Current().Root();

@@ -5,6 +5,7 @@
 struct RestBound {
     float speed = 0.1f;  ///< Metres a second, under which it is still.
     float seconds = 4;   ///< Of watching, after which it counts as at rest wherever it is.
+    float stillFor = 0;  ///< Seconds it must stay under the speed; nought takes the first step under it.
 };
 
 /// Watches one moving thing, a physics step at a time, and tells once when it has come to rest.
@@ -18,6 +19,7 @@ public:
     void Watch() {
         _watching = true;
         _seconds = 0;
+        _still = 0;
     }
     void Stop() { _watching = false; }
     bool Watching() const { return _watching; }
@@ -27,7 +29,8 @@ public:
     Rest Step(float speed, float seconds) {
         if (!_watching) return Rest::Moving;
         _seconds += seconds;
-        if (speed < _bound.speed) return Stopped(Rest::Still);
+        _still = speed < _bound.speed ? _still + seconds : 0;
+        if (speed < _bound.speed && _still >= _bound.stillFor) return Stopped(Rest::Still);
         if (_seconds >= _bound.seconds - Slack) return Stopped(Rest::OutOfTime);
         return Rest::Moving;
     }
@@ -44,4 +47,5 @@ private:
     RestBound _bound;
     bool _watching = false;
     float _seconds = 0;
+    float _still = 0;
 };

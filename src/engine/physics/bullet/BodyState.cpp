@@ -50,7 +50,9 @@ void BodyState::Prepare(SceneObject& object, const BodySetup& setup, bool fixed)
     const int flags = fixed             ? btCollisionObject::CF_STATIC_OBJECT
                       : setup.kinematic ? btCollisionObject::CF_KINEMATIC_OBJECT
                                         : 0;
-    const Change change = !inWorld || flags != _flags || setup.mass != _mass ? Change::Rebuilt : PartsChanged(frame);
+    const Change change = !inWorld || flags != _flags || setup.mass != _mass || LayerNow() != _layer
+                              ? Change::Rebuilt
+                              : PartsChanged(frame);
     const bool rebuilt = change != Change::None;
     if (change == Change::Rebuilt || (rebuilt && !Reshape(frame, setup, object.WorldScale())))
         Rebuild(frame, setup, object.WorldScale(), flags);
@@ -136,6 +138,7 @@ void BodyState::Rebuild(const btTransform& frame, const BodySetup& setup, Vec3 s
     if (inWorld) Simulation::Current().Remove(rigid);
     _flags = flags;
     _mass = setup.mass;
+    _layer = LayerNow();
 
     parts.clear();
     Weigh(frame, setup, scale);

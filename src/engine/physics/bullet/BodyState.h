@@ -45,6 +45,7 @@ private:
     enum class Change { None, Resized, Rebuilt };
 
     Change PartsChanged(const btTransform& frame) const;
+    Layer LayerNow() const { return gathered.empty() ? Layer::Default : gathered[0]->collider.Object().GetLayer(); }
     void Rebuild(const btTransform& frame, const BodySetup& setup, Vec3 scale, int flags);
     /// Takes the parts' new sizes and places in the world as it is, for parts that were only resized.
     bool Reshape(const btTransform& frame, const BodySetup& setup, Vec3 scale);
@@ -60,6 +61,9 @@ private:
     btTransform _glideTo;
     float _mass = -1;
     int _flags = 0;
+    /// Of the object of its first collider, which decides what it meets. Pairs that Bullet has made are not judged
+    /// again, so a change takes the body out of the world and back.
+    Layer _layer = Layer::Default;
     Vec3 _shownPosition;
     Quat _shownRotation;
 };
