@@ -13,6 +13,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
         CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<BallRace>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<ObjectStackTower>(),
     }};
