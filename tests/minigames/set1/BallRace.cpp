@@ -48,7 +48,12 @@ Routine Win(Player& player) {
 
 /// Feeble rolls that fall back into the trough.
 Routine Lose(Player& player) {
-    return ThrowEach(player, [](Vec2 from) { return from + Vec2{0, 90}; }, 1500);
+    return ThrowEach(
+        player,
+        [](Vec2 from) {
+            return from + Vec2{0, 90};
+        },
+        1500);
 }
 
 const Listed<Bots> bots{{.game = Game, .win = Win, .lose = Lose, .chancy = true}};
@@ -95,8 +100,9 @@ TEST(BallRace, FourRedsWinAndTheFinishLeavesTweensOutsideTheGameAndKicksNoHarder
     EXPECT_TRUE(hand.game.RunUntil([&] { return hand.game.Get<BallRaceGameplayManager>().Completed(); }, 4));
     EXPECT_TRUE(elsewhere.IsActive()) << "the finish cancels only the game's own tweens";
     EXPECT_LE(strongest, 1.0f);
-    EXPECT_EQ(hand.game.RunFor(4), Outcome::Won);
+    hand.game.RunFor(1.2f);
     EXPECT_FLOAT_EQ(hand.HorseX(), -11.3f) << "the horse runs on to the finish after the win is declared";
+    EXPECT_EQ(hand.game.RunFor(3), Outcome::Won);
 }
 
 TEST(BallRace, ARivalsFinishLosesAndLeavesTweensOutsideTheGame) {

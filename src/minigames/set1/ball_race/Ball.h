@@ -82,7 +82,7 @@ struct RaceBallPoolBase {
 
 struct PoolSetup {
     LayerMask _layerMask = BallLayer;
-    std::vector<Ref<Collider>> _colliders;          ///< The balls' colliders,
+    std::vector<Ref<Collider>> _colliders;           ///< The balls' colliders,
     std::vector<Ref<RaceBallBehaviour>> _raceBalls;  ///< and the balls, in the same order.
 };
 

@@ -45,8 +45,6 @@ void HorseController::CheckReached() {
     OnPointReached();
 }
 
-void HorseController::Tilt(float degrees) {
-    Object().SetLocalRotation(_rest * FromEuler({degrees, 0, 0}));
-}
+void HorseController::Tilt(float degrees) { Object().SetLocalRotation(_rest * FromEuler({degrees, 0, 0})); }
 
 }  // namespace BallRace

@@ -9,10 +9,10 @@ namespace BallRace {
 
 struct GameplaySetup {
     Ref<AIManager> _aiManager;
-    Ref<HorseController> _horseController;          ///< The player's horse.
-    std::vector<Ref<RaceBallBehaviour>> _balls;     ///< Taken in turn, the first again after the last.
+    Ref<HorseController> _horseController;       ///< The player's horse.
+    std::vector<Ref<RaceBallBehaviour>> _balls;  ///< Taken in turn, the first again after the last.
     Ref<FingerSwipe> _fingerSwipe;
-    Ref<SceneObject> _camera;                       ///< Moved in its rig's space.
+    Ref<SceneObject> _camera;  ///< Moved in its rig's space.
     Ref<BulbManager> _bulbManager;
 };
 

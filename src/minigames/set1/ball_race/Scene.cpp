@@ -18,7 +18,7 @@ constexpr float RailHeights[] = {3.9f, 5.45f, 7.0f};  ///< The player's rail is 
 constexpr float TrackFrom = 1.4f;
 constexpr float TrackTo = -13.0f;
 constexpr float LaneThickness = 0.3f;
-const Vec3 RigPosition{-8, -5, -3.5f};
+const Vec3 RigPosition{-7.2f, -3.6f, -4.5f};
 
 Material Paint(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Gloss(0.35f); }
 
@@ -79,15 +79,14 @@ LaneParts BuildLane(SceneObject& root) {
         AddDeck(lane, {Lane::Width, LaneThickness, to - from}, {0, -LaneThickness / 2, (from + to) / 2}, deck);
         from = row + Lane::HoleSize / 2;
     }
-    AddDeck(lane, {Lane::Width, LaneThickness, Lane::Length - from},
-            {0, -LaneThickness / 2, (from + Lane::Length) / 2}, deck);
+    AddDeck(lane, {Lane::Width, LaneThickness, Lane::Length - from}, {0, -LaneThickness / 2, (from + Lane::Length) / 2},
+            deck);
     for (int row = 0; row < 3; ++row) BuildRow(lane, HoleColor(row), Lane::HoleRows[row], deck);
 
     // The shelf where the next ball waits, above the trough.
     const float shelfDepth = 1.2f;
-    AddDeck(lane, {Lane::Width, 0.6f, shelfDepth},
-            {0, Lane::ShelfRise - 0.3f, -Lane::TroughWidth - shelfDepth / 2}, Paint(Coral, Pattern::Stripes(Cream, 0.3f)),
-            "Shelf");
+    AddDeck(lane, {Lane::Width, 0.6f, shelfDepth}, {0, Lane::ShelfRise - 0.3f, -Lane::TroughWidth - shelfDepth / 2},
+            Paint(Coral, Pattern::Stripes(Cream, 0.3f)), "Shelf");
     const Vec3 lipSize{Lane::Width, 0.25f, 0.12f};
     AddDeck(lane, lipSize, {0, Lane::ShelfRise + 0.1f, -Lane::TroughWidth - shelfDepth + 0.06f}, Paint(Cream));
     Art::Add(lane, Art::Box{{Lane::Width, 0.1f, Lane::TroughWidth + 0.1f}, 0}, Material{Darker(Plum, 0.3f)}.Matte(),
@@ -97,7 +96,8 @@ LaneParts BuildLane(SceneObject& root) {
     for (const float side : {-1.0f, 1.0f}) {
         const float length = Lane::Length + Lane::TroughWidth + shelfDepth;
         const Vec3 size{0.16f, 0.4f, length};
-        Model& rail = Art::Add(lane, Art::Box{size, 0.05f}, Paint(Blue, Pattern::Stripes(Lighter(Blue, 0.3f), 0.4f, Axis::Forward)),
+        Model& rail = Art::Add(lane, Art::Box{size, 0.05f},
+                               Paint(Blue, Pattern::Stripes(Lighter(Blue, 0.3f), 0.4f, Axis::Forward)),
                                {{side * (Lane::Width / 2 + 0.08f), 0.1f, Lane::Length - length / 2}});
         rail.Object().Add<Collider>({.volume = Volume::Box(size), .bounce = 0.3f});
     }
@@ -127,15 +127,17 @@ RaceBallBehaviour& BuildBall(SceneObject& lane, int number) {
     ball.SetActive(number == 0);
     const float acceleration = Tuning::SpeedPerUnit * Tuning::BallMass / Time::Step;
     return ball.Add<RaceBallBehaviour>(
-        {._ballPhysics = {._acceleration = acceleration, .Rigidbody = body, .Collider = collider, .ConstantForce = pull}});
+        {._ballPhysics = {
+             ._acceleration = acceleration, .Rigidbody = body, .Collider = collider, .ConstantForce = pull}});
 }
 
 /// A wooden horse that faces the finish, its pivot at its hind hooves; a glow behind it while it moves.
 HorseController& BuildHorse(SceneObject& track, std::string name, float rail, Color coat, Color saddle) {
     SceneObject& parent = track.AddChild(name, {{0, rail, BoardZ - 0.35f}});
     SceneObject& glow = parent.AddChild("Spotlight", {{-0.35f, 0.55f, 0.25f}});
-    Art::Add(glow, Art::Ball{0.75f}, Material{Lighter(Palette::Sun, 0.4f)}.Glow(1).NoShadow(), {{}, {}, {1.2f, 0.9f, 0.1f}});
-    SceneObject& horse = parent.AddChild("Horse", {{0.45f, 0, 0}, {0, -90, 0}});
+    Art::Add(glow, Art::Ball{0.75f}, Material{Lighter(Palette::Sun, 0.4f)}.Glow(1).NoShadow(),
+             {{}, {}, {1.2f, 0.9f, 0.1f}});
+    SceneObject& horse = parent.AddChild("Horse", {{0.45f, 0, 0}, {0, 90, 0}});
     const Material wood = Paint(coat, Pattern::Stripes(Lighter(coat, 0.15f), 0.12f));
     const Material dark = Paint(Darker(coat, 0.35f));
     Art::Add(horse, Art::Capsule{0.26f, 1.05f}, wood, {{0, 0.62f, -0.42f}, {90, 0, 0}});
@@ -168,8 +170,8 @@ Horses BuildTrack(SceneObject& root) {
         Art::Add(track, Art::Box{{width, 1.3f, 0.05f}, 0}, Material{Lighter(Grass, 0.05f)}.Matte(),
                  {{middle, rail + 0.05f, BoardZ + 0.04f}});
     }
-    Art::Add(track, "Finish", Art::Box{{0.5f, 4.9f, 0.06f}, 0},
-             Material{Cream, Pattern::Checks(Ink, 0.25f)}.Matte(), {{Tuning::FinishX - 0.6f, 5.5f, BoardZ}});
+    Art::Add(track, "Finish", Art::Box{{0.5f, 4.9f, 0.06f}, 0}, Material{Cream, Pattern::Checks(Ink, 0.25f)}.Matte(),
+             {{Tuning::FinishX - 0.6f, 5.5f, BoardZ}});
     Art::Add(track, Art::Box{{0.12f, 4.9f, 0.06f}, 0}, Paint(Cream), {{0.55f, 5.5f, BoardZ}});
     Horses horses;
     horses.player = BuildHorse(track, "PlayerHorse", RailHeights[0], Palette::Sun, Blue);
@@ -185,11 +187,12 @@ Horses BuildTrack(SceneObject& root) {
     return horses;
 }
 
-/// Bulbs along the board's top and both sides, for the score's flashes and the win's blink.
+/// Bulbs along the board's top, bottom and both sides, for the score's flashes and the win's blink.
 std::vector<Ref<Model>> BuildBulbs(SceneObject& root) {
     std::vector<Ref<Model>> lights;
     const float z = BoardZ - 0.1f;
     for (SceneObject* row : {&Art::AddBulbs(root, {TrackFrom + 0.1f, 8.55f, z}, {TrackTo - 0.1f, 8.55f, z}, 24, 0.1f),
+                             &Art::AddBulbs(root, {TrackFrom + 0.1f, 2.75f, z}, {TrackTo - 0.1f, 2.75f, z}, 24, 0.12f),
                              &Art::AddBulbs(root, {TrackFrom + 0.1f, 2.55f, z}, {TrackFrom + 0.1f, 8.2f, z}, 7, 0.1f),
                              &Art::AddBulbs(root, {TrackTo - 0.1f, 2.55f, z}, {TrackTo - 0.1f, 8.2f, z}, 7, 0.1f)}) {
         for (const auto& model : row->FindAllInChildren<Model>()) lights.emplace_back(model);
@@ -209,7 +212,8 @@ void BuildBooth(SceneObject& root) {
     for (const float side : {-1.0f, 1.0f}) {
         Art::Add(booth, Art::Box{{0.5f, 9, 0.5f}, 0.1f}, Paint(Coral, Pattern::Stripes(Cream, 0.4f, Axis::Up)),
                  {{LaneX + side * 7.6f, 4.5f, BoardZ - 0.5f}});
-        Art::Add(booth, Art::Box{{0.4f, 11, 12}, 0.1f}, Paint(Palette::Sky, Pattern::Stripes(Cream, 0.5f, Axis::Forward)),
+        Art::Add(booth, Art::Box{{0.4f, 11, 12}, 0.1f},
+                 Paint(Palette::Sky, Pattern::Stripes(Cream, 0.5f, Axis::Forward)),
                  {{LaneX + side * 8.4f, 5.5f, 0.5f}});
         Art::AddBalloons(booth, {Palette::Sun, Coral, Mint}, {{LaneX + side * 5.2f, 0.9f, -3.0f}, {}, 0.9f});
     }
@@ -236,7 +240,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     lane.pool->Add<PoolBehaviour>({._colliders = colliders, ._raceBalls = balls});
 
     SceneObject& rig = root.AddChild("CameraRig", {RigPosition});
-    Camera& camera = AddGameCamera(rig, {2.35f, 13.6f, -12}, {2.35f, 7.6f, 3.5f}, 52);
+    Camera& camera = AddGameCamera(rig, {1.55f, 12.2f, -12}, {1.55f, 6.2f, 3.5f}, 52);
     Canvas& canvas = AddGameCanvas(root);
     SceneObject& lawn = AddTouchSurface(canvas);
     SceneObject& hint = AddHint(canvas, "Swipe up to roll the ball");
@@ -251,24 +255,24 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     }
     auto& aiManager = rivals.Add<AIManager>({._aiBehaviours = ais});
     for (const auto& horse : horses.rivals) {
-        horse->Object().Add<SpotLightAddition>({._horseController = horse, .SpotLight = horse->Object().Parent()->GetChild("Spotlight")});
+        horse->Object().Add<SpotLightAddition>(
+            {._horseController = horse, .SpotLight = horse->Object().Parent()->GetChild("Spotlight")});
     }
     horses.player->Object().Add<SpotLightAddition>(
         {._horseController = horses.player, .SpotLight = horses.player->Object().Parent()->GetChild("Spotlight")});
-    auto& bulbs = play.Add<BulbManager>({._lights = lights,
-                                         ._default = Lighter(Palette::Sun, 0.25f),
-                                         ._bulbColor = {.Yellow = Palette::Sun, .Blue = Palette::Sky, .Red = Red, .White = White}});
+    auto& bulbs = play.Add<BulbManager>(
+        {._lights = lights,
+         ._default = Lighter(Palette::Sun, 0.25f),
+         ._bulbColor = {.Yellow = Palette::Sun, .Blue = Palette::Sky, .Red = Red, .White = White}});
     auto& rules = play.Add<BallRaceGameplayManager>({._aiManager = aiManager,
                                                      ._horseController = horses.player,
                                                      ._balls = balls,
                                                      ._fingerSwipe = swipe,
                                                      ._camera = camera.Object(),
                                                      ._bulbManager = bulbs});
-    return root.Add<BallRaceMinigameManager>({._rules = rules},
-                                             {.camera = camera,
-                                              .canvas = canvas,
-                                              .render = OpenAirLight(root, {.shadowReach = 26}),
-                                              .hasFailScreen = true});
+    return root.Add<BallRaceMinigameManager>(
+        {._rules = rules},
+        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 26}), .hasFailScreen = true});
 }
 
 }  // namespace

@@ -27,10 +27,10 @@ inline constexpr float SpeedPerUnit = 3.8f;
 inline constexpr float ExtraSlope = 2.5f;  ///< Metres a second squared down the lane, on top of the slope's own.
 
 // Haptics.
-inline constexpr float ScoreKick = 1;        ///< The strength of a yellow hole's kick,
+inline constexpr float ScoreKick = 1;          ///< The strength of a yellow hole's kick,
 inline constexpr float ScoreKickStep = 0.32f;  ///< and more for each colour above it, held to at most 1.
-inline constexpr float SoftKnock = 10;       ///< Metres a second: a ball's knock at this speed or less is the softest,
-inline constexpr float HardKnock = 30;       ///< and at this or more the strongest.
+inline constexpr float SoftKnock = 10;  ///< Metres a second: a ball's knock at this speed or less is the softest,
+inline constexpr float HardKnock = 30;  ///< and at this or more the strongest.
 
 // The rivals.
 inline constexpr Between RivalRollSeconds{3, 5};  ///< Between a rival's rolls.
@@ -44,8 +44,8 @@ inline constexpr Vec3 WinCameraPosition{-2.82f, 11, 0};
 inline constexpr float WinCameraYaw = -6.15f;  ///< Degrees.
 
 // The lights.
-inline constexpr float FlashSeconds = 0.25f;  ///< Dark, then lit, this long each, for a hole's flash,
-inline constexpr int Flashes = 2;             ///< this many times.
+inline constexpr float FlashSeconds = 0.25f;     ///< Dark, then lit, this long each, for a hole's flash,
+inline constexpr int Flashes = 2;                ///< this many times.
 inline constexpr float WinBlinkSeconds = 0.45f;  ///< Each half of the win show's blink,
 inline constexpr int WinBlinks = 3;              ///< this many times.
 inline constexpr float SpotOn = 0.75f;           ///< The opacity of a moving horse's spotlight.
@@ -61,12 +61,12 @@ inline constexpr float LossSeconds = 0;  ///< A rival's finish opens the second 
 /// The lane, in its own space: x across, y up from its top, z up the slope from the end nearest the player.
 namespace BallRace::Tuning::Lane {
 
-inline constexpr float Slope = 10;         ///< Degrees.
-inline constexpr float Width = 3.3f;       ///< Metres.
-inline constexpr float Length = 9;         ///< Metres, to the back wall.
-inline constexpr float BallRadius = 0.2f;  ///< Metres.
-inline constexpr float HoleSize = 0.62f;   ///< Metres across a square hole.
-inline constexpr float HoleRows[] = {4, 6, 8};   ///< Metres up the lane of the yellow, blue and red rows.
+inline constexpr float Slope = 10;                          ///< Degrees.
+inline constexpr float Width = 3.3f;                        ///< Metres.
+inline constexpr float Length = 9;                          ///< Metres, to the back wall.
+inline constexpr float BallRadius = 0.2f;                   ///< Metres.
+inline constexpr float HoleSize = 0.62f;                    ///< Metres across a square hole.
+inline constexpr float HoleRows[] = {4, 6, 8};              ///< Metres up the lane of the yellow, blue and red rows.
 inline constexpr float HoleColumns[] = {-1.05f, 0, 1.05f};  ///< Metres across.
 inline constexpr float ShelfRise = 0.35f;   ///< The shelf the ball waits on stands this much above the lane,
 inline constexpr float TroughWidth = 0.5f;  ///< with a trough this wide between, where the balls that roll back end.
