@@ -19,6 +19,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<HideArena>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
+        CatalogueEntry<BallRace>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<ObjectStackTower>(),
     }};
