@@ -144,6 +144,25 @@ SceneObject& AddHill(SceneObject& parent, Color color, float radius, float heigh
         .Object();
 }
 
+SceneObject& AddTurret(SceneObject& parent, Color roof, const Pose& pose) {
+    SceneObject& turret = parent.AddChild("Turret", pose);
+    const Material wall = Material{Cream, Pattern::Stripes(Lighter(roof, 0.55f), 0.9f, Axis::Up)}.Matte().NoShadow();
+    const Material trim = Material{Lighter(roof, 0.15f)}.NoShadow();
+    Add(turret, Cylinder{1, 4.6f, 0.08f}, wall, {{0, 2.3f, 0}});
+    Add(turret, Cylinder{1.18f, 0.7f, 0.12f}, trim, {{0, 4.9f, 0}});
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at = OnCircle(60.0f * float(i)) * 1.05f;
+        Add(turret, Box{{0.42f, 0.42f, 0.42f}, 0.08f}, trim, {{at.x, 5.45f, at.y}, {0, -60.0f * float(i), 0}});
+    }
+    Add(turret, Cone{1.3f, 2.3f}, Material{roof}.Gloss(0.4f).NoShadow(), {{0, 5.25f, 0}});
+    Add(turret, Ball{0.28f}, Material{Darker(Plum, 0.3f)}.Matte().NoShadow(), {{0, 3.2f, -0.93f}, {}, {1, 1.5f, 0.4f}});
+    Add(turret, Capsule{0.04f, 0.9f}, Material{Cream}.NoShadow(), {{0, 7.7f, 0}});
+    SceneObject& flag = turret.AddChild("Flag", {{0, 7.95f, 0}});
+    Add(flag, Pennant(), Material{roof == Palette::Sun ? Coral : Palette::Sun}.NoShadow(), {{}, {0, 0, 90}, 0.45f});
+    Animate(flag, Clip{}.Yaw(Curve::Swing(-25, 25, 1.3f)), PhaseAt(pose.position));
+    return turret;
+}
+
 SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Pose& pose) {
     SceneObject& podium = parent.AddChild("Podium", pose);
     Add(podium, Cylinder{radius, height * 0.7f, height * 0.2f}, {Coral, Pattern::Wedges(Cream, 14)},
@@ -169,6 +188,7 @@ void AddProps(SceneObject& parent, std::span<const Prop> props) {
             case Prop::Kind::Lollipop: AddLollipop(parent, prop.color, prop.pose); break;
             case Prop::Kind::BigWheel: AddBigWheel(parent, prop.pose); break;
             case Prop::Kind::Cloud: AddCloud(parent, prop.pose); break;
+            case Prop::Kind::Turret: AddTurret(parent, prop.color, prop.pose); break;
             case Prop::Kind::Hill:
                 AddHill(parent, prop.color, prop.pose.scale.x, prop.pose.scale.y, prop.pose.position);
                 break;

@@ -28,6 +28,9 @@ SceneObject& AddBigWheel(SceneObject& parent, const Pose& pose);
 SceneObject& AddCloud(SceneObject& parent, const Pose& pose);
 /// A low round hill of that radius and height.
 SceneObject& AddHill(SceneObject& parent, Color color, float radius, float height, Vec3 position);
+/// A round toy tower with a banded wall, a ring of battlements, a pointed roof and a pennant: 2 across and 7.5 high
+/// to the roof's tip. It casts no shadow: it stands at the back of a scene.
+SceneObject& AddTurret(SceneObject& parent, Color roof, const Pose& pose);
 /// A round stage with a striped edge; its top is at `height`.
 SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Pose& pose);
 
@@ -38,10 +41,11 @@ void AddScallops(SceneObject& parent, Vec3 first, float step, int count, float r
 
 /// One fairground thing of a backdrop, as a row of a table.
 struct Prop {
-    enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud, Hill };
+    enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud, Hill, Turret };
     Kind kind;
-    Color color;  ///< Of a tent, a lollipop, a hill, or the leaves; a wheel and a cloud have their own.
-    Pose pose;    ///< A hill's scale is its radius, its height and its radius again.
+    Color
+        color;  ///< Of a tent, a lollipop, a hill, a turret's roof, or the leaves; a wheel and a cloud have their own.
+    Pose pose;  ///< A hill's scale is its radius, its height and its radius again.
 };
 
 /// A row for a low round hill of that radius and height, its middle at `position`.

@@ -25,7 +25,8 @@ const Vec3 CameraOffset{0, 0, -15.5f};
 const Vec3 CameraAhead{0, 0, 7};  // What the camera looks at, from the runner.
 
 const Color Mat = Lighter(Palette::Sky, 0.3f);  // The play mat that the maze is laid on: the cones' light shows on it.
-constexpr Color BlockColours[] = {Coral, Mint, Blue, Palette::Sun};
+constexpr Color BlockColours[] = {Coral, Cream, Blue, Palette::Sun};  // Of the flowers in the hedges.
+const Color Hedge = Darker(Grass, 0.12f);
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
 
@@ -191,17 +192,20 @@ Doll& BuildDoll(SceneObject& level, const DollSpot& spot, Vec3 at) {
     return doll;
 }
 
-/// One toy block of the wall, in a colour that differs from its neighbours', under a cream lid with a painted square.
+/// One clipped hedge of the wall, dotted with flowers in a colour that differs from its neighbours', under a
+/// lighter top with a bed of those flowers.
 void BuildBlock(SceneObject& maze, Vec3 centre, int column, int row) {
     SceneObject& block = maze.AddChild("Wall", {centre + Vec3{0, WallHeight / 2, 0}});
-    const Color colour = BlockColours[std::size_t(column + 2 * row) % std::size(BlockColours)];
-    // Lid first and body last: drawn in this order, the parts hidden under the lid are never shaded.
+    const Color flowers = BlockColours[std::size_t(column + 2 * row) % std::size(BlockColours)];
+    // Top first and body last: drawn in this order, the parts hidden under the top are never shaded.
     const float lid = WallHeight / 2 - CapHeight / 2;
-    Art::Add(block, Art::Box{{Tile * 0.6f, 0.04f, Tile * 0.6f}, 0.02f}, Material{Lighter(colour, 0.2f)}.NoShadow(),
+    Art::Add(block, Art::Box{{Tile * 0.6f, 0.04f, Tile * 0.6f}, 0.02f},
+             Material{Lighter(Hedge, 0.2f), Pattern::Dots(Lighter(flowers, 0.2f), 0.4f, 0.3f)}.NoShadow(),
              {{0, lid + CapHeight / 2, 0}});
-    Art::Add(block, Art::Box{{Tile, CapHeight, Tile}, 0.06f}, Material{Cream}.Gloss(0.5f).NoShadow(), {{0, lid, 0}});
-    Art::Add(block, Art::Box{{Tile - 0.14f, WallHeight - CapHeight, Tile - 0.14f}, 0.2f}, Material{colour}.Gloss(0.45f),
-             {{0, -CapHeight / 2, 0}});
+    Art::Add(block, Art::Box{{Tile, CapHeight, Tile}, 0.1f}, Material{Lighter(Hedge, 0.1f)}.Gloss(0.2f).NoShadow(),
+             {{0, lid, 0}});
+    Art::Add(block, Art::Box{{Tile - 0.14f, WallHeight - CapHeight, Tile - 0.14f}, 0.2f},
+             Material{Hedge, Pattern::Dots(flowers, 0.55f, 0.16f)}.Gloss(0.2f), {{0, -CapHeight / 2, 0}});
     block.Add<Collider>({.volume = Volume::Box({Tile, WallHeight, Tile})});
 }
 
@@ -268,20 +272,59 @@ Level& BuildLevel(SceneObject& parent, const Maze& maze) {
     return level.Add<Level>({._playerController = player, ._dolls = dolls, ._finishRunTo = runTo});
 }
 
-/// The lawn of the fairground around the maze, with two tents beyond the exit.
+/// A clipped ball of box on a striped pot.
+void AddTopiary(SceneObject& parent, Color pot, const Pose& pose) {
+    SceneObject& topiary = parent.AddChild("Topiary", pose);
+    Art::Add(topiary, Art::Cylinder{0.45f, 0.7f, 0.08f}, Material{pot, Pattern::Band(Cream, 0.45f, 0.6f)}.NoShadow(),
+             {{0, 0.35f, 0}});
+    Art::Add(topiary, Art::Capsule{0.08f, 0.8f}, Material{Darker(Wood)}.NoShadow(), {{0, 0.9f, 0}});
+    Art::Add(topiary, Art::Ball{0.75f}, Material{Darker(Grass, 0.05f)}.Gloss(0.25f).NoShadow(), {{0, 1.8f, 0}});
+}
+
+/// A round fountain: a striped basin, a bowl on a stem, and water that bobs.
+void AddFountain(SceneObject& parent, const Pose& pose) {
+    SceneObject& fountain = parent.AddChild("Fountain", pose);
+    Art::Add(fountain, Art::Cylinder{2.2f, 0.7f, 0.15f},
+             Material{Cream, Pattern::Stripes(Coral, 0.4f, Axis::Up)}.NoShadow(), {{0, 0.35f, 0}});
+    Art::Add(fountain, Art::Cylinder{2, 0.1f, 0.02f}, Material{Palette::Sky}.Gloss(1).NoShadow(), {{0, 0.62f, 0}});
+    Art::Add(fountain, Art::Cylinder{0.25f, 1.6f, 0.05f}, Material{Cream}.NoShadow(), {{0, 1.3f, 0}});
+    Art::Add(fountain, Art::Dome{1}, Material{Lighter(Coral, 0.3f)}.NoShadow(),
+             {{0, 2.1f, 0}, {180, 0, 0}, {1, 0.4f, 1}});
+    SceneObject& water = fountain.AddChild("Water", {{0, 2.2f, 0}});
+    Art::Add(water, Art::Ball{0.5f}, Material{Lighter(Palette::Sky, 0.4f)}.Glow(0.3f).NoShadow(),
+             {{}, {}, {1, 1.4f, 1}});
+    Art::Animate(water, Clip{}.ScaleY(Curve::Swing(0.8f, 1.15f, 0.7f)));
+}
+
+/// A walled garden round the maze: a lawn inside tall clipped hedges, potted topiary by the tray, a gravel path from
+/// the exit to a fountain, flower beds, and a little bandstand to one side.
 void BuildYard(SceneObject& root) {
-    SceneObject& yard = root.AddChild("Yard");
+    SceneObject& yard = root.AddChild("Garden");
     // A block and not a sheet, so that it is drawn after the maze and hardly shaded where the maze hides it.
-    Art::Add(yard, Art::Box{{300, 0.2f, 300}, 0}, Matte(Grass).NoShadow(), {{0, -0.82f, 40}});
-    // A sandy path from the maze's far side to the tents.
-    Art::Add(yard, Art::Box{{4, 0.2f, 40}, 0}, Matte(Lighter(Wood, 0.45f)).NoShadow(), {{0, -0.74f, 34}});
-    Art::AddTent(yard, Coral, {{-12, -0.7f, 44}, {0, 25, 0}, 2.4f});
-    Art::AddTent(yard, Blue, {{12, -0.7f, 46}, {0, -20, 0}, 2.6f});
+    Art::Add(yard, Art::Box{{300, 0.2f, 300}, 0},
+             Matte(Grass, Pattern::Stripes(Darker(Grass, 0.05f), 3, Axis::Forward)).NoShadow(), {{0, -0.82f, 40}});
+    Art::Add(yard, Art::Box{{4, 0.2f, 40}, 0},
+             Matte(Lighter(Wood, 0.5f), Pattern::Dots(Lighter(Wood, 0.3f), 0.5f, 0.2f)).NoShadow(), {{0, -0.74f, 34}});
+    const Material hedge =
+        Material{Darker(Grass, 0.15f), Pattern::Dots(Lighter(Coral, 0.3f), 1.4f, 0.12f)}.Matte().NoShadow();
+    Art::Add(yard, Art::Box{{60, 4.4f, 2.4f}, 0.8f}, hedge, {{0, 1.4f, 47}});
     for (const float side : {-1.0f, 1.0f}) {
-        Art::AddTree(yard, side < 0 ? Mint : Grass, {{side * 5, -0.7f, 48}, {}, 2.2f});
-        Art::AddTree(yard, side < 0 ? Grass : Mint, {{side * 9, -0.7f, 26}, {}, 1.8f});
-        Art::AddLollipop(yard, side < 0 ? Coral : Blue, {{side * 3.2f, -0.7f, 21}, {0, side * 20, 0}, 1.2f});
+        Art::Add(yard, Art::Box{{2.4f, 3.4f, 70}, 0.8f}, hedge, {{side * 26, 0.9f, 20}});
+        Art::Add(yard, Art::Box{{10, 0.5f, 3}, 0.25f},
+                 Matte(Lighter(Wood, 0.1f), Pattern::Dots(Festive[side > 0 ? 3 : 0], 0.6f, 0.22f)).NoShadow(),
+                 {{side * 8, -0.55f, 32}});
+        AddTopiary(yard, side < 0 ? Coral : Blue, {{side * 3.2f, -0.7f, 21}, {}, 1.1f});
+        AddTopiary(yard, side < 0 ? Palette::Sun : Mint, {{side * 3.2f, -0.7f, 30}, {}, 1.1f});
+        Art::AddTree(yard, side < 0 ? Mint : Grass, {{side * (side < 0 ? 18 : 10), -0.7f, 42}, {}, 2.4f});
     }
+    AddFountain(yard, {{0, -0.7f, 38}, {}, 1.2f});
+    SceneObject& bandstand = yard.AddChild("Bandstand", {{-11, -0.7f, 40}});
+    for (int i = 0; i < 6; ++i) {
+        const Vec2 at = OnCircle(60.0f * float(i)) * 2.6f;
+        Art::Add(bandstand, Art::Capsule{0.12f, 3}, Material{Cream}.NoShadow(), {{at.x, 1.5f, at.y}});
+    }
+    Art::Add(bandstand, Art::Cone{3.2f, 1.6f}, Material{Coral, Pattern::Wedges(Cream, 12)}.NoShadow(), {{0, 3, 0}});
+    Art::Add(bandstand, Art::Cylinder{3, 0.4f, 0.1f}, Art::Timber().NoShadow(), {{0, 0.2f, 0}});
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {

@@ -14,7 +14,7 @@ constexpr float PaneX = 1.1f;      ///< Of each pane's middle, either side of th
 constexpr float RowPitch = 2.3f;   ///< From one row's middle to the next.
 constexpr float FirstRowZ = 1.6f;  ///< The start platform ends at 0.
 constexpr float RailX = 2.25f;     ///< Of the side beams' middles.
-constexpr float GroundDepth = 55;  ///< How far below the glass the fairground lies.
+constexpr float GroundDepth = 55;  ///< How far the towers reach down, into the clouds.
 constexpr float PlatformSize = 7;
 constexpr float ShatterSeconds = 1.3f;
 const Vec3 CameraOffset{0, 6.8f, -7.6f};
@@ -115,7 +115,7 @@ void BuildFrame(SceneObject& level, int rows) {
     }
 }
 
-/// A striped tower top at either end, on a pillar that reaches down to the fairground.
+/// A striped tower top at either end, on a pillar that reaches down into the clouds.
 SceneObject& BuildPlatform(SceneObject& level, std::string name, float z, Color color) {
     SceneObject& platform = level.AddChild(std::move(name), {{0, 0, z}});
     const Material top = Material{Cream, Pattern::Checks(Lighter(color, 0.45f), 1.2f)}.Matte();
@@ -210,32 +210,75 @@ Level& BuildLevel(SceneObject& root, const Bridge& bridge, LevelSetup setup) {
     return bridgeLevel;
 }
 
-/// Far hills and clouds, and clouds drifting below the glass that say how high the bridge is.
-constexpr Art::Prop Skyline[] = {
-    Art::MintHill({-110, -2, 330}, 160, 40), Art::GrassHill({120, -2, 300}, 140, 30), Art::CloudAt({-30, 42, 90}, 6),
-    Art::CloudAt({34, 36, 120}, 6),          Art::CloudAt({8, 58, 190}, 6),           Art::CloudAt({-58, 50, 170}, 6),
-    Art::CloudAt({-9, 38, 6}, 3.2f),         Art::CloudAt({7, 33, 22}, 3.2f),         Art::CloudAt({-4, 30, 44}, 3.2f),
-    Art::CloudAt({12, 41, 60}, 3.2f),        Art::CloudAt({-14, 36, 80}, 3.2f),
+using enum Art::Prop::Kind;
+
+/// Clouds that drift a little below the glass and say how high the bridge is, and banks of them on the horizon.
+constexpr Art::Prop Clouds[] = {
+    Art::CloudAt({-30, 30, 120}, 9),   Art::CloudAt({40, 26, 160}, 10),  Art::CloudAt({-70, 20, 230}, 12),
+    Art::CloudAt({80, 16, 260}, 12),   Art::CloudAt({5, 22, 300}, 14),   Art::CloudAt({-9, 38, 6}, 3.2f),
+    Art::CloudAt({7, 33, 22}, 3.2f),   Art::CloudAt({-4, 30, 44}, 3.2f), Art::CloudAt({12, 41, 60}, 3.2f),
+    Art::CloudAt({-14, 36, 80}, 3.2f),
 };
 
-/// The fairground far below: a ball pit right under the bridge, and tents, trees and a wheel around it.
-void BuildGround(SceneObject& root) {
-    SceneObject& ground = root.AddChild("Ground", {{0, -GroundDepth, 0}});
-    Art::Add(ground, Sheet{{900, 900}}, Material{Grass, Pattern::Stripes(Darker(Grass, 0.06f), 14)}.Matte().NoShadow(),
-             {{0, 0, 150}});
-    // A splash pool right under the bridge, where whoever falls lands softly.
-    Art::Add(ground, Cylinder{14, 1.4f, 0.5f}, {Cream, Pattern::Stripes(Coral, 1.4f, Axis::Up)}, {{0, 0.7f, 40}});
-    Art::Add(ground, Cylinder{13.2f, 0.2f, 0.1f},
-             Material{Palette::Sky, Pattern::Swirl(Lighter(Palette::Sky, 0.45f), 2.2f)}.Gloss(1).NoShadow(),
-             {{0, 1.25f, 40}, {}, {1, 1, 3.2f}});
-    for (int i = 0; i < 7; ++i) {
-        const float side = i % 2 ? 1.0f : -1.0f;
-        const float z = 10.0f + 22.0f * float(i);
-        Art::AddTent(ground, Festive[i % 4], {{side * (26 + 5.0f * float(i % 3)), 0, z}, {0, side * 25, 0}, 3.4f});
-        Art::AddTree(ground, i % 3 ? Grass : Mint, {{-side * 21, 0, z + 11}, {}, 3.6f});
+/// The tops of the other towers of the castle, standing out of the sea of clouds about the bridge.
+const Art::Prop Towers[] = {
+    {Turret, Plum, {{-13, -9, 16}, {0, 30, 0}, 2.6f}},  {Turret, Coral, {{14, -7, 36}, {0, -20, 0}, 2.8f}},
+    {Turret, Blue, {{-15, -6, 62}, {0, 10, 0}, 3}},     {Turret, Palette::Sun, {{19, -5, 90}, {}, 3.2f}},
+    {Turret, Mint, {{-28, -4, 125}, {0, 40, 0}, 3.6f}}, {Turret, Coral, {{32, -4, 155}, {0, -30, 0}, 3.8f}},
+    {Turret, Palette::Sun, {{-6, -2, 210}, {}, 4.5f}},  {Turret, Plum, {{-48, -2, 215}, {}, 4.2f}},
+};
+
+/// Under the clouds' tops the sea of them is one soft sheet, so that no edge of the world shows below the bridge.
+constexpr float CloudSeaDepth = 24;
+
+/// The cloud sea's billows: big puffs in rows across the view, a little apart in height.
+void BuildCloudSea(SceneObject& sea) {
+    Art::Add(sea, Sheet{{1200, 1200}},
+             Material{Lighter(Palette::Sky, 0.72f), Pattern::Dots(White, 14, 0.42f)}.Matte().Glow(0.35f).NoShadow(),
+             {{0, -1.5f, 300}});
+    for (int row = 0; row < 4; ++row) {
+        const float z = 10 + 45.0f * float(row);
+        const float size = 7 + 2.0f * float(row);
+        for (int i = -1; i <= 1; ++i) {
+            const float x = (float(i) + (row % 2 ? 0.5f : 0)) * (22 + 6.0f * float(row));
+            Art::AddCloud(sea, {{x, float((i + row) % 3) * 0.6f, z}, {}, size});
+        }
     }
-    Art::AddBigWheel(ground, {{-46, 0, 150}, {0, 20, 0}, 5});
-    Art::AddProps(ground, Skyline);
+}
+
+/// A hot-air balloon, its envelope painted in wedges over a wicker basket, bobbing slowly.
+void BuildAirBalloon(SceneObject& parent, Color color, const Pose& pose) {
+    SceneObject& balloon = parent.AddChild("AirBalloon", pose);
+    const Material envelope = Material{color, Pattern::Wedges(Cream, 8)}.Gloss(0.4f).NoShadow();
+    Art::Add(balloon, Lathe{{{0, 0}, {0.5f, 0.1f}, {1.6f, 1.6f}, {2, 3}, {1.6f, 4.3f}, {0, 4.8f}}, true}, envelope,
+             {{0, 1.6f, 0}});
+    Art::Add(balloon, Cylinder{0.5f, 0.6f, 0.1f},
+             Material{Wood, Pattern::Checks(Darker(Wood, 0.15f), 0.15f)}.NoShadow(), {{0, 0.3f, 0}});
+    for (const float side : {-1.0f, 1.0f})
+        Art::AddRod(balloon, {side * 0.4f, 0.6f, 0}, {side * 0.55f, 1.7f, 0}, 0.03f, Material{Cream}.NoShadow());
+    Art::Animate(balloon, Clip{}.Y(Curve::Swing(-0.6f, 0.6f, 6)), glm::fract(pose.position.x * 0.13f));
+}
+
+/// High over a sea of clouds at sunset: the bridge runs between two towers of a toy castle whose other towers stand
+/// out of the clouds round it, and balloons float by.
+void BuildGround(SceneObject& root) {
+    SceneObject& sea = root.AddChild("CloudSea", {{0, -CloudSeaDepth, 0}});
+    BuildCloudSea(sea);
+    Art::AddProps(sea, Towers);
+    SceneObject& sky = root.AddChild("Sky");
+    Art::AddProps(sky, Clouds);
+    BuildAirBalloon(sky, Coral, {{-9, -7, 34}, {}, 1.3f});
+    BuildAirBalloon(sky, Mint, {{15, -8, 64}, {}, 1.8f});
+    BuildAirBalloon(sky, Palette::Sun, {{-20, 10, 110}, {}, 2.4f});
+}
+
+/// A sky at sunset, warm at the horizon and plum-blue above, that the fog takes far things toward.
+RenderSettings SunsetLight(SceneObject& root) {
+    RenderSettings light = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 40, .fogFrom = 50, .fogTo = 360});
+    light.sky->zenith = Mix(Blue, Plum, 0.35f);
+    light.sky->horizon = Lighter(Mix(Palette::Sun, Coral, 0.45f), 0.5f);
+    light.fog.color = light.sky->horizon;
+    return light;
 }
 
 /// A round arrow at each bottom corner that shows which half of the screen hops which way, and jumps when used.
@@ -279,10 +322,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     };
     return root.Add<GlassBridgeMinigameManager>(
         {._levels = LevelsFor(Bridges, buildLevel)},
-        {.camera = camera,
-         .canvas = canvas,
-         .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 40, .fogFrom = 50, .fogTo = 360}),
-         .hasFailScreen = true});
+        {.camera = camera, .canvas = canvas, .render = SunsetLight(root), .hasFailScreen = true});
 }
 
 }  // namespace

@@ -53,13 +53,11 @@ Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::
 
 using enum Art::Prop::Kind;
 
-/// The fair on the lawn round the pit: tents and a wheel behind the doll, trees and lollipops along the sides.
-const Art::Prop LawnProps[] = {
-    {Tent, Blue, {{-22, 0, 36}, {0, 20, 0}, 4.4f}}, {Tent, Mint, {{24, 0, 34}, {0, -25, 0}, 4.2f}},
-    {Tent, Palette::Sun, {{-4, 0, 52}, {}, 5}},     {BigWheel, {}, {{30, 0, 62}, {}, 4}},
-    {Tree, Grass, {{-25, 0, 16}, {}, 4.2f}},        {Tree, Mint, {{25, 0, 12}, {}, 4}},
-    {Tree, Grass, {{-26, 0, -6}, {}, 3.6f}},        {Tree, Mint, {{26, 0, -10}, {}, 3.8f}},
-    {Lollipop, Coral, {{-21, 0, 4}, {}, 3}},        {Lollipop, Palette::Sky, {{21, 0, 0}, {}, 3}},
+/// The toy castle round the courtyard: turrets at the corners of its walls and either side of the gate behind the doll.
+const Art::Prop CastleProps[] = {
+    {Turret, Blue, {{-22, 0, 25}, {0, 20, 0}, 1.6f}}, {Turret, Coral, {{22, 0, 25}, {0, -25, 0}, 1.6f}},
+    {Turret, Plum, {{-6, 0, 25.5f}, {}, 1.9f}},       {Turret, Plum, {{6, 0, 25.5f}, {}, 1.9f}},
+    {Turret, Palette::Sun, {{-24, 0, -8}, {}, 1.4f}}, {Turret, Mint, {{24, 0, -12}, {}, 1.4f}},
 };
 constexpr Art::Prop Skyline[] = {
     Art::MintHill({-60, -1, 220}, 120, 30),
@@ -68,7 +66,39 @@ constexpr Art::Prop Skyline[] = {
     Art::CloudAt({45, 60, 200}, 9),
 };
 
-// The yard round the pit: soft balls below, padded walls, and a lawn with tents and trees beyond.
+/// A wall of the castle from `from` to `to`, cream under a sun-yellow walk with battlements along its top.
+void AddCastleWall(SceneObject& parent, Vec3 from, Vec3 to) {
+    constexpr float Height = 6;
+    const Vec3 middle = (from + to) / 2.0f;
+    const float length = Distance(from, to);
+    SceneObject& wall =
+        parent.AddChild("CastleWall", {middle, {0, Degrees(std::atan2(to.x - from.x, to.z - from.z)), 0}});
+    Art::Add(wall, Art::Box{{1.6f, Height, length}, 0.1f},
+             Material{Cream, Pattern::Checks(Lighter(Wood, 0.55f), 1.2f)}.Matte().NoShadow(), {{0, Height / 2, 0}});
+    Art::Add(wall, Art::Box{{1.9f, 0.5f, length}, 0.1f}, Material{Palette::Sun}.NoShadow(), {{0, Height, 0}});
+    const Material crenel = Material{Lighter(Palette::Sun, 0.2f)}.NoShadow();
+    for (float z = -length / 2 + 0.6f; z < length / 2; z += 1.8f)
+        Art::Add(wall, Art::Box{{1.7f, 0.8f, 0.9f}, 0.08f}, crenel, {{0, Height + 0.6f, z}});
+}
+
+/// The castle's walls round the courtyard, with an arched gate in the far one behind the doll.
+void BuildCastleWalls(SceneObject& yard) {
+    AddCastleWall(yard, {-22, 0, 25}, {-6, 0, 25.5f});
+    AddCastleWall(yard, {6, 0, 25.5f}, {22, 0, 25});
+    for (const float side : {-1.0f, 1.0f}) AddCastleWall(yard, {side * 22, 0, 25}, {side * 22, 0, -10});
+    SceneObject& gate = yard.AddChild("Gate", {{0, 0, 25.6f}});
+    Art::Add(gate, Art::Box{{10, 7, 1.4f}, 0.1f}, Material{Lighter(Plum, 0.6f)}.Matte().NoShadow(), {{0, 3.5f, 0}});
+    Art::Add(gate, Art::Box{{4, 4.5f, 0.4f}, 1}, Art::Timber(Darker(Wood, 0.1f), 0.25f, 0.8f).NoShadow(),
+             {{0, 2, -0.6f}});
+    Art::Add(gate, Art::Ring{0.35f, 0.06f}, Material{Brass}.NoShadow(), {{0.8f, 2, -0.85f}, {90, 0, 0}});
+    for (const float side : {-1.0f, 1.0f}) {
+        Art::Add(gate, Art::Box{{1.4f, 3, 0.1f}, 0.05f},
+                 Material{side < 0 ? Coral : Blue, Pattern::Stripes(Cream, 0.35f)}.NoShadow(),
+                 {{side * 3.6f, 4.5f, -0.75f}});
+    }
+}
+
+// The yard round the pit: soft balls below, padded walls, and a castle's courtyard beyond.
 void BuildYard(SceneObject& root) {
     constexpr float HalfWidth = 17, HalfDepth = 22, Wall = 1.6f, Lawn = 200;
     SceneObject& yard = root.AddChild("Yard");
@@ -84,13 +114,14 @@ void BuildYard(SceneObject& root) {
         Art::Add(yard, Art::Box{{2 * HalfWidth, PitDepth + 0.6f, Wall}, 0.5f}, padding,
                  {{0, -PitDepth / 2 + 0.3f, side * (HalfDepth + Wall / 2)}});
     }
-    const Material grass = Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow();
+    const Material cobbles = Matte(Lighter(Wood, 0.45f), Pattern::Checks(Lighter(Wood, 0.3f), 1.5f)).NoShadow();
     const float reach = HalfWidth + Wall;
-    Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, grass, {{0, 0, HalfDepth + Wall + Lawn / 2}});
-    Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, grass, {{0, 0, -HalfDepth - Wall - Lawn / 2}});
-    Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{reach + Lawn / 2, 0, 0}});
-    Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, grass, {{-reach - Lawn / 2, 0, 0}});
-    Art::AddProps(yard, LawnProps);
+    Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, cobbles, {{0, 0, HalfDepth + Wall + Lawn / 2}});
+    Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, cobbles, {{0, 0, -HalfDepth - Wall - Lawn / 2}});
+    Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, cobbles, {{reach + Lawn / 2, 0, 0}});
+    Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, cobbles, {{-reach - Lawn / 2, 0, 0}});
+    BuildCastleWalls(yard);
+    Art::AddProps(yard, CastleProps);
     Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);
     Art::AddProps(yard, Skyline);
 }

@@ -243,32 +243,50 @@ MiniDoll& BuildMiniDoll(SceneObject& root) {
     return holder.Add<MiniDoll>();
 }
 
-constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -1, 200}, 110, 26)};
-
-/// The fairground round the playroom: hedges and sweets by the fence, tents and trees behind, a wheel far off.
-void BuildYard(SceneObject& root) {
-    SceneObject& yard = root.AddChild("Yard");
-    Art::Add(yard, Art::Sheet{{300, 300}},
-             Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow(), {{0, -0.3f, 0}});
-    const float outside = HalfWidth + 1.6f;
-    for (const float side : {-1.0f, 1.0f}) {
-        for (int i = 0; i < 2; ++i) {
-            const float z = -HalfDepth + 3 + 9 * float(i) + (side > 0 ? 3 : 0);
-            Art::AddBush(yard, i % 2 ? Mint : Grass, {{side * outside, -0.3f, z}, {0, 90, 0}, 1.1f});
-        }
+/// A stack of toy blocks, each turned a little from the one under it.
+void AddBlockStack(SceneObject& parent, int count, const Pose& pose) {
+    SceneObject& stack = parent.AddChild("Blocks", pose);
+    for (int i = 0; i < count; ++i) {
+        const Color color = Festive[std::size_t(i) % 4];
+        Art::Add(stack, Art::Box{{1, 1, 1}, 0.12f}, Material{color, Pattern::Dots(Cream, 0.5f, 0.16f)}.NoShadow(),
+                 {{0, 0.5f + float(i), 0}, {0, 17.0f * float(i % 3), 0}});
     }
-    Art::AddLollipop(yard, Plum, {{-outside - 1.4f, -0.3f, -2.5f}, {0, 20, 0}, 1.2f});
-    Art::AddLollipop(yard, Coral, {{outside + 1.4f, -0.3f, 3}, {0, -20, 0}, 1.2f});
+}
+
+/// The playroom round the fenced mat: floorboards, a papered wall with a skirting board and a window of sky behind the
+/// doll, toy blocks and a ball by the fence, and bunting across the room.
+void BuildYard(SceneObject& root) {
+    SceneObject& yard = root.AddChild("Playroom");
+    Art::Add(yard, Art::Sheet{{120, 120}}, Art::Timber(Lighter(Wood, 0.15f), 0.25f, 1.6f).Matte().NoShadow(),
+             {{0, -0.3f, 0}});
+    constexpr float WallZ = HalfDepth + 9;
+    Art::Add(yard, Art::Box{{80, 16, 0.6f}, 0},
+             Material{Lighter(Mint, 0.45f), Pattern::Stripes(Lighter(Mint, 0.65f), 0.8f)}.Matte().NoShadow(),
+             {{0, 7.7f, WallZ}});
+    Art::Add(yard, Art::Box{{80, 1, 0.8f}, 0.1f}, Material{Cream}.NoShadow(), {{0, 0.2f, WallZ - 0.2f}});
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& window = yard.AddChild("Window", {{side * 9, 6, WallZ - 0.35f}});
+        Art::Add(window, Art::Box{{5, 4.4f, 0.2f}, 0.3f}, Material{Cream}.NoShadow());
+        Art::Add(
+            window, Art::Box{{4.4f, 3.8f, 0.1f}, 0.1f},
+            Material{Palette::Sky, Pattern::Gradient(Lighter(Palette::Sky, 0.6f), -1.9f, 1.9f)}.Glow(0.5f).NoShadow(),
+            {{0, 0, -0.1f}});
+        Art::Add(window, Art::Box{{0.2f, 3.8f, 0.1f}, 0.05f}, Material{Cream}.NoShadow(), {{0, 0, -0.16f}});
+        Art::Add(window, Art::Box{{4.4f, 0.2f, 0.1f}, 0.05f}, Material{Cream}.NoShadow(), {{0, 0, -0.16f}});
+        Art::Add(window, Art::Box{{1.3f, 4.8f, 0.2f}, 0.3f}, Material{Coral, Pattern::Stripes(Cream, 0.3f)}.NoShadow(),
+                 {{-side * 2.9f, 0, -0.2f}});
+    }
+    const float outside = HalfWidth + 1.6f;
+    AddBlockStack(yard, 3, {{-outside - 0.4f, -0.3f, -4}, {0, 20, 0}, 1.1f});
+    AddBlockStack(yard, 2, {{outside + 0.5f, -0.3f, 5}, {0, -15, 0}, 1.1f});
+    AddBlockStack(yard, 2, {{-7, -0.3f, HalfDepth + 4}, {}, 1.2f});
+    AddBlockStack(yard, 2, {{8, -0.3f, HalfDepth + 4}, {0, 30, 0}, 1.2f});
+    Art::Add(yard, Art::Ball{0.9f}, Material{Coral, Pattern::Stripes(Palette::Sun, 0.45f)}.Gloss(0.8f).NoShadow(),
+             {{outside + 1, 0.6f, -5}});
     Art::AddBalloons(yard, {Mint, Plum, Coral}, {{-outside - 0.6f, -0.3f, 7}, {}, 1.3f});
-    Art::AddTent(yard, Coral, {{-11, -0.3f, HalfDepth + 4}, {0, 25, 0}, 1.6f});
-    Art::AddTent(yard, Palette::Sun, {{11, -0.3f, HalfDepth + 5}, {0, -20, 0}, 1.6f});
-    Art::AddTree(yard, Grass, {{-7, -0.3f, HalfDepth + 9}, {}, 2.2f});
-    Art::AddTree(yard, Mint, {{7.5f, -0.3f, HalfDepth + 10}, {}, 2});
     Art::AddBunting(yard, {-HalfWidth - 0.3f, 4.5f, HalfDepth + 0.3f}, {HalfWidth + 0.3f, 4.5f, HalfDepth + 0.3f}, 0.9f,
                     0.8f);
-    Art::AddProps(yard, Skyline);
-    // Out here a shadow would fall only on grass, at the cost of drawing it.
-
+    // Out here a shadow would fall only on the floorboards, at the cost of drawing it.
     for (const auto& model : yard.FindAllInChildren<Model>(Search::All)) model->material = model->material.NoShadow();
 }
 

@@ -225,27 +225,88 @@ DollController& BuildDoll(SceneObject& root, float z) {
     return stand.Add<DollController>({._animator = animator, ._secondText = seconds, ._boardRenderer = face});
 }
 
-constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -3, 220}, 110, 26), Art::CloudAt({30, 45, 170}, 8)};
+constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -3, 220}, 110, 26), Art::GrassHill({70, -3, 260}, 90, 18),
+                                 Art::CloudAt({30, 45, 170}, 8), Art::CloudAt({-40, 55, 200}, 8)};
 
-void BuildYard(SceneObject& root, float far) {
-    SceneObject& yard = root.AddChild("Yard");
-    Art::Add(yard, Art::Sheet{{300, 400}},
-             Matte(Grass, Pattern::Stripes(Darker(Grass, 0.06f), 8, Axis::Forward)).NoShadow(), {{0, -3, 60}});
-    Art::AddTent(yard, Blue, {{-16, -3, far - 6}, {0, 25, 0}, 4});
-    Art::AddTent(yard, Coral, {{17, -3, far - 2}, {0, -20, 0}, 4.2f});
-    Art::AddBigWheel(yard, {{-6, -3, far + 26}, {}, 4});
-    for (int i = 0; i < 4; ++i) {
-        Art::AddTree(yard, i % 2 ? Mint : Grass, {{-11.5f, -3, -4 + 8.0f * float(i)}, {}, 3.4f});
-        Art::AddLollipop(yard, Festive[i % 4], {{11.5f, -3, -2 + 8.0f * float(i)}, {}, 3});
+constexpr float SeaLevel = -3;
+
+/// A little sailing boat that bobs where it is moored.
+void AddBoat(SceneObject& parent, Color hull, const Pose& pose) {
+    SceneObject& boat = parent.AddChild("Boat", pose);
+    Art::Add(boat, Art::Box{{1.2f, 0.6f, 2.6f}, 0.28f}, Material{hull, Pattern::Band(Cream, 0.15f, 0.3f)}.NoShadow(),
+             {{0, 0.2f, 0}});
+    Art::Add(boat, Art::Capsule{0.05f, 3}, Material{Wood}.NoShadow(), {{0, 1.8f, 0}});
+    Art::Add(boat, Art::Slab{{{0, 0}, {0, 2.4f}, {1.5f, 0}}, 0.05f, 0}, Material{Cream}.Matte().NoShadow(),
+             {{0.08f, 0.7f, 0}, {0, 90, 0}});
+    Art::Animate(boat, Clip{}.Roll(Curve::Swing(-4, 4, 2.6f)).Y(Curve::Swing(-0.1f, 0.1f, 1.9f)),
+                 glm::fract(pose.position.z * 0.19f));
+}
+
+/// A beach hut of striped boards under a pointed roof, its door to -z.
+void AddBeachHut(SceneObject& parent, Color color, const Pose& pose) {
+    SceneObject& hut = parent.AddChild("BeachHut", pose);
+    Art::Add(hut, Art::Box{{2.2f, 2.4f, 2}, 0.08f}, Material{Cream, Pattern::Stripes(color, 0.35f)}.Matte().NoShadow(),
+             {{0, 1.2f, 0}});
+    Art::Add(hut, Art::Slab{{{-1.4f, 0}, {1.4f, 0}, {0, 1.1f}}, 2.3f, 0.06f}, Material{Darker(color, 0.1f)}.NoShadow(),
+             {{0, 2.4f, 0}});
+    Art::Add(hut, Art::Box{{0.9f, 1.6f, 0.1f}, 0.05f}, Material{Lighter(color, 0.2f)}.NoShadow(), {{0, 0.85f, -1}});
+}
+
+/// A sunshade in wedges on a pole.
+void AddParasol(SceneObject& parent, Color color, const Pose& pose) {
+    SceneObject& parasol = parent.AddChild("Parasol", pose);
+    Art::Add(parasol, Art::Capsule{0.05f, 2.6f}, Material{Cream}.NoShadow(), {{0, 1.3f, 0}});
+    Art::Add(parasol, Art::Cone{1.5f, 0.6f}, Material{color, Pattern::Wedges(Cream, 8)}.NoShadow(), {{0, 2.3f, 0}});
+}
+
+/// A striped lighthouse with a glowing lamp under its roof.
+void AddLighthouse(SceneObject& parent, const Pose& pose) {
+    SceneObject& tower = parent.AddChild("Lighthouse", pose);
+    Art::Add(tower, Art::Lathe{{{0, 0}, {1.3f, 0}, {0.85f, 6}, {0, 6}}},
+             Material{Cream, Pattern::Stripes(Coral, 1, Axis::Up)}.NoShadow());
+    Art::Add(tower, Art::Cylinder{1.05f, 0.3f, 0.05f}, Material{Plum}.NoShadow(), {{0, 6.1f, 0}});
+    Art::Add(tower, Art::Cylinder{0.65f, 1, 0.05f}, Material{Lighter(Palette::Sun, 0.3f)}.Glow(0.8f).NoShadow(),
+             {{0, 6.7f, 0}});
+    Art::Add(tower, Art::Cone{0.95f, 0.9f}, Material{Coral}.NoShadow(), {{0, 7.2f, 0}});
+}
+
+/// A pier over the sea: the course runs out on wooden piles, with a deck beyond its end where the doll stands, a beach
+/// of huts and sunshades behind her, a lighthouse and boats on the water either side.
+void BuildSeaside(SceneObject& root, float far) {
+    SceneObject& seaside = root.AddChild("Seaside");
+    Art::Add(
+        seaside, Art::Sheet{{300, 400}},
+        Material{Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.2f), 4, Axis::Forward)}.Gloss(0.6f).NoShadow(),
+        {{0, SeaLevel, 60}});
+    const Material piles = Material{Darker(Wood, 0.1f)}.Matte().NoShadow();
+    for (const float side : {-1.0f, 1.0f}) {
+        for (float z = -StartDepth; z < far + 6; z += 4.5f)
+            Art::Add(seaside, Art::Cylinder{0.32f, 3.4f, 0.1f}, piles,
+                     {{side * (HalfWidth + 0.3f), SeaLevel - 0.2f, z}});
     }
-    Art::AddBunting(yard, {-8, 6, far - 3}, {8, 6, far - 3}, 1.4f, 1);
-    Art::AddProps(yard, Skyline);
+    // The deck the doll stands on, a little under the finish, and the sand beyond it.
+    Art::Add(seaside, Art::Box{{2 * HalfWidth + 8, 0.4f, 10}, 0.1f},
+             Art::Timber(Lighter(Wood, 0.1f), 0.25f, 1.2f).NoShadow(), {{0, -0.6f, far + 3}});
+    Art::Add(seaside, Art::Box{{160, 0.6f, 90}, 0}, Material{Lighter(Wood, 0.5f)}.Matte().NoShadow(),
+             {{0, SeaLevel + 0.1f, far + 52}});
+    for (int i = 0; i < 4; ++i) {
+        const float x = -15 + 10.0f * float(i) + (i > 1 ? 4.0f : 0.0f);
+        AddBeachHut(seaside, Festive[i % 4], {{x, SeaLevel + 0.4f, far + 15 + 2.0f * float(i % 2)}, {}, 1.6f});
+    }
+    AddParasol(seaside, Coral, {{-8, SeaLevel + 0.4f, far + 9}, {10, 0, 0}, 1.4f});
+    AddParasol(seaside, Mint, {{9, SeaLevel + 0.4f, far + 10}, {-8, 0, 0}, 1.4f});
+    AddLighthouse(seaside, {{-24, SeaLevel, far + 12}, {}, 2.4f});
+    AddBoat(seaside, Coral, {{-11, SeaLevel, 22}, {0, 20, 0}, 1.8f});
+    AddBoat(seaside, Blue, {{12, SeaLevel, 30}, {0, -30, 0}, 1.8f});
+    for (const float side : {-1.0f, 1.0f}) Art::AddPole(seaside, 6.8f, Coral, {{side * 8, -0.4f, far - 1}});
+    Art::AddBunting(seaside, {-8, 6.4f, far - 1}, {8, 6.4f, far - 1}, 1.4f, 1);
+    Art::AddProps(seaside, Skyline);
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("SimonSays");
     const float far = RowZ(Courses[0].rowCount - 1) + Cell / 2 + FinishDepth + 2;
-    BuildYard(root, far);
+    BuildSeaside(root, far);
     DollController& doll = BuildDoll(root, far);
     SceneObject& startWall = root.AddChild("StartWall");
     AddBarrier(startWall, {0, 1.5f, 0.15f}, {2 * HalfWidth, 3, 0.3f});
