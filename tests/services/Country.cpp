@@ -34,7 +34,12 @@ struct Counted {
     Counted() {
         for (int i = 0; i < 7; ++i) addresses.push_back(server.Address("/" + std::to_string(i)));
     }
-    ServiceRun::Options Options() const { return {.settings = SettingsFrom({{"country", {{"services", addresses}}}})}; }
+    /// The ad network's first answer comes long after the test, so that the country of a banner's impression, shown
+    /// while a slow machine is still falling through the services, can't answer for them.
+    ServiceRun::Options Options() const {
+        return {.settings = SettingsFrom(
+                    {{"country", {{"services", addresses}}}, {"ads", {{"local_network", {{"loadSeconds", 600}}}}}})};
+    }
 };
 
 class CountryQuery : public testing::TestWithParam<int> {};
