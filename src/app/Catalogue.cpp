@@ -16,6 +16,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<IHaveYou>(),
+        CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
     }};
 }
