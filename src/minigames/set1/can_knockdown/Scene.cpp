@@ -199,10 +199,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     auto& rules = root.Add<CanKnockdown_Gameplay>(
         {._levels = TemplatesFor(Stacks, BuildLevel), ._ballThrower = thrower, ._ballText = ballsLeft},
         {._winSeconds = 0, ._lossSeconds = 0});
-    Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, StandTop, 0.5f}, {}, 0.8f});
-    rules.Decided.Add(&root, [&confetti](bool won) {
-        if (won) confetti.Play();
-    });
+    // A win bursts paper over the bare plank; a loss turns the empty count red over the cans still up.
+    Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, StandTop - 0.4f, -0.6f}, {}, 1.5f});
+    rules.Decided.Add(&root,
+                      [&confetti, &ballsLeft](bool won) { won ? confetti.Play() : void(ballsLeft.color = Red); });
     return root.Add<CanKnockdown_Minigame>(
         {._rules = rules},
         {.camera = camera,
