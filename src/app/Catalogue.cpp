@@ -21,6 +21,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<IHaveYou>(),
+        CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
     }};
 }

@@ -12,6 +12,20 @@ void ThrowPhysics::AddForce(float x, float y) {
 void ThrownBody::Force(Vec2 delta) {
     OnSwipe();
     Physics.AddForce(_gestureFactor * delta.x, std::clamp(_gestureFactor * delta.y, 0.0f, _mostLift));
+    Thrown();
+}
+
+void ThrownBody::Launch(Vec3 velocity) {
+    OnSwipe();
+    if (Physics.ConstantForce) Physics.ConstantForce->SetEnabled(true);
+    Physics.Rigidbody->kinematic = false;
+    Physics.Rigidbody->gravity = true;
+    Physics.Rigidbody->SetVelocity(velocity);
+    Physics.Rigidbody->SetAngularVelocity({});
+    Thrown();
+}
+
+void ThrownBody::Thrown() {
     Tween::After(Object(), _shootSeconds, [this] { OnShoot(); });
     _putAway.Cancel();
     if (_putAwaySeconds) _putAway = Tween::After(Object(), *_putAwaySeconds, [this] { Object().SetActive(false); });

@@ -39,6 +39,10 @@ public:
 
     /// The throw, by the gesture's travel on the screen: the gesture's listener.
     void Force(Vec2 delta);
+    /// The throw at a velocity, metres a second, with no spin: for a throw aimed at a point.
+    void Launch(Vec3 velocity);
+    /// Drops the pending put-away: the body is taken in hand again.
+    void CancelPutAway() { _putAway.Cancel(); }
     /// Grows from nothing to its own size.
     void ScaleUp();
     void Initialize() { ScaleUp(); }
@@ -51,6 +55,8 @@ public:
 private:
     void OnCreate() override { _initialScale = Object().LocalScale(); }
     void OnPhysicsStep() override;
+    /// What every throw does once the body flies: it says so, and is put away later.
+    void Thrown();
 
     Vec3 _initialScale{1};
     Tween _putAway;

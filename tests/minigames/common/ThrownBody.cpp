@@ -46,4 +46,15 @@ TEST(ThrownBody, TheLiftIsClampedAndAGestureDownGivesNone) {
     EXPECT_EQ(rise({0, -300}), rise({0, 0}));
 }
 
+TEST(ThrownBody, ALaunchFliesAtItsVelocityAndATakenBodyIsNotPutAway) {
+    Pitch pitch;
+    pitch.thrown.Launch({1, 2, 3});
+    EXPECT_FALSE(pitch.body.kinematic);
+    EXPECT_EQ(pitch.body.Velocity(), (Vec3{1, 2, 3}));
+    pitch.application.RunFor(1.5f);
+    pitch.thrown.CancelPutAway();  // Taken in hand again before the put-away.
+    pitch.application.RunFor(1);
+    EXPECT_TRUE(pitch.ball.IsActive());
+}
+
 }  // namespace

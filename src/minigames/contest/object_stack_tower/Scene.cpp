@@ -1,3 +1,4 @@
+#include "art/TinCan.h"
 #include "minigames/common/Stage.h"
 #include "minigames/contest/object_stack_tower/Controller.h"
 #include "minigames/contest/object_stack_tower/Levels.h"
@@ -18,18 +19,9 @@ constexpr float HookDrop = 1.6f;  ///< From the carrier to the top of a held can
 constexpr float FloorY = -6;
 constexpr float LedgeY = -1.6f;  ///< Where the cans still to drop stand, on the front of the counter.
 
-const Color Labels[][2] = {{Coral, Cream}, {Mint, White}, {Blue, Palette::Sun}, {Palette::Sun, Coral}, {Plum, Mint}};
-
-/// A tin with rolled rims and a striped label, standing on its object's origin, in a kinematic body.
+/// A tin standing on its object's origin, in a kinematic body.
 Body& BuildTin(SceneObject& parent, std::string name, int look, Vec3 position, bool groundSuccess = false) {
-    SceneObject& can = parent.AddChild(std::move(name), {position});
-    const auto& [label, stripe] = Labels[std::size_t(look) % std::size(Labels)];
-    const Material tin = Material{Lighter(Palette::Sky, 0.55f)}.Gloss(1);
-    Art::Add(can, Cylinder{CanRadius, CanHeight, 0.08f}, {label, Pattern::Stripes(stripe, 0.16f, Axis::Up)},
-             {{0, CanHeight / 2, 0}});
-    Art::Add(can, Cylinder{CanRadius * 1.01f, CanHeight * 0.12f, 0.04f}, tin, {{0, CanHeight * 0.08f, 0}});
-    Art::Add(can, Cylinder{CanRadius * 1.01f, CanHeight * 0.12f, 0.04f}, tin, {{0, CanHeight * 0.92f, 0}});
-    Art::Add(can, Ring{CanRadius * 0.96f, 0.06f}, tin, {{0, CanHeight, 0}});
+    SceneObject& can = Art::AddTinCan(parent, std::move(name), look, {position}, {CanRadius, CanHeight});
     if (groundSuccess) {
         Art::AddSprite(can, "Star", Art::Icons::Star(), Vec2{0.9f}, {{0, CanHeight / 2, -CanRadius - 0.02f}});
     }
@@ -140,7 +132,7 @@ void BuildStall(SceneObject& root) {
         const float y = 5.2f + 3.4f * float(row);
         Art::Add(stall, Box{{18, 0.3f, 1.2f}, 0.08f}, Art::Timber(Wood), {{0, y, 3.2f}});
         for (int i = 0; i < 9; ++i) {
-            const auto& [label, stripe] = Labels[std::size_t(i + row) % std::size(Labels)];
+            const auto& [label, stripe] = Art::TinLabels[std::size_t(i + row) % std::size(Art::TinLabels)];
             Art::Add(stall, Cylinder{0.55f, 1.4f, 0.06f},
                      Material{label, Pattern::Stripes(stripe, 0.12f, Axis::Up)}.NoShadow(),
                      {{-8 + 2.0f * float(i), y + 0.85f, 3.2f}});
