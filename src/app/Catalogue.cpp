@@ -16,6 +16,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<HideArena>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
+        CatalogueEntry<RingGame>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<ObjectStackTower>(),
     }};
