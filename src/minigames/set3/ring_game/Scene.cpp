@@ -63,8 +63,10 @@ void BuildWaterAndGlass(SceneObject& tank) {
     for (int i = 0; i < 7; ++i) {
         const float x = -1.2f + 0.4f * float(i);
         const float height = 0.3f + 0.25f * float((i * 5) % 3);
-        Art::Add(tank, Art::Capsule{0.05f, height}, Material{Mint}.Matte().NoShadow(),
-                 {{x, FloorAt(x) + height / 2, TankHalfDepth - 0.02f}, {0, 0, float((i % 3) - 1) * 8}});
+        // Weed that sways in the water, rooted at the floor.
+        SceneObject& weed = tank.AddChild("Weed" + std::to_string(i), {{x, FloorAt(x), TankHalfDepth - 0.02f}});
+        Art::Add(weed, Art::Capsule{0.05f, height}, Material{Mint}.Matte().NoShadow(), {{0, height / 2, 0}});
+        Art::Animate(weed, Clip{}.Roll(Curve::Swing(-9, 9, 2.2f + 0.3f * float(i % 3))), float(i) / 7);
     }
     Art::Add(tank, "Glass", Art::Box{{2 * TankHalfWidth, TankHeight, 0.04f}, 0},
              Material{Lighter(Palette::Sky, 0.3f).WithAlpha(0.16f)}.Gloss(1).NoShadow(),
