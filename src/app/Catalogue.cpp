@@ -20,6 +20,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<BallRace>(),
+        CatalogueEntry<RingGame>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),

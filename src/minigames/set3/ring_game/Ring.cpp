@@ -1,0 +1,33 @@
+#include "minigames/set3/ring_game/Ring.h"
+
+#include "minigames/set3/ring_game/Tuning.h"
+
+namespace Rings {
+
+using namespace Tuning;
+
+void RingsController::CheckStick() {
+    if (std::exchange(isChecked, true)) return;
+    _body->mass = CountedMass;
+    OnCheckStick();
+}
+
+void RingsController::ApplyForce(Vec3 force) {
+    _body->AddForce(force, Push::Force);
+    _body->AddTorque(force * TorquePerForce, Push::Force);
+}
+
+void RingsController::OnPhysicsStep() {
+    const Vec3 at = Object().Position();
+    const Vec3 kept = glm::clamp(at, _inside.min, _inside.max);
+    if (kept == at) return;
+    // Only a ring that got through a wall is here: it comes back to the water's edge, moving no further out.
+    Object().SetPosition(kept);
+    Vec3 velocity = _body->Velocity();
+    for (int axis = 0; axis < 3; ++axis) {
+        if ((kept[axis] - at[axis]) * velocity[axis] < 0) velocity[axis] = 0;
+    }
+    _body->SetVelocity(velocity);
+}
+
+}  // namespace Rings
