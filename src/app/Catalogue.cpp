@@ -8,6 +8,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<GlassBridge>(),
         CatalogueEntry<ClosestMarble>(),
         CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<Ddakji>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
