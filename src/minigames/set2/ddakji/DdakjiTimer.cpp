@@ -17,14 +17,14 @@ void DdakjiTimer::Initialize(ThrowBar& level) {
 
 void DdakjiTimer::StartCountdown() {
     Managers::VibrationManager::Vibrate();
-    Tween::CancelAll(_limit->Object());
-    _limit->Object().SetLocalScale(1);
+    Tween::CancelAll(_textMesh->Object());
+    _textMesh->Object().SetLocalScale(1);
     _limit->Run(ThrowSeconds);
 }
 
 void DdakjiTimer::Dispose() {
     _limit->Stop();
-    Tween::Scale(_limit->Object(), 0, CountShrinkSeconds).Ease(Ease::InBack);
+    Tween::Scale(_textMesh->Object(), 0, CountShrinkSeconds).Ease(Ease::InBack);
 }
 
 void DdakjiTimer::OnWarned(float /*secondsLeft*/) {

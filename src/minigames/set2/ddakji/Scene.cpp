@@ -11,16 +11,17 @@ using namespace Tuning;
 using Utilities::AnimEventTriggerDetector;
 
 /// The camera looks down over the thrower's shoulder at the rival's tile to aim, and pulls back to see the throw.
-const Vec3 AimView{0, 3.9f, -0.6f};
-const Vec3 AimAt{0, 0, 1.8f};
-const Vec3 ThrowView{0, 3.4f, -3.7f};
-const Vec3 ThrowAt{0, 1.0f, 2.9f};
+const Vec3 AimView{0, 4.6f, 0.7f};
+const Vec3 AimAt{0, 0, 2.05f};
+const Vec3 ThrowView{0, 3.5f, -3.4f};
+const Vec3 ThrowAt{0, 0.6f, 2.4f};
 const Vec3 IntroFrom{0, 1.6f, -5.5f};  ///< Of the camera's way in, from the aim.
 constexpr float IntroPitch = -30;
 
 const Vec3 RivalTileAt{0, 0, 1.8f};
-const Pose ThrowerPlace{{-0.5f, 0, -0.15f}};
-const Pose RivalPlace{{0.35f, 0, 3.8f}, {0, 180, 0}};
+constexpr float PegScale = 0.75f;
+const Pose ThrowerPlace{{-0.72f, 0, 0.2f}, {0, 18, 0}, PegScale};
+const Pose RivalPlace{{0.3f, 0, 3.5f}, {0, 180, 0}, PegScale};
 const Vec3 LandedTurn{-90, 0, 0};  ///< A tile's turn, lying face up: it is built standing, facing -z.
 
 /// The cues of the tiles' clips that only show: the slap of the throw, and the rival's tile landing turned.
@@ -73,7 +74,8 @@ SceneObject& BuildTile(SceneObject& parent, std::string name, Color folded, Colo
 SceneObject& BuildCrosshair(SceneObject& aim) {
     SceneObject& crosshair = aim.AddChild("Crosshair");
     const Pose upright{{}, {90, 0, 0}};
-    SceneObject& red = crosshair.AddChild("Unsteady");
+    // Its rings stand out toward the camera, clear of the tile they are seen over.
+    SceneObject& red = crosshair.AddChild("Unsteady", {{0, 0, 0.4f}});
     const Material redPaint = Material{Red}.Glow(0.5f).NoShadow();
     Art::Add(red, Art::Ring{0.2f, 0.03f}, redPaint, upright);
     for (int tick = 0; tick < 4; ++tick) {
@@ -82,7 +84,7 @@ SceneObject& BuildCrosshair(SceneObject& aim) {
                  {Vec3{way * 0.27f, 0}, {0, 0, 90.0f * float(tick) + 45 - 90}});
     }
     Art::Animate(red, Clip{}.Roll({{0, 0}, {1.2f, -360}}).Loop());
-    SceneObject& green = crosshair.AddChild("Steady");
+    SceneObject& green = crosshair.AddChild("Steady", {{0, 0, 0.4f}});
     const Material greenPaint = Material{Green}.Glow(0.6f).NoShadow();
     Art::Add(green, Art::Ring{0.2f, 0.035f}, greenPaint, upright);
     Art::Add(green, Art::Ring{0.1f, 0.02f}, Material{Cream}.Glow(0.6f).NoShadow(), upright);
@@ -99,7 +101,8 @@ Animator& AnimateTiles(SceneObject& tiles) {
     Clip flip = Clip{}
                     .On("RivalTile")
                     .Y({{0, 0}, {0.26f, 0.95f}, {Flight, 0}})
-                    .Z({{0, 0}, {Flight, 0.55f}})
+                    .Z({{0, 0}, {Flight, 0.9f}})
+                    .X({{0, 0}, {Flight, 0.45f}})
                     .Pitch({{0, 0}, {0.04f, 0}, {Flight - 0.06f, 180}})
                     .Yaw({{0, 0}, {Flight, 24}})
                     .On("PlayerTile")
@@ -112,8 +115,7 @@ Animator& AnimateTiles(SceneObject& tiles) {
                        .On("PlayerTile")
                        .Y({{0, 0}, {0.1f, 0.08f}, {0.3f, 0.02f}, {0.42f, -TileThickness}})
                        .Z({{0, 0}, {0.42f, -0.55f}})
-                       .X({{0, 0}, {0.42f, 0.2f}})
-                       .Yaw({{0, 0}, {0.42f, 35}});
+                       .X({{0, 0}, {0.42f, 0.2f}});
     shudder.At(0, NameOf(TileCue::Slap)).At(0.9f, NameOf(ThrowCue::End));
     auto& animator = tiles.Add<Animator>();
     animator.StartIn(EnvelopeKey::Lying, Clip{})
@@ -196,13 +198,13 @@ ThrowBarLook BuildThrowBar(Canvas& canvas) {
 /// A glove that taps above "Tap fast!", from the aim until the throw.
 TapController& BuildTapHint(Canvas& canvas) {
     SceneObject& hint = AddRect(canvas.Object(), "TapHint", {Anchor::Bottom, {0, Art::BannerHeight + 90}, {420, 110}});
-    Art::AddPill(hint, "Say", "Tap fast!", Place::Fill(), Palette::Sun);
-    SceneObject& glove = AddRect(hint, "Glove", {Anchor::Top, {110, 70}, Vec2{120}});
+    Art::AddPill(hint, "Say", "Tap fast!", {Anchor::Centre, {}, {420, 110}}, Palette::Sun);
+    SceneObject& glove = AddRect(hint, "Glove", {Anchor::Right, {-10, 20}, Vec2{120}});
     Art::AddImage(glove, "Picture", Art::Icons::Glove(), Place::Fill());
     auto& animator = hint.Add<Animator>();
     animator.StartIn(TapKey::Hidden, Clip{})
         .OnTrigger(TapKey::Open, Clip{}
-                                     .Scale({{0, 0.6f}, {0.2f, 1}})
+                                     .Scale(Curve::Swing(1, 1.05f, 0.48f))
                                      .On("Glove")
                                      .Y({{0, 30}, {0.12f, 0}, {0.24f, 30}})
                                      .Scale({{0, 1}, {0.12f, 0.88f}, {0.24f, 1}})
@@ -215,7 +217,7 @@ TapController& BuildTapHint(Canvas& canvas) {
 /// The count, chalked on the board on the back wall.
 DdakjiTimer& BuildCount(SceneObject& root) {
     WorldCanvas& face = AddWorldCanvas(root, "Count", {BoardFace + Vec3{0, 0.02f, -0.16f}}, {180, 100});
-    Label& text = Art::AddTitle(face.Object(), "Seconds", "", 84);
+    Label& text = Art::AddTitle(face.Object(), "Seconds", "", 56);
     TimeLimit& limit = face.Object().Add<TimeLimit>({._label = text, ._format = TimeFormat::Clock, ._warnings = {0}});
     return face.Object().Add<DdakjiTimer>({._limit = limit, ._textMesh = text, ._lateColor = Red});
 }
@@ -257,7 +259,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Art::Peg& thrower = BuildThrower(root);
     Art::Peg& rival = BuildRival(root);
     SceneObject& hand = thrower.Object().GetChild("Body/Torso/ArmR/HandR");
-    SceneObject& playerTile = BuildTile(hand, "PlayerTile", Blue, Palette::Sun, {{0, -0.32f, 0.05f}});
+    // Under a holder that undoes the peg's scale, so that the tile keeps its size once it is let go.
+    SceneObject& holder = hand.AddChild("Holding", {{0, -0.1f, 0}, {}, 1 / PegScale});
+    SceneObject& playerTile = BuildTile(holder, "PlayerTile", Blue, Palette::Sun, {{0, -0.24f, 0.05f}});
 
     SceneObject& tiles = root.AddChild("Tiles", {RivalTileAt});
     BuildTile(tiles, "RivalTile", Coral, Mint, {{0, TileThickness / 2, 0}, LandedTurn});

@@ -63,7 +63,7 @@ void BuildWall(SceneObject& yard, std::string name, const Pose& pose, float leng
 
 /// The chalkboard that the count is written on, with a tray of chalk.
 void BuildBoard(SceneObject& yard) {
-    SceneObject& board = yard.AddChild("Chalkboard", {{BoardFace.x, BoardFace.y, BackWall}});
+    SceneObject& board = yard.AddChild("Chalkboard", {BoardFace});
     Art::Add(board, Art::Box{{2.1f, 1.25f, 0.1f}, 0.05f}, Art::Timber(Wood, 0.2f), {{0, 0, -0.05f}});
     Art::Add(board, Art::Box{{1.9f, 1.05f, 0.06f}, 0.02f}, Material{Mix(Grass, Ink, 0.62f)}.Matte(), {{0, 0, -0.11f}});
     Art::Add(board, Art::Box{{1.7f, 0.06f, 0.14f}, 0.02f}, Art::Timber(Wood, 0.2f), {{0, -0.6f, -0.14f}});
@@ -88,7 +88,7 @@ void BuildBench(SceneObject& yard) {
 
 /// Hoops of a bike rack against the back wall, and a toy bike in it.
 void BuildBikeRack(SceneObject& yard) {
-    SceneObject& rack = yard.AddChild("BikeRack", {{-1.4f, 0, BackWall - 0.45f}});
+    SceneObject& rack = yard.AddChild("BikeRack", {{2.3f, 0, BackWall - 0.45f}});
     for (int i = 0; i < 3; ++i) {
         Art::Add(rack, Art::Ring{0.35f, 0.035f}, Material{Mint}.Gloss(0.8f),
                  {{0.55f * float(i) - 0.55f, 0.3f, 0}, {90, 0, 0}});
