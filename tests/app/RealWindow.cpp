@@ -210,17 +210,21 @@ TEST(RealWindow, ASecondCopySaysWhyItEndsInABoxAsWellAsOnTheConsole) {
     const VirtualDisplay display;
     Process first{{(Bin / "toybox-trials").string(), "--data-dir", data.Path().string()}};
     ASSERT_NE(display.FindWindow(), 0UL);
-    // The desktop's own dialog tool, which the window's library asks for a box, stands in for it here, and notes
-    // what it was asked to show instead of waiting for a press.
+    // The desktop's own dialog tool, which the game asks for the box, stands in for it here, and notes what it was
+    // asked to show instead of waiting for a press.
     const fs::path tools = data.Path() / "tools";
     fs::create_directories(tools);
     std::ofstream{tools / "zenity"} << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/asked\"\n";
     fs::permissions(tools / "zenity", fs::perms::owner_all);
-    const std::string said =
-        Output(fmt::format("PATH='{}':\"$PATH\" '{}' --data-dir '{}' 2>&1; echo \" exit $?\"", tools.string(),
-                           (Bin / "toybox-trials").string(), data.Path().string()));
-    EXPECT_TRUE(said.ends_with(" exit 1")) << said;
-    EXPECT_NE(said.find("already running"), std::string::npos) << said;
+    const fs::path said = data.Path() / "said";
+    Process second{{"sh", "-c",
+                    fmt::format("PATH='{}':\"$PATH\" exec '{}' --data-dir '{}' > '{}' 2>&1", tools.string(),
+                                (Bin / "toybox-trials").string(), data.Path().string(), said.string())}};
+    // A box that nobody answers would hold it for ever; the process is ended with the test.
+    ASSERT_EQ(second.Wait(10s), 1) << "the second copy ends by itself once its box is answered";
+    std::ifstream console{said};
+    const std::string printed{std::istreambuf_iterator<char>{console}, {}};
+    EXPECT_NE(printed.find("already running"), std::string::npos) << printed;
     std::ifstream asked{tools / "asked"};
     const std::string box{std::istreambuf_iterator<char>{asked}, {}};
     EXPECT_NE(box.find("Toybox Trials is already open"), std::string::npos) << box;

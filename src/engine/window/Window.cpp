@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -11,6 +13,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+
+extern char** environ;
 
 namespace Engine {
 namespace {
@@ -40,6 +44,27 @@ double SecondsSinceLaunch() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - double(started) / double(sysconf(_SC_CLK_TCK));
 }
 
+/// Shows a notice with the desktop's own dialog tool, if it has one, and waits for it to be answered. The words go
+/// to the tool as they are, never through a shell.
+bool AskDialogTool(const std::string& title, const std::string& text) {
+    const std::vector<std::vector<std::string>> tools{
+        {"zenity", "--info", "--no-markup", "--title", title, "--text", text},
+        {"kdialog", "--title", title, "--msgbox", text},
+    };
+    for (std::vector<std::string> words : tools) {
+        std::vector<char*> argv;
+        for (std::string& word : words) argv.push_back(word.data());
+        argv.push_back(nullptr);
+        pid_t child = 0;
+        if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) continue;
+        int status = 0;
+        if (waitpid(child, &status, 0) != child) continue;
+        // A tool that could not be started ends with 127; any other end means it was shown and answered.
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 127) return true;
+    }
+    return false;
+}
+
 void HandleKey(const SDL_KeyboardEvent& event) {
     constexpr SDL_Keycode Codes[] = {SDLK_SPACE, SDLK_ESCAPE, SDLK_LEFT, SDLK_RIGHT, SDLK_UP, SDLK_DOWN};
     const auto* code = std::ranges::find(Codes, event.keysym.sym);
@@ -55,6 +80,7 @@ Window::Window(const std::string& title) : _window(GlWindow::Kind::Visible, titl
 
 void Window::ShowNotice(const std::string& title, const std::string& text) {
     SDL_HideWindow(_window.Handle());
+    if (AskDialogTool(title, text)) return;
     // A failure is only in its return, and what it would have said is on the console already.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
