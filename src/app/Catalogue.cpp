@@ -19,6 +19,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<HideArena>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
+        CatalogueEntry<FingerWrestling>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<ObjectStackTower>(),
     }};
