@@ -105,8 +105,8 @@ SceneObject& BuildFist(SceneObject& root, std::string name, const Art::HandLook&
 
 Grip BuildGrip(SceneObject& root, const Art::HandLook& player, const Art::HandLook& rival) {
     SceneObject& grip = root.AddChild("Grip");
-    SceneObject& near = BuildFist(grip, "PlayerHand", player, {-0.13f, 0, -0.28f}, -90, 8);
-    SceneObject& far = BuildFist(grip, "RivalHand", rival, {0.13f, 0, 0.28f}, 90, 22);
+    SceneObject& near = BuildFist(grip, "PlayerHand", player, {-0.3f, 0, -0.12f}, -90, 8);
+    SceneObject& far = BuildFist(grip, "RivalHand", rival, {0.3f, 0, 0.12f}, 90, 22);
     return {Animate(near, PlayerDownSeconds), Animate(far, RivalDownSeconds), far.GetChild("Hand/Thumb")};
 }
 
