@@ -3,17 +3,31 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
-        CatalogueEntry<CandyChallenge>(), CatalogueEntry<RedLightGreenLight>(),
-        CatalogueEntry<GlassBridge>(),    CatalogueEntry<ClosestMarble>(),
-        CatalogueEntry<Tuho>(),           CatalogueEntry<TugOfWar>(),
-        CatalogueEntry<KendamaTime>(),    CatalogueEntry<Ddakji>(),
-        CatalogueEntry<OddOrEven>(),      CatalogueEntry<SimonSays>(),
-        CatalogueEntry<RedHands>(),       CatalogueEntry<DollMaze>(),
-        CatalogueEntry<CandyMatch>(),     CatalogueEntry<XoX>(),
-        CatalogueEntry<HideArena>(),      CatalogueEntry<BasketShoot>(),
-        CatalogueEntry<RPSMinigame>(),    CatalogueEntry<BallRace>(),
-        CatalogueEntry<RingGame>(),       CatalogueEntry<IHaveYou>(),
-        CatalogueEntry<CanKnockdown>(),   CatalogueEntry<ObjectStackTower>(),
+        // One game a line, in the order of MiniGameTypes. clang-format off
+        CatalogueEntry<CandyChallenge>(),
+        CatalogueEntry<RedLightGreenLight>(),
+        CatalogueEntry<GlassBridge>(),
+        CatalogueEntry<ClosestMarble>(),
+        CatalogueEntry<Tuho>(),
+        CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<KendamaTime>(),
+        CatalogueEntry<Ddakji>(),
+        CatalogueEntry<OddOrEven>(),
+        CatalogueEntry<SimonSays>(),
+        CatalogueEntry<RedHands>(),
+        CatalogueEntry<DollMaze>(),
+        CatalogueEntry<CandyMatch>(),
+        CatalogueEntry<XoX>(),
+        CatalogueEntry<HideArena>(),
+        CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<RPSMinigame>(),
+        CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<BallRace>(),
+        CatalogueEntry<RingGame>(),
+        CatalogueEntry<IHaveYou>(),
+        CatalogueEntry<CanKnockdown>(),
+        CatalogueEntry<ObjectStackTower>(),
+        // clang-format on
     }};
 }
 

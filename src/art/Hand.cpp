@@ -95,4 +95,21 @@ Clip HandShakeClip(const HandShape& shown, const HandShake& shake, bool left) {
     return clip.On("Hand").Pitch(Curve{std::move(pitch)}).Y(Curve{std::move(rise)});
 }
 
+Clip ThumbClip(std::initializer_list<ThumbKey> keys, const HandShape& shape, bool left) {
+    const float side = left ? -1.0f : 1.0f;
+    std::vector<Curve::Key> rise, lean, bend;
+    for (const ThumbKey& key : keys) {
+        rise.push_back({key.time, side * key.pose.rise});
+        lean.push_back({key.time, key.pose.lean});
+        bend.push_back({key.time, key.pose.bend});
+    }
+    // The thumb's turns given here take the place of the shape's.
+    return HandClip(shape, left)
+        .On("Hand/Thumb")
+        .Roll(Curve{std::move(rise)})
+        .Pitch(Curve{std::move(lean)})
+        .On("Hand/Thumb/Tip")
+        .Pitch(Curve{std::move(bend)});
+}
+
 }  // namespace Art

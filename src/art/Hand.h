@@ -56,4 +56,30 @@ struct HandShake {
 /// Moves the part "Hand" and the fingers. Each fall can be cued with `FallsAt`.
 Clip HandShakeClip(const HandShape& shown, const HandShake& shake = {}, bool left = false);
 
+/// Where a thumb stands out of a fist (`HandShape::ThumbUp`), as turns of "Hand/Thumb" added to how it was built:
+/// `rise` swings it from lying along the fingers up to standing square to them, `lean` tips it to the palm's side,
+/// and `bend` curls its tip.
+struct ThumbPose {
+    float rise = 45;
+    float lean = 0;
+    float bend = 0;
+
+    /// Standing up out of the fist, ready.
+    static constexpr ThumbPose Up() { return {}; }
+    /// Pressed over and down to the palm's side, where a thumb strikes.
+    static constexpr ThumbPose Struck() { return {.rise = 20, .lean = -62, .bend = 30}; }
+    /// Flattened along the fingers, as under another thumb.
+    static constexpr ThumbPose Pinned() { return {.rise = -38, .lean = -8, .bend = 8}; }
+};
+
+/// One key of a thumb's moves: the pose it is in at `time`.
+struct ThumbKey {
+    float time;
+    ThumbPose pose;
+};
+
+/// A fist that holds its grip while the thumb moves through the keys and then holds the last. The fingers are the
+/// shape's; the thumb's own turns are the keys'.
+Clip ThumbClip(std::initializer_list<ThumbKey> keys, const HandShape& shape = HandShape::ThumbUp(), bool left = false);
+
 }  // namespace Art

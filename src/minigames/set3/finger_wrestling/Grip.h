@@ -1,0 +1,18 @@
+#pragma once
+
+#include "art/Hand.h"
+
+namespace FingerWrist {
+
+/// The two gloves locked in a grip over the table, each with its animator of `HandKey` states.
+struct Grip {
+    Animator& player;
+    Animator& rival;
+    SceneObject& rivalThumb;  ///< The rival's thumb, under which the warning hangs.
+};
+
+/// The player's right hand comes from the near side, the rival's from across the table, at +z; the thumbs stand
+/// side by side over the fists.
+Grip BuildGrip(SceneObject& root, const Art::HandLook& player, const Art::HandLook& rival);
+
+}  // namespace FingerWrist
