@@ -79,6 +79,18 @@ TEST(ClosestMarble, AFlickPastTheBuddysMarbleWinsAtOnceAndTwoShortOnesLose) {
     }
 }
 
+TEST(ClosestMarble, AnOrdinaryFlickOfAQuarterOfTheScreenBeatsTheBuddyWhereverItsMarbleRests) {
+    // A person's flick with a mouse or a thumb: the buddy's throws, strong or weak, are beaten by it.
+    constexpr float Ordinary = Screen::Height / 4;
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Duel duel(seed);
+        duel.Flick(Ordinary);
+        ASSERT_TRUE(duel.game.RunUntil([&] { return duel.Shows("Mark1/Closer"); }, 15)) << seed;
+        EXPECT_GT(duel.RestingZ("Marble1"), duel.RestingZ("BuddyMarble")) << seed;
+        EXPECT_EQ(duel.game.RunFor(5), Outcome::Won) << seed;
+    }
+}
+
 TEST(ClosestMarble, TheMarksSayAtOnceWhoseMarbleIsCloser) {
     Duel duel;
     ASSERT_TRUE(duel.game.RunUntil([&] { return duel.Shows("Mark0/NotCloser"); }, 15)) << "the buddy's, to beat";

@@ -9,6 +9,8 @@ namespace {
 constexpr auto Game = MiniGameTypes::Tuho;
 /// Up the screen: long enough for the fastest throw, which drops into the mouth.
 constexpr float Full = 720;
+/// A quarter of the screen, as a person swipes: the fastest throw already.
+constexpr float Ordinary = Screen::Height / 4;
 /// Far too short: the stick lands before the pot.
 constexpr float Short = 330;
 /// Across, along with a full swipe: into an ear.
@@ -79,8 +81,8 @@ TEST(Tuho, ALongStraightSwipeFindsTheMouthASlantedOneAnEarAndAShortOneTheGround)
     const struct {
         Vec2 swipe;
         const char* score;
-    } throws[] = {{{0, Full}, "025"},  {{40, 1100}, "025"},  {{-ToEar, Full}, "050"}, {{ToEar, Full}, "050"},
-                  {{0, Short}, "000"}, {{400, Full}, "000"}, {{0, -600}, "000"}};
+    } throws[] = {{{0, Full}, "025"},     {{0, Ordinary}, "025"}, {{40, 1100}, "025"},  {{-ToEar, Full}, "050"},
+                  {{ToEar, Full}, "050"}, {{0, Short}, "000"},    {{400, Full}, "000"}, {{0, -600}, "000"}};
     for (const auto& each : throws) {
         Thrower hand;
         hand.Throw(each.swipe, 2.5f);

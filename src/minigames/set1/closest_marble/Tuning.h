@@ -11,9 +11,11 @@ inline constexpr float NextStageSeconds = 1;   ///< From a judged marble to the 
 inline constexpr float EndSeconds = 0.5f;      ///< From the end to the finish, or to the second chance.
 
 // The flick.
-inline constexpr float FingerToPower = 3000;  ///< Power for a drag up the whole screen's height.
-inline constexpr float MinPower = 120;        ///< A release under this throws nothing.
-inline constexpr float MaxPower = 1050;       ///< The most that a flick gives.
+/// Power for a drag up the whole screen's height: the most comes at a drag of under three tenths of it, and a drag of
+/// a quarter, an ordinary flick, already rolls past most of the buddy's throws.
+inline constexpr float FingerToPower = 3750;
+inline constexpr float MinPower = 120;   ///< A release under this throws nothing.
+inline constexpr float MaxPower = 1050;  ///< The most that a flick gives.
 
 // The buddy's throw, drawn between these.
 inline constexpr float BuddyMinPower = 330;

@@ -22,11 +22,11 @@ inline constexpr float MinPowerForThrow = 80;
 inline constexpr float StickMass = 0.2f;  ///< Kilograms.
 
 /// A throw's speed along each of the thrower's axes, in metres a second for each thousandth of the screen's height
-/// that the swipe covers, and the least and most of it. A swipe up of a third of the screen reaches the top speeds
-/// forward and up together, which drop a stick into the middle of the mouth; a shorter one falls short.
-inline constexpr float ForwardSpeedPerPower = 0.0119f;
+/// that the swipe covers, and the least and most of it. A swipe up of a quarter of the screen, an ordinary one, reaches
+/// the top speeds forward and up together, which drop a stick into the middle of the mouth; a shorter one falls short.
+inline constexpr float ForwardSpeedPerPower = 0.0152f;
 inline constexpr Between ForwardSpeed{1.2f, 3.8f};
-inline constexpr float UpSpeedPerPower = 0.0137f;
+inline constexpr float UpSpeedPerPower = 0.0175f;
 inline constexpr Between UpSpeed{1.4f, 4.37f};
 /// Across: a swipe of about a tenth of the screen to the side finds an ear.
 inline constexpr float SideSpeedPerPower = 0.003f;
