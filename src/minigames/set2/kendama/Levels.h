@@ -14,7 +14,7 @@ struct Round {
 
 /// A ball takes about 0.7 s from the holder to the cup's rim.
 inline constexpr Round Rounds[] = {
-    {.balls = 5, .slide = 1.7f, .slideSeconds = 5.0f, .bob = 0, .bobSeconds = 1, .rock = 6},
+    {.balls = 5, .slide = 1.3f, .slideSeconds = 6.5f, .bob = 0, .bobSeconds = 1, .rock = 5},
     {.balls = 4, .slide = 2.1f, .slideSeconds = 3.6f, .bob = 0.35f, .bobSeconds = 1.5f, .rock = 10},
     {.balls = 3, .slide = 2.4f, .slideSeconds = 2.7f, .bob = 0.55f, .bobSeconds = 1.1f, .rock = 14},
 };

@@ -246,7 +246,7 @@ KendamaTimeLevelManager& BuildLevel(SceneObject& parent, const Round& round) {
     SceneObject& level = parent.AddChild("Level");
     Camera& camera = AddGameCamera(level, {0, 8.8f, -15.6f}, {0, 4.1f, 0}, 50);
     Canvas& canvas = AddGameCanvas(level);
-    SceneObject& hint = AddHint(canvas, "Tap to drop a ball into the cup");
+    SceneObject& hint = AddHint(canvas, "Tap a moment before the cup passes under the tube");
     auto& input = AddTouchSurface(canvas).Add<KendamaTimeInputManager>({._hint = hint});
 
     KendamaTimeSnapActivator& losing = BuildCounter(level);
