@@ -17,6 +17,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<CandyMatch>(),
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
+        CatalogueEntry<JackGame>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<IHaveYou>(),
