@@ -20,37 +20,33 @@ std::vector<const SceneObject*> StonesOnMat(const Player& player) {
     return lying;
 }
 
-/// Throws the ball whenever the button shows, and taps the stones on the mat, each once unless it stays there, up to
-/// `picks` a stage.
+/// Throws the ball whenever the button shows, and while it is up taps the stones on the mat, each once unless it
+/// stays there, up to `picks` a stage. A game found with the ball up already is played on from there.
 Routine Play(Player& player, int picks) {
+    std::map<const SceneObject*, double> tapped;
+    int picked = 0;
     while (player.Playing()) {
-        const SceneObject* button = player.See(Throw);
-        if (!button) {
+        if (const SceneObject* button = player.See(Throw)) {
+            co_await player.React();
+            co_await player.Tap(*button);
+            // The stones lie still until the ball is well up: a player learns to wait for it.
+            co_await Seconds(Tuning::ThrowSeconds);
+            tapped.clear();
+            picked = 0;
+            continue;
+        }
+        const SceneObject* next = nullptr;
+        for (const SceneObject* stone : StonesOnMat(player)) {
+            const auto at = tapped.find(stone);
+            if (at == tapped.end() || Time::Now() - at->second > 0.5) next = stone;
+        }
+        if (!next || picked >= picks) {
             co_await NextFrame();
             continue;
         }
-        co_await player.React();
-        co_await player.Tap(*button);
-        // The stones lie still until the ball is well up: a player learns to wait for it.
-        co_await Seconds(Tuning::ThrowSeconds);
-        std::map<const SceneObject*, double> tapped;
-        int picked = 0;
-        while (player.Playing() && !player.See(Throw) && picked < picks) {
-            const SceneObject* next = nullptr;
-            for (const SceneObject* stone : StonesOnMat(player)) {
-                const auto at = tapped.find(stone);
-                if (at == tapped.end() || Time::Now() - at->second > 0.5) next = stone;
-            }
-            if (!next) {
-                if (StonesOnMat(player).empty()) break;
-                co_await NextFrame();
-                continue;
-            }
-            tapped[next] = Time::Now();
-            ++picked;
-            co_await player.Tap(*next);
-        }
-        co_await Until([&] { return !player.Playing() || player.See(Throw); });
+        tapped[next] = Time::Now();
+        ++picked;
+        co_await player.Tap(*next);
     }
 }
 
@@ -123,7 +119,7 @@ TEST(JackGame, AClearedStageDropsTheBallOnTheGaugeAndWaitsASecond) {
     const SceneObject& gauge = porch.player.Find("BallGauge/BallImage");
     const float bottom = gauge.LocalPosition().y;
     porch.ThrowBall();
-    porch.game.RunFor(Tuning::ThrowSeconds + 0.6f);
+    porch.game.RunFor(Tuning::ThrowSeconds + 1.2f);
     EXPECT_GT(gauge.LocalPosition().y, bottom + 100);
     porch.PressAll();
     EXPECT_NEAR(gauge.LocalPosition().y, bottom, 1e-3f);

@@ -61,6 +61,10 @@ void JacksLooks::Ended(bool won) {
 }
 
 Routine JacksLooks::Missed() {
+    // The stones still on the mat are why: they wobble in place.
+    for (const auto& stone : _ground->JacksOnGround()) {
+        if (stone->BowlSlot() < 0) Art::Animate(*stone->Object().Parent(), Clip{}.Roll(Curve::Swing(-14, 14, 0.35f)));
+    }
     _ballAnimator->SetTrigger(BallKey::Drop);
     MoveHand(_rest + Vec3{0.25f, 0, -0.1f}, ReturnSeconds * 2);
     _handAnimator->SetTrigger(HandKey::Miss);

@@ -12,6 +12,7 @@ inline constexpr float BallDropSeconds = 0.3f;
 struct LooksSetup {
     Ref<JacksGameplay> _rules;
     std::vector<Ref<JacksStone>> _stones;
+    Ref<JacksGroundHandler> _ground;
     Ref<SceneObject> _hand;         ///< Moved from the stones to its rest under the ball.
     Ref<Animator> _handAnimator;    ///< Its shapes.
     Ref<Animator> _ballAnimator;    ///< `Drop` lets the ball fall to the mat.

@@ -16,19 +16,19 @@ using Art::HandShape;
 constexpr float StoneRadius = 0.14f;  ///< Of a pebble, in metres.
 constexpr float StoneReach = 0.26f;   ///< Of its collider, a little wider for a fingertip.
 constexpr float BallRadius = 0.15f;   ///< Of the rubber ball.
-constexpr float BallApex = 2.3f;      ///< Metres the ball rises above the hand.
-constexpr float BowlRadius = 0.4f;    ///< Of the bowl's rim.
-constexpr float BowlHeight = 0.26f;   ///< Of the bowl.
-constexpr float GloveSize = 0.5f;     ///< Of the hand.
-constexpr float TrackHeight = 720;    ///< Of the ball's gauge on the screen, in pixels.
+constexpr float BallApex = 2.0f;      ///< Metres the ball rises above the hand.
+constexpr float BowlRadius = 0.42f;   ///< Of the bowl's rim.
+constexpr float BowlHeight = 0.36f;   ///< Of the bowl.
+constexpr float GloveSize = 0.62f;    ///< Of the hand.
+constexpr float TrackHeight = 620;    ///< Of the ball's gauge on the screen, in pixels.
 constexpr float BallImageSize = 92;   ///< Of the ball on the gauge, in pixels.
 
-const Vec3 View{0, 4.7f, -3.7f};
-const Vec3 Aim{0, 0.35f, 0.75f};
+const Vec3 View{0, 5.5f, -4.7f};
+const Vec3 Aim{0, 0.15f, 0.55f};
 const Vec3 MatCentre{0.1f, 0, 0.75f};
-const Vec3 BowlPlace{-0.95f, 0, -0.2f};
-const Vec3 HandRest{0.95f, 0.32f, -0.3f};
-const Vec3 BallRest = HandRest + Vec3{0, 0.2f, 0.12f};
+const Vec3 BowlPlace{-0.85f, 0, -0.35f};
+const Vec3 HandRest{0.8f, 0.3f, -0.55f};
+const Vec3 BallRest = HandRest + Vec3{-0.04f, 0.17f, -0.1f};
 const Vec3 BallLanding{0.75f, BallRadius, 0.05f};
 
 /// Where the stones of a stage lie, so that the first few of them are spread over the mat too.
@@ -236,11 +236,13 @@ void BuildPorch(SceneObject& root) {
 /// The ball on the screen, on a gauge at the side: it rises and falls with the stage's time.
 JacksTimer& BuildGauge(SceneObject& root, Canvas& canvas) {
     SceneObject& track = Art::AddPlate(canvas.Object(), "BallGauge", Lighter(Palette::Sky, 0.5f),
-                                       {Anchor::Right, {-72, 80}, {84, TrackHeight}}, 42)
+                                       {Anchor::Right, {-64, 260}, {84, TrackHeight}}, 42)
                              .Object();
     SceneObject& ball =
         Art::AddPlate(track, "BallImage", Red, {Anchor::Bottom, {0, BallImageSize / 2}, Vec2{BallImageSize}}).Object();
     Art::AddPlate(ball, "Stripe", Palette::Sun, {Anchor::Centre, {}, {BallImageSize, 18}}, 9);
+    // The palm that the ball falls back into, at the gauge's foot.
+    Art::AddPlate(track, "Palm", Cream, {Anchor::Bottom, {0, -26}, {120, 52}}, 26).Object().SetSiblingIndex(0);
     TimeLimit& limit = root.Add<TimeLimit>();
     return root.Add<JacksTimer>({._limit = limit,
                                  ._topPoint = TrackHeight - BallImageSize / 2,
@@ -301,6 +303,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                           {._winSeconds = Tuning::WinSeconds, ._lossSeconds = Tuning::LossSeconds});
     root.Add<JacksLooks>({._rules = rules,
                           ._stones = stones,
+                          ._ground = ground,
                           ._hand = hand,
                           ._handAnimator = handAnimator,
                           ._ballAnimator = ballAnimator,
