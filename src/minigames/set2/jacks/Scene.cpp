@@ -125,6 +125,8 @@ std::pair<Ref<SceneObject>, Ref<Animator>> BuildHand(SceneObject& root) {
     SceneObject& arm = root.AddChild("PlayerHand", {HandRest});
     SceneObject& glove =
         Art::AddHand(arm, "Glove", {.cuff = Palette::Sun, .sleeve = Blue}, {{0, 0, -0.3f}, {80, -15, 0}, GloveSize});
+    // The sleeve runs on out of the picture, wherever the hand reaches.
+    Art::Add(glove.GetChild("Hand/Wrist"), Capsule{0.22f, 6}, Material{Blue}.NoShadow(), {{0, -6, 0}});
     const float lift = 0.12f;
     auto& animator = glove.Add<Animator>();
     animator.StartIn(HandKey::Hold, Art::HandClip(Cupped))
