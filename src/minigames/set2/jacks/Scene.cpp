@@ -318,13 +318,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                           ._pick = Art::Sounds::Pop(1.6f),
                           ._clink = Art::Sounds::Ting(),
                           ._thud = Art::Sounds::Rasp(0.3f)});
-    return root.Add<JacksMiniGameManager>(
-        {._rules = rules},
-        {.camera = camera,
-         .canvas = canvas,
-         .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 14, .fogFrom = 25, .fogTo = 80}),
-         .hasFailScreen = true,
-         .hideRestartButton = true});
+    return root.Add<JacksMiniGameManager>({._rules = rules},
+                                          {.camera = camera,
+                                           .canvas = canvas,
+                                           .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 12}),
+                                           .hasFailScreen = true,
+                                           .hideRestartButton = true});
 }
 
 }  // namespace
