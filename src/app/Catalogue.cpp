@@ -19,6 +19,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<CandyMatch>(),
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
+        CatalogueEntry<JackGame>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<FingerWrestling>(),
