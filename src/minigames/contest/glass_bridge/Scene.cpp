@@ -312,6 +312,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     auto& countDown =
         AddDialTimeLimit<GlassBridgeCountDown>(canvas, {Anchor::Top, {0, -Art::HudHeight - 50}, {300, 110}});
     SceneObject& tapToStart = AddHint(canvas, "Tap to start, then hop on the green", "TapToStart");
+    // Over the bridge just above the player's head, clear of the arrows at the bottom corners and of the player.
+    tapToStart.SetLocalPosition({0, Art::BannerHeight + 800, 0});
     auto& input = touchSheet.Add<Input>({._hint = tapToStart});
     BuildSideSigns(canvas, input);
     BuildGround(root);

@@ -73,18 +73,39 @@ void AddCastleWall(SceneObject& parent, Vec3 from, Vec3 to) {
     const float length = Distance(from, to);
     SceneObject& wall =
         parent.AddChild("CastleWall", {middle, {0, Degrees(std::atan2(to.x - from.x, to.z - from.z)), 0}});
+    // Laid in courses, as the turrets are, so that its face never reads as more of the cobbled ground.
     Art::Add(wall, Art::Box{{1.6f, Height, length}, 0.1f},
-             Material{Cream, Pattern::Checks(Lighter(Wood, 0.55f), 1.2f)}.Matte().NoShadow(), {{0, Height / 2, 0}});
+             Material{Cream, Pattern::Stripes(Lighter(Wood, 0.5f), 0.9f, Axis::Up)}.Matte().NoShadow(),
+             {{0, Height / 2, 0}});
     Art::Add(wall, Art::Box{{1.9f, 0.5f, length}, 0.1f}, Material{Palette::Sun}.NoShadow(), {{0, Height, 0}});
     const Material crenel = Material{Lighter(Palette::Sun, 0.2f)}.NoShadow();
     for (float z = -length / 2 + 0.6f; z < length / 2; z += 1.8f)
         Art::Add(wall, Art::Box{{1.7f, 0.8f, 0.9f}, 0.08f}, crenel, {{0, Height + 0.6f, z}});
 }
 
-/// The castle's walls round the courtyard, with an arched gate in the far one behind the doll.
+/// A long striped banner hung from a wall's walk down its face, with a pointed end, toward -z.
+void AddWallBanner(SceneObject& parent, Color color, Vec3 top) {
+    SceneObject& banner = parent.AddChild("Banner", {top});
+    Art::Add(banner, Art::Box{{1.4f, 3.2f, 0.08f}, 0.04f},
+             Material{color, Pattern::Stripes(Cream, 0.35f)}.Matte().NoShadow(), {{0, -1.6f, 0}});
+    Art::Add(banner, Art::Slab{{{-0.7f, 0}, {0.7f, 0}, {0, -0.9f}}, 0.08f, 0}, Material{color}.Matte().NoShadow(),
+             {{0, -3.2f, 0}});
+    Art::Add(banner, Art::Capsule{0.07f, 1.8f}, Material{Brass}.NoShadow(), {{0, 0, -0.06f}, {0, 0, 90}});
+}
+
+/// The castle's walls round the courtyard, with an arched gate in the far one behind the doll, and banners down the
+/// far walls, which fill the top of the picture.
 void BuildCastleWalls(SceneObject& yard) {
     AddCastleWall(yard, {-22, 0, 25}, {-6, 0, 25.5f});
     AddCastleWall(yard, {6, 0, 25.5f}, {22, 0, 25});
+    for (int i = 0; i < 3; ++i) {
+        const float x = 9.3f + 4.0f * float(i);
+        for (const float side : {-1.0f, 1.0f}) {
+            // The face of the far wall, which leans from z 25 at a corner to 25.5 at the gate.
+            const float face = 25 + 0.5f * (22 - x) / 16 - 0.86f;
+            AddWallBanner(yard, Festive[(i + (side > 0 ? 2 : 0)) % 4], {side * x, 5.7f, face});
+        }
+    }
     for (const float side : {-1.0f, 1.0f}) AddCastleWall(yard, {side * 22, 0, 25}, {side * 22, 0, -10});
     SceneObject& gate = yard.AddChild("Gate", {{0, 0, 25.6f}});
     Art::Add(gate, Art::Box{{10, 7, 1.4f}, 0.1f}, Material{Lighter(Plum, 0.6f)}.Matte().NoShadow(), {{0, 3.5f, 0}});
@@ -120,6 +141,11 @@ void BuildYard(SceneObject& root) {
     Art::Add(yard, Art::Sheet{{Lawn, Lawn}}, cobbles, {{0, 0, -HalfDepth - Wall - Lawn / 2}});
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, cobbles, {{reach + Lawn / 2, 0, 0}});
     Art::Add(yard, Art::Sheet{{Lawn, 2 * (HalfDepth + Wall)}}, cobbles, {{-reach - Lawn / 2, 0, 0}});
+    // Beyond the far wall the castle stands in its moat, which is what shows over the wall as the player goes north.
+    constexpr float Moat = 26.4f;
+    Art::Add(yard, Art::Sheet{{Lawn, Lawn}},
+             Matte(Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.2f), 3, Axis::Forward)).NoShadow(),
+             {{0, 0.02f, Moat + Lawn / 2}});
     BuildCastleWalls(yard);
     Art::AddProps(yard, CastleProps);
     Art::AddBunting(yard, {-19, 9, 24}, {19, 9, 24}, 2.5f, 1.3f);

@@ -5,6 +5,7 @@
 #include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/simon_says/Controller.h"
 #include "minigames/contest/simon_says/Levels.h"
+#include "minigames/contest/simon_says/Looks.h"
 #include "minigames/contest/simon_says/Tuning.h"
 
 namespace SimonSays {
@@ -30,6 +31,8 @@ using namespace Palette;
 using namespace Tuning;
 
 constexpr float HalfWidth = Cell * Columns / 2;
+/// The sea under the pier, which whatever drops through the floor falls into.
+constexpr float SeaLevel = -3;
 
 CellColor ColorOf(char letter) {
     switch (letter) {
@@ -67,19 +70,45 @@ SceneObject& AddArrow(SceneObject& parent, std::string name, Vec3 at, float scal
     return arrow;
 }
 
+/// The start: a floor of two wide trapdoors that open as it goes down, so that whoever stays drops into the sea.
+SceneObject& BuildStart(SceneObject& ground) {
+    SceneObject& start = ground.AddChild("StartSection");
+    SceneObject& slab = start.AddChild("Slab", {{0, -0.3f, -StartDepth / 2}});
+    slab.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.6f, StartDepth})});
+    const Material floor = Matte(Cream, Pattern::Checks(Lighter(Palette::Sky, 0.4f), 1.5f));
+    SceneObject& doors = start.AddChild("Doors");
+    for (const float side : {-1.0f, 1.0f}) {
+        SceneObject& hinge = doors.AddChild(side < 0 ? "Left" : "Right", {{side * HalfWidth, -0.6f, -StartDepth / 2}});
+        Art::Add(hinge, Art::Box{{HalfWidth - 0.03f, 0.6f, StartDepth}, 0.1f}, floor,
+                 {{-side * HalfWidth / 2, 0.3f, 0}});
+    }
+    Animator& animator = start.Add<Animator>();
+    animator.StartIn(Trapdoor::Shut, Clip{})
+        .OnTrigger(Trapdoor::Open,
+                   Clip{}.On("Doors/Left").Roll({{0, 0}, {0.4f, -90}}).On("Doors/Right").Roll({{0, 0}, {0.4f, 90}}),
+                   {.final = true});
+    // They open just before the start reaches the depth at which a toy on it is out.
+    start.Add<FallAway>({._doors = animator, ._below = FallSheetY + 0.3f});
+    return start;
+}
+
 GroundCell& BuildCell(SceneObject& row, CellColor color, Vec3 centre, bool last) {
     SceneObject& cell = row.AddChild("Cell", {centre});
     const Material look = CellMaterial(color);
+    // The doors hinge at their lower outer edges, so that open they hang inside the hole and show the sea below.
     SceneObject& doors = cell.AddChild("Doors");
     for (const float side : {-1.0f, 1.0f}) {
-        SceneObject& hinge = doors.AddChild(side < 0 ? "Left" : "Right", {{side * Cell / 2, 0, 0}});
-        Art::Add(hinge, Art::Box{{Cell / 2 - 0.06f, 0.5f, Cell - 0.1f}, 0.1f}, look, {{-side * Cell / 4, -0.25f, 0}});
+        SceneObject& hinge = doors.AddChild(side < 0 ? "Left" : "Right", {{side * Cell / 2, -0.5f, 0}});
+        Art::Add(hinge, Art::Box{{Cell / 2 - 0.06f, 0.5f, Cell - 0.1f}, 0.1f}, look, {{-side * Cell / 4, 0.25f, 0}});
     }
-    Art::Add(cell, Art::Box{{Cell, 1.6f, Cell}, 0.05f}, Matte(Darker(Plum, 0.2f)), {{0, -1.35f, 0}});
+    // A pile under the middle of each edge across the row, down into the water once the cell has risen.
+    const Material pile = Art::Timber(Darker(Wood, 0.1f)).Matte().NoShadow();
+    for (const float end : {-1.0f, 1.0f})
+        Art::Add(cell, Art::Cylinder{0.16f, 2.7f, 0.05f}, pile, {{0, -1.85f, end * (Cell / 2 - 0.25f)}});
     Animator& animator = cell.Add<Animator>();
     animator.StartIn(Trapdoor::Shut, Clip{})
         .OnTrigger(Trapdoor::Open,
-                   Clip{}.On("Doors/Left").Roll({{0, 0}, {0.3f, -100}}).On("Doors/Right").Roll({{0, 0}, {0.3f, 100}}),
+                   Clip{}.On("Doors/Left").Roll({{0, 0}, {0.3f, -90}}).On("Doors/Right").Roll({{0, 0}, {0.3f, 90}}),
                    {.final = true});
     SceneObject& solid = cell.AddChild("Solid", {{0, -0.25f, 0}});
     solid.Add<Collider>({.volume = Volume::Box({Cell, 0.5f, Cell})});
@@ -142,11 +171,7 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
     ground.Add<NavSurface>({.mesh = NavMeshSettings{.cellSize = 0.3f, .cellHeight = 0.2f}});
     const float end = RowZ(course.rowCount - 1) + Cell / 2;
 
-    SceneObject& start = ground.AddChild("StartSection");
-    SceneObject& startSlab = start.AddChild("Slab", {{0, -0.3f, -StartDepth / 2}});
-    Art::Add(startSlab, Art::Box{{2 * HalfWidth, 0.6f, StartDepth}, 0.1f},
-             Matte(Cream, Pattern::Checks(Lighter(Palette::Sky, 0.4f), 1.5f)));
-    startSlab.Add<Collider>({.volume = Volume::Box({2 * HalfWidth, 0.6f, StartDepth})});
+    SceneObject& start = BuildStart(ground);
 
     SceneObject& finish = ground.AddChild("FinishSection", {{0, -0.3f, end + FinishDepth / 2}});
     Art::Add(finish, Art::Box{{2 * HalfWidth, 0.6f, FinishDepth}, 0.1f}, Matte(White, Pattern::Checks(Ink, 1)));
@@ -199,6 +224,9 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
             runners, rules, i,
             {x + (i == course.runners / 2 ? 1.0f : 0.0f), 0, -StartDepth / 2 - 1.6f + 1.2f * float(i % 2)}));
     }
+    std::vector<Ref<SceneObject>> fallers{player.Object()};
+    for (const auto& runner : roster) fallers.emplace_back(runner->Object());
+    level.Add<Splashes>({._fallers = fallers, ._below = FallSheetY - 1, ._surface = SeaLevel, ._size = 0.6f});
     auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
     return level.Add<Level>(
         {._groundController = grounds, ._player = player, ._finishArrow = finishArrow, ._aiController = ai});
@@ -227,8 +255,6 @@ DollController& BuildDoll(SceneObject& root, float z) {
 
 constexpr Art::Prop Skyline[] = {Art::MintHill({-50, -3, 220}, 110, 26), Art::GrassHill({70, -3, 260}, 90, 18),
                                  Art::CloudAt({30, 45, 170}, 8), Art::CloudAt({-40, 55, 200}, 8)};
-
-constexpr float SeaLevel = -3;
 
 /// A little sailing boat that bobs where it is moored.
 void AddBoat(SceneObject& parent, Color hull, const Pose& pose) {
@@ -298,8 +324,11 @@ void BuildSeaside(SceneObject& root, float far) {
     AddLighthouse(seaside, {{-24, SeaLevel, far + 12}, {}, 2.4f});
     AddBoat(seaside, Coral, {{-11, SeaLevel, 22}, {0, 20, 0}, 1.8f});
     AddBoat(seaside, Blue, {{12, SeaLevel, 30}, {0, -30, 0}, 1.8f});
-    for (const float side : {-1.0f, 1.0f}) Art::AddPole(seaside, 6.8f, Coral, {{side * 8, -0.4f, far - 1}});
-    Art::AddBunting(seaside, {-8, 6.4f, far - 1}, {8, 6.4f, far - 1}, 1.4f, 1);
+    // Bunting along either side of the deck, clear of the doll's board.
+    for (const float side : {-1.0f, 1.0f}) {
+        for (const float z : {far - 1, far + 7}) Art::AddPole(seaside, 6.8f, Coral, {{side * 8, -0.4f, z}});
+        Art::AddBunting(seaside, {side * 8, 6.4f, far - 1}, {side * 8, 6.4f, far + 7}, 1.4f, 1);
+    }
     Art::AddProps(seaside, Skyline);
 }
 

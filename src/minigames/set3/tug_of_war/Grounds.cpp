@@ -107,8 +107,10 @@ void BuildMesa(SceneObject& ground, float side) {
     const Material rock{Lighter(Wood, 0.15f), Pattern::Stripes(Darker(Wood, 0.12f), 1.8f, Axis::Up)};
     Art::Add(ground, Art::Box{{SideLength, 48, MesaWidth}, 2.5f}, rock.Gloss(0.1f),
              {{SideMiddle(side), SideTop - 24, 0}});
+    // Sandstone on top, warm enough to stay tan rather than pink in the dusk light, with rust-red pebbles.
+    const Color sand = Darker(Mix(Wood, Palette::Sun, 0.5f), 0.08f);
     Art::Add(ground, Art::Box{{SideLength + 0.4f, 0.5f, MesaWidth + 0.4f}, 0.2f},
-             Flat(Lighter(Wood, 0.45f), Pattern::Dots(Lighter(Coral, 0.3f), 3, 0.25f)),
+             Flat(sand, Pattern::Dots(Darker(Mix(Wood, Coral, 0.4f), 0.2f), 3, 0.25f)),
              {{SideMiddle(side), SideTop - 0.2f, 0}});
     for (int i = 0; i < 5; ++i) {
         const float x = SideEdge(side) + side * (6 + 9.0f * float(i));
