@@ -10,6 +10,7 @@
 
 #include "framework/GameConfig.h"
 #include "framework/managers/LevelManager.h"
+#include "framework/managers/MiniGameSystemManager.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST(LongPlay, AMonkeyWithEveryRemoteListAndSwitchOnLeavesEveryLevelEndableByTou
     ASSERT_TRUE(GameConfig::BigRedButtonPushed()) << "The remote configuration was taken";
     for (int level = 0; level < Levels() / 4; ++level) {
         if (game.Play(Bot::monkey, MonkeySeconds) == Outcome::Open) {
-            ASSERT_NE(game.GetPast(), Outcome::Open) << "Stuck at level " << level;
+            ASSERT_NE(game.GetPast(), Outcome::Open) << "Stuck at level " << level << " " << NameOf(Managers::MiniGameSystemManager::CurrentMiniGameManager()->GameType());
         }
     }
 }
