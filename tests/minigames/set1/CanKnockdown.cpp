@@ -11,13 +11,16 @@ using namespace Tuning;
 
 constexpr auto Game = MiniGameTypes::CanKnockdown;
 
-/// The ball waiting on the desk, once it has come to its spot.
+/// The ball waiting in hand on the desk, once it has come down onto it: on its spot, or wherever along the desk the
+/// finger has led it.
 const SceneObject* BallOnTheDesk(const Player& player) {
     const SceneObject* spot = player.See("ThrowingSpot");
     if (!spot) return nullptr;
     for (const char* name : {"Ball0", "Ball1", "Ball2"}) {
         const SceneObject* ball = player.See(name);
-        if (ball && ball->Parent() == spot && Length(ball->Position() - spot->Position()) < 0.01f) return ball;
+        if (!ball || ball->Parent() != spot || !ball->Get<Body>().kinematic) continue;
+        const Vec3 off = ball->Position() - spot->Position();
+        if (std::abs(off.y) < 0.01f && std::abs(off.z) < 0.01f && std::abs(off.x) <= DeskHalfWidth + 0.01f) return ball;
     }
     return nullptr;
 }
@@ -158,6 +161,20 @@ TEST(CanKnockdown, AReleaseLowOnTheScreenKeepsTheBallOnTheDesk) {
     EXPECT_NEAR(ball.Position().y, DeskTop + BallRadius, 0.01f);
     EXPECT_GT(ball.Position().x, 0.05f) << "slid along the desk after the finger";
     EXPECT_EQ(shy.BallsLeft(), "5x");
+}
+
+TEST(CanKnockdown, ABallLeftAtTheEndOfTheDeskIsStillThrown) {
+    Shy shy;
+    const SceneObject* waiting = shy.WaitForBall();
+    ASSERT_TRUE(waiting);
+    const SceneObject& ball = *waiting;
+    // Led to the desk's far left and let go in the bottom fifth: it stays there, in hand, off its spot.
+    const Vec2 from = shy.player.ScreenOf(ball);
+    shy.game.Do(shy.player.Swipe(from, {0, 0.1f * float(Screen::Height)}, 2000));
+    shy.game.RunFor(1);
+    ASSERT_EQ(ball.Parent(), shy.player.See("ThrowingSpot"));
+    ASSERT_LT(ball.Position().x, 0.2f - DeskHalfWidth);
+    EXPECT_NE(shy.game.Play(Bot::win, 60), Outcome::Open) << "a player who wants to win throws it from there";
 }
 
 TEST(CanKnockdown, TheWaitAfterTheLastBallStartsWhenItLands) {
