@@ -11,14 +11,16 @@ constexpr auto Game = MiniGameTypes::FingerWrestling;
 constexpr Vec2 Anywhere{270, 620};
 
 Routine Lifted(Player& player) { co_await player.Release(); }
-/// The rival's thumb tip under this height over the thumb's root lies over to strike: a feint dips less.
-constexpr float DownBelow = 0.15f;
+/// The rival's thumb tip under this height over the thumb's root, in lengths of the thumb's first joint, lies over to
+/// strike: a feint dips less.
+constexpr float DownBelow = 0.55f;
 
 bool Warned(const Player& player) { return player.See("WarningSign/Warning") != nullptr; }
 bool Counting(const Player& player) { return player.See("ReadySetGo/Word") != nullptr; }
 float RivalThumb(const Player& player) {
-    return player.Find("RivalHand/Side/Glove/Hand/Thumb/Tip").Position().y -
-           player.Find("RivalHand/Side/Glove/Hand/Thumb").Position().y;
+    const Vec3 tip = player.Find("RivalHand/Side/Glove/Hand/Thumb/Tip").Position();
+    const Vec3 root = player.Find("RivalHand/Side/Glove/Hand/Thumb").Position();
+    return (tip.y - root.y) / Length(tip - root);
 }
 bool RivalDown(const Player& player) { return RivalThumb(player) < DownBelow; }
 

@@ -1,6 +1,7 @@
 #include "minigames/common/Stage.h"
 #include "minigames/common/Touch.h"
 #include "minigames/set1/ball_race/Race.h"
+#include "minigames/set1/ball_race/SpentBall.h"
 #include "minigames/set1/ball_race/Spotlight.h"
 #include "minigames/set1/ball_race/Tuning.h"
 
@@ -119,16 +120,19 @@ RaceBallBehaviour& BuildBall(SceneObject& lane, int number) {
     const float shelfZ = -Lane::TroughWidth - 0.45f;
     SceneObject& ball = lane.AddChild("Ball", {{0, Lane::ShelfRise + Lane::BallRadius + 0.005f, shelfZ}});
     ball.SetLayer(BallLayer);
-    Art::Add(ball, "Look", Art::Ball{Lane::BallRadius}, Material{Cream, Pattern::Wedges(Coral, 6)}.Gloss(0.8f));
+    Model& look =
+        Art::Add(ball, "Look", Art::Ball{Lane::BallRadius}, Material{Cream, Pattern::Wedges(Coral, 6)}.Gloss(0.8f));
     auto& body = ball.Add<Body>({.kinematic = true, .mass = Tuning::BallMass, .drag = 0.05f, .gravity = false});
     auto& collider = ball.Add<Collider>({.volume = Volume::Sphere(Lane::BallRadius), .friction = 0.5f, .bounce = 0.2f});
     auto& pull = ball.Add<ConstantForce>({.force = {0, 0, -Tuning::ExtraSlope * Tuning::BallMass}});
     pull.SetEnabled(false);
     ball.SetActive(number == 0);
     const float acceleration = Tuning::SpeedPerUnit * Tuning::BallMass / Time::Step;
-    return ball.Add<RaceBallBehaviour>(
+    auto& race = ball.Add<RaceBallBehaviour>(
         {._ballPhysics = {
              ._acceleration = acceleration, .Rigidbody = body, .Collider = collider, .ConstantForce = pull}});
+    ball.Add<SpentBall>({._ball = race, ._body = body, ._look = look.Object()});
+    return race;
 }
 
 /// A wooden horse that faces the finish, its pivot at its hind hooves; a glow behind it while it moves.

@@ -1,6 +1,7 @@
 #include "art/TinCan.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set1/can_knockdown/Levels.h"
+#include "minigames/set1/can_knockdown/Looks.h"
 #include "minigames/set1/can_knockdown/Rules.h"
 #include "minigames/set1/can_knockdown/Tuning.h"
 
@@ -20,6 +21,8 @@ constexpr float AwningZ = -0.9f;  ///< Of the stall's front.
 constexpr float StallHalfWidth = 2.3f;
 constexpr float StallHeight = 3.9f;
 constexpr float AwningHeight = 3.45f;  ///< Of its front edge.
+/// The doll who keeps the stall stands on its floor by the stand, turned a little toward the thrower.
+const Pose KeeperPlace{{1.45f, 0, -0.6f}, {0, 195, 0}, 0.5f};
 
 const Material BallPaint = Material{Coral, Pattern::Wedges(Cream, 6)}.Gloss(0.6f);
 
@@ -128,7 +131,10 @@ CanKnockdown_Can& BuildCan(SceneObject& parent, int look, Vec3 at) {
                        .friction = 0.5f,
                        .bounce = 0.2f});
     Body& body = can.Add<Body>({.mass = CanMass, .angularDrag = 0.2f});
-    return can.Add<CanKnockdown_Can>({._body = body});
+    auto& rules = can.Add<CanKnockdown_Can>({._body = body});
+    // A can that is down lands in a puff of dust on the grass.
+    rules.CanDown.Add(&parent, [&parent, &can] { Art::PlayEffect(parent, Art::Effect::Puff, can.Position(), 0.5f); });
+    return rules;
 }
 
 /// The cans of one stand, in pyramids on the plank.
@@ -203,6 +209,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, StandTop - 0.4f, -0.6f}, {}, 1.5f});
     rules.Decided.Add(&root,
                       [&confetti, &ballsLeft](bool won) { won ? confetti.Play() : void(ballsLeft.color = Red); });
+    AddStallKeeper(root, rules, KeeperPlace);
     return root.Add<CanKnockdown_Minigame>(
         {._rules = rules},
         {.camera = camera,

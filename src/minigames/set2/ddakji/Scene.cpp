@@ -10,13 +10,13 @@ using namespace Palette;
 using namespace Tuning;
 using Utilities::AnimEventTriggerDetector;
 
-/// The camera looks down over the thrower's shoulder at the rival's tile to aim, and pulls back to see the throw.
-const Vec3 AimView{0, 4.6f, 0.7f};
-const Vec3 AimAt{0, 0, 2.05f};
-const Vec3 ThrowView{0, 3.5f, -3.4f};
-const Vec3 ThrowAt{0, 0.6f, 2.4f};
-const Vec3 IntroFrom{0, 1.6f, -5.5f};  ///< Of the camera's way in, from the aim.
-constexpr float IntroPitch = -30;
+/// The camera looks down on the rival's tile from above, clear of the thrower's cap, to aim, and pulls back to see the
+/// whole of the throw: the thrower, the rival and the chalked count.
+const Vec3 AimView{0, 4.4f, 1.2f};
+const Vec3 AimAt{0, 0, 2.0f};
+const Vec3 ThrowView{0, 4.0f, -6.0f};
+const Vec3 ThrowAt{0, 0.8f, 2.0f};
+constexpr float FieldOfView = 36;
 
 const Vec3 RivalTileAt{0, 0, 1.8f};
 constexpr float PegScale = 0.75f;
@@ -222,12 +222,12 @@ DdakjiTimer& BuildCount(SceneObject& root) {
     return face.Object().Add<DdakjiTimer>({._limit = limit, ._textMesh = text, ._lateColor = Red});
 }
 
+/// The level shows the whole yard from the throw's view, glides in to the aim, and pulls back for the throw.
 CameraMovement& BuildCamera(Camera& camera) {
-    Animator& animator = AddIntroGlide(
-        camera,
-        {.from = IntroFrom, .pitch = IntroPitch, .seconds = IntroSeconds, .cue = NameOf(CameraCue::StartFinished)});
     const Vec3 back = ThrowView - AimView;
     const float pitch = EulerOf(ThrowView, ThrowAt).x - EulerOf(AimView, AimAt).x;
+    Animator& animator = AddIntroGlide(
+        camera, {.from = back, .pitch = pitch, .seconds = IntroSeconds, .cue = NameOf(CameraCue::StartFinished)});
     const auto glide = [](float to) { return Curve{{0, 0}, {BackSeconds, to}}; };
     animator.OnTrigger(CameraKey::Back, Clip{}.X(glide(back.x)).Y(glide(back.y)).Z(glide(back.z)).Pitch(glide(pitch)),
                        {.fade = 0});
@@ -252,11 +252,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Art::AddRibbon(canvas.Object(), "Goal", "Flip your rival's tile", Plum,
                    {Anchor::Top, {0, -Art::HudHeight - 70}, {800, 120}});
     Touch& touch = AddTouchSurface(canvas).Add<Touch>({._multiTouch = true});
-    Camera& camera = AddGameCamera(root, AimView, AimAt, 50);
+    Camera& camera = AddGameCamera(root, AimView, AimAt, FieldOfView);
     CameraMovement& cameraMovement = BuildCamera(camera);
     BuildSchoolyard(root);
 
     Art::Peg& thrower = BuildThrower(root);
+    Art::MarkAsPlayer(thrower);
     Art::Peg& rival = BuildRival(root);
     SceneObject& hand = thrower.Object().GetChild("Body/Torso/ArmR/HandR");
     // Under a holder that undoes the peg's scale, so that the tile keeps its size once it is let go.

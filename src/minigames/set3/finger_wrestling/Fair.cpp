@@ -75,9 +75,9 @@ void BuildLights(SceneObject& fair) {
     Art::AddPole(fair, 12, Wood, {{9.5f, Floor, 8}});
 }
 
-Art::Peg& BuildRival(SceneObject& fair) {
+Art::Peg& BuildRival(SceneObject& fair, const Art::PegLook& look) {
     // Seated behind the table: the glove's sleeve is its arm.
-    Art::Peg& rival = Art::AddPeg(fair, "Rival", Art::PegLook::Rival(4), {{0, -2.9f, 5.2f}, {0, 180, 0}, 2.4f});
+    Art::Peg& rival = Art::AddPeg(fair, "Rival", look, {{0, -1.1f, 5.8f}, {0, 180, 0}, 1.5f});
     for (const char* arm : {"ArmL", "ArmR"}) {
         if (SceneObject* part = rival.Object().FindChild(arm)) part->SetActive(false);
     }
@@ -87,13 +87,13 @@ Art::Peg& BuildRival(SceneObject& fair) {
 
 }  // namespace
 
-Art::Peg& BuildFair(SceneObject& root) {
+Art::Peg& BuildFair(SceneObject& root, const Art::PegLook& rival) {
     SceneObject& fair = root.AddChild("Fair");
     BuildTable(fair);
     BuildBarn(fair);
     BuildHay(fair);
     BuildLights(fair);
-    return BuildRival(fair);
+    return BuildRival(fair, rival);
 }
 
 }  // namespace FingerWrist

@@ -11,8 +11,10 @@ using Art::ThumbPose;
 using Tuning::PlayerDownSeconds;
 using Tuning::RivalDownSeconds;
 
-constexpr float GloveScale = 1.35f;
-constexpr Vec3 GripAt{0, 0.9f, 0};  ///< The middle of the two fists, over the table.
+constexpr float GloveScale = 1.6f;
+constexpr float ThumbScale = 1.45f;     ///< The thumbs are what the duel is about: a size bigger than the fist's own.
+constexpr float ThumbHatScale = 0.22f;  ///< Of a peg's hat, to sit on a thumb's tip.
+constexpr Vec3 GripAt{0, 0.9f, 0};      ///< The middle of the two fists, over the table.
 
 /// A thumb that wobbles a little while it waits.
 Clip Ready() {
@@ -92,18 +94,24 @@ Animator& Animate(SceneObject& glove, float down) {
     return animator;
 }
 
-/// A fist on its side, the thumb on top and the fingers turned `yaw` from +x.
-SceneObject& BuildFist(SceneObject& root, std::string name, const Art::HandLook& look, Vec3 at, float yaw, float tilt) {
+/// A fist on its side, the thumb on top and the fingers turned `yaw` from +x. The thumb wears its owner's hat, so
+/// that whose thumb is whose reads at a glance.
+SceneObject& BuildFist(SceneObject& root, std::string name, const GripSide& owner, Vec3 at, float yaw, float tilt) {
     SceneObject& pivot = root.AddChild(std::move(name), {GripAt + at, {0, yaw, 0}});
     // Rolled onto its side, its fingers point along +x and its thumb's side up; `tilt` lifts the fingers and lowers
     // the sleeve toward its owner's shoulder.
     SceneObject& side = pivot.AddChild("Side", {{}, {0, 0, tilt - 90}});
-    return Art::AddHand(side, "Glove", look, {{}, {}, GloveScale});
+    SceneObject& glove = Art::AddHand(side, "Glove", owner.glove, {{}, {}, GloveScale});
+    SceneObject& thumb = glove.GetChild("Hand/Thumb");
+    thumb.SetLocalScale(Vec3{ThumbScale});
+    // Turned about the thumb so that a cap's peak faces the camera.
+    Art::AddHat(thumb.GetChild("Tip"), owner.peg.hat, owner.peg.hatColor, {{0, 0.1f, 0}, {0, 90, 0}, ThumbHatScale});
+    return glove;
 }
 
 }  // namespace
 
-Grip BuildGrip(SceneObject& root, const Art::HandLook& player, const Art::HandLook& rival) {
+Grip BuildGrip(SceneObject& root, const GripSide& player, const GripSide& rival) {
     SceneObject& grip = root.AddChild("Grip");
     SceneObject& near = BuildFist(grip, "PlayerHand", player, {-0.3f, 0, -0.12f}, -90, 8);
     SceneObject& far = BuildFist(grip, "RivalHand", rival, {0.3f, 0, 0.12f}, 90, 22);

@@ -23,7 +23,7 @@ TexturePtr WarningPicture() {
     });
 }
 
-Camera& BuildCamera(SceneObject& root) { return AddGameCamera(root, {0, 5.4f, -4.0f}, {0, 0.8f, 1.2f}, 50); }
+Camera& BuildCamera(SceneObject& root) { return AddGameCamera(root, {0, 6.0f, -9.0f}, {0, 1.0f, 2.2f}, 30); }
 
 /// One side's row of hearts beside its name, which leaves at the end of the duel.
 std::pair<Ref<HeartRow>, Ref<Animator>> BuildHearts(Canvas& canvas, std::string name, std::string who, Color color,
@@ -90,9 +90,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("FingerWrestling");
     Canvas& canvas = AddGameCanvas(root);
     Camera& camera = BuildCamera(root);
-    Art::Peg& rivalPeg = BuildFair(root);
-    const Art::PegLook rivalLook = Art::PegLook::Rival(4);
-    const Grip grip = BuildGrip(root, {Blue, Palette::Sun}, {Cream, rivalLook.coat});
+    // A plum coat and a coral party hat, clear of the player's blue cap on the thumbs.
+    const Art::PegLook rivalLook = Art::PegLook::Rival(2);
+    Art::Peg& rivalPeg = BuildFair(root, rivalLook);
+    const Grip grip =
+        BuildGrip(root, {{Blue, Palette::Sun}, Art::PegLook::Player()}, {{Cream, rivalLook.coat}, rivalLook});
 
     SceneObject& warning = BuildWarning(canvas);
     EnemyIntelligence& clock = BuildClock(root, warning);

@@ -274,6 +274,21 @@ std::pair<Ref<Label>, Ref<Animator>> BuildScore(Canvas& canvas) {
     return {text, animator};
 }
 
+/// The loss's sign over the tank: a coral ribbon that drops in with a wobble.
+SceneObject& BuildTimeUp(Canvas& canvas) {
+    constexpr Vec2 Size{700, 150};
+    SceneObject& holder = AddRect(canvas.Object(), "TimeUp", {Anchor::Centre, {0, 260}, Size});
+    SceneObject& sign = AddRect(holder, "Sign");
+    Art::AddRibbon(sign, "Ribbon", "Time's up!", Coral, {Anchor::Centre, {}, Size});
+    Art::Animate(holder, Clip{}
+                             .On("Sign")
+                             .Scale({{0, 0.3f}, {0.12f, 1.15f}, {0.22f, 0.95f}, {0.3f, 1}})
+                             .Y({{0, 120}, {0.12f, 0}})
+                             .Roll({{0, -10}, {0.14f, 5}, {0.26f, -2}, {0.34f, 0}}));
+    holder.SetActive(false);
+    return holder;
+}
+
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("RingGame");
     Canvas& canvas = AddGameCanvas(root);
@@ -318,6 +333,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                            ._finishConfetti = confetti.Object(),
                                            ._winnerScore = WinnerScore},
                                           {._winSeconds = WinSeconds, ._lossSeconds = LossSeconds});
+    root.Add<TimeUpSign>({._rules = rules, ._sign = BuildTimeUp(canvas)});
     return root.Add<RingsMinigameManager>(
         {._rules = rules},
         {.camera = camera,
