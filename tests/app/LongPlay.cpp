@@ -100,7 +100,9 @@ TEST(LongPlay, AMonkeyWithEveryRemoteListAndSwitchOnLeavesEveryLevelEndableByTou
     ASSERT_TRUE(GameConfig::BigRedButtonPushed()) << "The remote configuration was taken";
     for (int level = 0; level < Levels() / 4; ++level) {
         if (game.Play(Bot::monkey, MonkeySeconds) == Outcome::Open) {
-            ASSERT_NE(game.GetPast(), Outcome::Open) << "Stuck at level " << level << " " << NameOf(Managers::MiniGameSystemManager::CurrentMiniGameManager()->GameType());
+            ASSERT_NE(game.GetPast(), Outcome::Open)
+                << "Stuck at level " << level << " "
+                << NameOf(Managers::MiniGameSystemManager::CurrentMiniGameManager()->GameType());
         }
     }
 }

@@ -30,7 +30,7 @@ inline constexpr float RingFriction = 0.15f;
 // A ring, lying flat.
 inline constexpr float RingRadius = 0.25f;  ///< Metres to the middle of its tube.
 inline constexpr float RingTube = 0.05f;    ///< The tube's own radius.
-inline constexpr int RingSegments = 10;     ///< Straight pieces that its collider is made of.
+inline constexpr int RingSegments = 8;      ///< Straight pieces that its collider is made of.
 inline constexpr Layer RingLayer = Layer(26);
 
 // The pegs, standing on the floor.
