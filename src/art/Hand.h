@@ -23,6 +23,9 @@ struct HandShape {
     static constexpr HandShape Cupped() { return {{0.45f, 0.45f, 0.45f, 0.45f}, 0.3f, 0.55f, 0}; }
     /// The thumb and first fingers closed on something small, such as a marble, the others tucked in.
     static constexpr HandShape Pinch() { return {{0.55f, 0.55f, 0.8f, 0.9f}, 0.55f, 0.35f, 0}; }
+    /// The thumb and forefinger tips brought together, the other fingers curled away: a pinch that reads as one
+    /// from the back of the hand too.
+    static constexpr HandShape PinchClosed() { return {{0.72f, 1, 1, 1}, 0.5f, 0.75f, 0}; }
 };
 
 struct HandLook {

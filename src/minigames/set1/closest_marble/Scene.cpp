@@ -1,4 +1,5 @@
 #include "art/Hand.h"
+#include "minigames/common/CameraFollower.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set1/closest_marble/Rules.h"
 #include "minigames/set1/closest_marble/Tuning.h"
@@ -13,11 +14,16 @@ const Vec3 NormalView{0, 4.3f, -6.6f};
 const Vec3 NormalAim{0, 0, 4.6f};
 const Vec3 ZoomView{0, 5.2f, 0.2f};
 const Vec3 ZoomAim{0, 0, 6.4f};
+const Vec3 IntroFrom{0, 2.6f, -3.5f};  ///< Of the camera's way in, from where it ends: high behind the lane.
+constexpr float IntroPitch = -12;
+constexpr float IntroSeconds = 0.9f;
 
 constexpr float RailHeight = 0.22f;
 constexpr float RailWidth = 0.16f;
 constexpr float StopHeight = 0.9f;
 constexpr float LaneLength = BackStop - LaneStart;
+
+constexpr float SignLead = 1.1f;  ///< Metres of the sign before its line.
 
 constexpr float BuddyScale = 0.7f;
 const Vec3 BuddyPlace{-0.9f, 0, -0.3f};
@@ -26,6 +32,7 @@ const Pose GlovePose{{0.42f, 2.3f, -3.7f}, {70, 0, 0}, GloveScale};
 
 const Color Asphalt = Mix(Palette::Sky, Ink, 0.45f);
 const Color Chalk = Lighter(Cream, 0.3f);
+const Color LanePaint = Mix(Palette::Sky, Blue, 0.5f);
 const Material MarbleGlass = Material{Palette::Sun, Pattern::Swirl(Blue, 0.08f, 2)}.Gloss(0.95f);
 const Material BuddyGlass = Material{Coral, Pattern::Swirl(Cream, 0.08f, 2)}.Gloss(0.95f);
 const Art::PegLook BuddyLook{Mint, Art::Hat::Beanie, Coral};
@@ -43,8 +50,9 @@ void AddSolid(SceneObject& lane, std::string name, Vec3 size, Vec3 centre, const
 void BuildLane(SceneObject& root) {
     SceneObject& lane = root.AddChild("Lane");
     const float middle = (LaneStart + BackStop) / 2;
+    // A painted lane, banded each metre across, so that how far a marble went reads at a glance.
     AddSolid(lane, "Floor", {2 * LaneHalfWidth + 0.1f, 0.2f, LaneLength}, {0, -0.1f, middle},
-             Material{Lighter(Asphalt, 0.12f)}.Matte().NoShadow());
+             Material{LanePaint, Pattern::Stripes(Lighter(LanePaint, 0.1f), 0.5f, Axis::Forward)}.Matte().NoShadow());
     for (const float side : {-1.0f, 1.0f}) {
         AddSolid(lane, side < 0 ? "RailL" : "RailR", {RailWidth, RailHeight, LaneLength},
                  {side * (LaneHalfWidth + RailWidth / 2), RailHeight / 2, middle}, Art::Timber(Coral, 0.2f));
@@ -65,20 +73,45 @@ void BuildLane(SceneObject& root) {
     }
 }
 
+/// What children left about the yard: a ball, a bench with a satchel, and a jump rope.
+void BuildPlayThings(SceneObject& yard) {
+    Art::Add(yard, Art::Ball{0.28f}, Material{Coral, Pattern::Stripes(Cream, 0.12f)}.Gloss(0.6f),
+             {{2.2f, 0.28f, 2.6f}, {20, 30, 0}});
+    SceneObject& bench = yard.AddChild("Bench", {{2.7f, 0, 6.8f}, {0, -80, 0}});
+    Art::Add(bench, Art::Box{{1.8f, 0.1f, 0.5f}, 0.03f}, Art::Timber(Palette::Wood), {{0, 0.45f, 0}});
+    Art::Add(bench, Art::Box{{1.8f, 0.35f, 0.08f}, 0.03f}, Art::Timber(Palette::Wood), {{0, 0.75f, 0.22f}});
+    for (const float x : {-0.75f, 0.75f})
+        Art::Add(bench, Art::Box{{0.1f, 0.45f, 0.45f}, 0.02f}, Material{Blue}.NoShadow(), {{x, 0.22f, 0}});
+    Art::Add(bench, Art::Box{{0.5f, 0.4f, 0.25f}, 0.1f}, Material{Plum, Pattern::Band(Palette::Sun, 0.55f, 0.7f)},
+             {{-0.3f, 0.7f, -0.02f}});
+    Art::AddRod(yard, {-2.2f, 0.02f, 7.6f}, {-3.4f, 0.02f, 8.8f}, 0.025f, Material{Mint}.NoShadow());
+    for (const Vec3 end : {Vec3{-2.2f, 0.05f, 7.6f}, Vec3{-3.4f, 0.05f, 8.8f}})
+        Art::Add(yard, Art::Capsule{0.05f, 0.3f}, Art::Timber(Coral), {end, {0, 0, 90}});
+}
+
 /// A red-brick school behind a fence, trees and bushes at the yard's edge, and chalk games on the ground.
 void BuildSchoolyard(SceneObject& root) {
     SceneObject& yard = root.AddChild("Schoolyard");
     Art::Add(yard, Art::Box{{60, 0.2f, 60}, 0},
              Material{Asphalt, Pattern::Dots(Darker(Asphalt, 0.1f), 0.5f, 0.06f)}.Matte().NoShadow(),
              {{0, -0.12f, 16}});
-    // Hopscotch squares to one side.
-    for (int i = 0; i < 5; ++i) {
-        const float x = i % 2 == 0 ? -3.2f : (i == 1 ? -3.7f : -2.7f);
-        Art::Add(yard, Art::Ring{0.3f, 0.025f}, Material{Chalk}.Matte().NoShadow(),
-                 {{x, 0, 1.2f + 0.75f * float(i)}, {}, {1, 0.1f, 1}});
+    // Grass beyond the court, either side.
+    for (const float side : {-1.0f, 1.0f})
+        Art::Add(yard, Art::Box{{20, 0.2f, 60}, 0},
+                 Material{Grass, Pattern::Dots(Lighter(Grass, 0.12f), 0.6f, 0.1f)}.Matte().NoShadow(),
+                 {{side * 15, -0.1f, 16}});
+    // Painted hopscotch squares beside the lane: one, two, one, two, one.
+    const Color squares[] = {Coral, Palette::Sun, Mint, Palette::Sky, Plum, Coral, Palette::Sun};
+    int square = 0;
+    for (int row = 0; row < 5; ++row) {
+        const float z = 1.6f + 0.5f * float(row);
+        for (const float x : row % 2 == 0 ? std::vector{-2.2f} : std::vector{-2.45f, -1.95f})
+            Art::Add(yard, Art::Box{{0.45f, 0.01f, 0.45f}, 0}, Material{squares[square++]}.Matte().NoShadow(),
+                     {{x, 0.005f, z}});
     }
     Art::Add(yard, Art::Ring{0.5f, 0.03f}, Material{Palette::Sun}.Matte().NoShadow(),
              {{2.9f, 0, 2.5f}, {}, {1, 0.1f, 1}});
+    BuildPlayThings(yard);
 
     SceneObject& school = yard.AddChild("School", {{0, 0, 27}});
     Art::Add(school, Art::Box{{26, 8, 3}, 0.1f}, Material{Coral, Pattern::Checks(Darker(Coral, 0.12f), 0.35f)}.Matte(),
@@ -132,11 +165,14 @@ SceneObject& BuildMarkLook(SceneObject& mark, bool closer, float signSide) {
     const Color paint = closer ? Green : Red;
     Art::Add(look, Art::Box{{2 * LaneHalfWidth, 0.012f, 0.07f}, 0}, Material{paint}.Glow(0.35f).NoShadow(),
              {{0, 0.006f, 0}});
-    SceneObject& sign = look.AddChild("Sign", {{signSide * 0.75f, 0.75f, 0}});
-    Art::AddRod(sign, {0, -0.7f, 0}, {0, -0.2f, 0}, 0.025f, Material{Cream}.NoShadow());
-    Image& picture = Art::AddSprite(sign, "Mark", MarkSign(closer), Vec2{0.5f});
+    // The sign stands on the near side of its line, so that it is seen in front of the back stop too.
+    SceneObject& sign = look.AddChild("Sign", {{signSide * 0.75f, 0.62f, -SignLead}});
+    Art::AddRod(sign, {0, -0.6f, 0}, {0, -0.2f, 0}, 0.025f, Material{Cream}.NoShadow());
+    Art::AddRod(look, {signSide * 0.75f, 0.01f, -SignLead}, {signSide * 0.75f, 0.01f, 0}, 0.02f,
+                Material{paint}.Glow(0.35f).NoShadow());
+    Image& picture = Art::AddSprite(sign, "Mark", MarkSign(closer), Vec2{0.6f});
     picture.Object().Get<WorldCanvas>().facesCamera = true;
-    Art::Animate(sign, Clip{}.Y(Curve::Swing(0.75f, 0.85f, 0.9f)));
+    Art::Animate(sign, Clip{}.Y(Curve::Swing(0.62f, 0.72f, 0.9f)));
     look.SetActive(false);
     return look;
 }
@@ -242,6 +278,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& normal = root.AddChild("CameraNormal", ViewPose(NormalView, NormalAim));
     SceneObject& zoom = root.AddChild("CameraZoom", ViewPose(ZoomView, ZoomAim));
     Camera& camera = AddGameCamera(normal, {}, Axis::Forward, 50);
+    // The camera comes down the yard onto the lane as the level shows; it is done before the buddy's turn.
+    AddIntroGlide(camera, {.from = IntroFrom, .pitch = IntroPitch, .seconds = IntroSeconds})
+        .SetTrigger(IntroGlideKey::Move);
 
     BuildSchoolyard(root);
     BuildLane(root);

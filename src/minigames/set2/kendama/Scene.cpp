@@ -69,9 +69,12 @@ KendamaTimeSnapActivator& BuildCounter(SceneObject& level) {
     Art::Add(gutter, Box{{2 * TrayHalfWidth, 0.15f, 0.6f}, 0.05f}, Darker(Wood, 0.25f))
         .Object()
         .Add<Collider>({.volume = Volume::Box({2 * TrayHalfWidth, 0.15f, 0.6f})});
-    Art::Add(gutter, "Lip", Box{{2 * TrayHalfWidth + 0.6f, 0.55f, 0.18f}, 0.08f}, lacquer, {{0, 0.2f, -0.35f}})
+    // Its lip is a pane of clear glass under a lacquered rail, so that the balls lost in the gutter stay in view.
+    Art::Add(gutter, "Lip", Box{{2 * TrayHalfWidth + 0.6f, 0.55f, 0.18f}, 0.08f},
+             Material{Lighter(Palette::Sky, 0.5f).WithAlpha(0.3f)}.NoShadow(), {{0, 0.2f, -0.35f}})
         .Object()
         .Add<Collider>({.volume = Volume::Box({2 * TrayHalfWidth + 0.6f, 0.55f, 0.18f})});
+    Art::Add(gutter, Box{{2 * TrayHalfWidth + 0.7f, 0.12f, 0.24f}, 0.05f}, lacquer, {{0, 0.5f, -0.35f}});
     // The counter's front, down to the floor.
     Art::Add(counter, Box{{2 * TrayHalfWidth + 0.6f, 3, 0.3f}, 0.1f},
              Material{Cream, Pattern::Stripes(Lighter(Coral, 0.2f), 0.7f)}.Matte(),
@@ -209,8 +212,23 @@ void BuildFestival(SceneObject& level) {
         Art::Add(stall, Box{{5, 3.2f, 2}, 0.1f}, Material{Darker(Wood, 0.25f)}.Matte().NoShadow(), {{0, 1.6f, 0}});
         Art::Add(stall, Box{{5.6f, 0.5f, 2.6f}, 0.15f}, Material{awnings[i], Pattern::Stripes(Cream, 0.55f)}.NoShadow(),
                  {{0, 4.6f, -0.3f}, {-12, 0, 0}});
-        Art::Add(stall, Box{{4.4f, 1.6f, 0.1f}, 0.05f}, Material{Lighter(Palette::Sun, 0.3f)}.Glow(0.8f).NoShadow(),
+        Art::Add(stall, Box{{4.4f, 1.6f, 0.1f}, 0.05f},
+                 Material{Lighter(Palette::Sun, 0.3f), Pattern::Gingham(Lighter(awnings[i], 0.3f), 0.5f)}
+                     .Glow(0.6f)
+                     .NoShadow(),
                  {{0, 2.3f, -1.02f}});
+        // Its counter, with prizes set out on it, and a round sign over the awning.
+        Art::Add(stall, Box{{5.2f, 1.1f, 0.6f}, 0.1f},
+                 Material{Cream, Pattern::Stripes(Lighter(awnings[i], 0.1f), 0.4f)}.Matte().NoShadow(),
+                 {{0, 0.55f, -1.3f}});
+        for (int prize = 0; prize < 3; ++prize) {
+            const Color colour = awnings[(i + prize + 1) % 5];
+            Art::Add(stall, Ball{0.32f}, Material{colour, Pattern::Swirl(Cream, 0.1f, 2)}.Gloss(0.8f).NoShadow(),
+                     {{-1.4f + 1.4f * float(prize), 1.42f, -1.35f}});
+        }
+        if (i != 2)  // None stands behind the arming ring.
+            Art::Add(stall, Cylinder{0.75f, 0.12f, 0.04f}, Material{Cream, Pattern::Wedges(awnings[i], 8)}.NoShadow(),
+                     {{0, 5.6f, -1.0f}, {-80, 0, 0}});
         for (const float side : {-1.0f, 1.0f}) {
             Art::Add(stall, Cylinder{0.12f, 4.6f}, Material{Darker(Wood, 0.35f)}.NoShadow(),
                      {{side * 2.5f, 2.3f, -1.2f}});
@@ -238,7 +256,8 @@ void BuildFestival(SceneObject& level) {
         Art::Add(front, Cylinder{0.2f, 13}, Art::Timber(Darker(Wood, 0.2f)),
                  {{x * (TrayHalfWidth + 0.5f), 3.2f, -1.8f}});
     }
-    Art::AddScallops(front, {-TrayHalfWidth - 0.4f, 9.6f, -1.9f}, 0.85f, 11, 0.5f, {1, 0.7f, 0.5f},
+    // High enough that the beam the tube hangs from shows beneath it.
+    Art::AddScallops(front, {-TrayHalfWidth - 0.4f, 10.5f, -1.9f}, 0.85f, 11, 0.5f, {1, 0.6f, 0.5f},
                      Material{Coral}.NoShadow(), Material{Cream}.NoShadow());
 }
 

@@ -66,21 +66,22 @@ void AddPicnicGround(SceneObject& root) {
 
 SceneObject& AddPouch(SceneObject& parent, std::string name, Color color, Vec3 place) {
     SceneObject& pouch = parent.AddChild(std::move(name), {place});
-    const Material cloth = Material{color, Pattern::Stripes(Lighter(color, 0.25f), 0.06f, Axis::Up)}.Gloss(0.2f);
-    Art::Add(pouch,
-             Art::Lathe{{{0, 0},
-                         {0.17f, 0.01f},
-                         {0.23f, 0.09f},
-                         {0.22f, 0.2f},
-                         {0.11f, 0.3f},
-                         {0.09f, 0.33f},
-                         {0.15f, 0.4f},
-                         {0.13f, 0.43f},
-                         {0, 0.38f}},
-                        true},
-             cloth);
-    Art::Add(pouch, Art::Ring{0.095f, 0.022f}, Cream, {{0, 0.32f, 0}});
-    Art::AddRod(pouch, {0.09f, 0.32f, -0.03f}, {0.2f, 0.12f, -0.12f}, 0.015f, Cream);
+    // A soft cloth bag: a squat polka-dot belly slumped on the cloth, gathered tight at the neck by a cord, with a
+    // ruffle of cloth above the cord and its two ends hanging out with knots.
+    const Material cloth = Material{color, Pattern::Dots(Lighter(color, 0.35f), 0.09f, 0.022f)}.Matte();
+    Art::Add(pouch, Art::Ball{0.22f}, cloth, {{0, 0.14f, 0}, {}, {1.08f, 0.66f, 1}});
+    Art::Add(pouch, Art::Cylinder{0.07f, 0.1f, 0.03f}, cloth, {{0, 0.27f, 0}});
+    Art::Add(pouch, Art::Ring{0.075f, 0.02f}, Cream, {{0, 0.29f, 0}});
+    for (int i = 0; i < 7; ++i) {
+        const float a = float(i) * 6.2832f / 7;
+        Art::Add(pouch, Art::Ball{0.05f}, cloth,
+                 {{0.075f * std::cos(a), 0.34f, 0.075f * std::sin(a)}, {}, {1, 0.7f, 1}});
+    }
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vec3 end{0.16f * side + 0.04f, 0.06f, -0.16f};
+        Art::AddRod(pouch, {0.06f * side, 0.29f, -0.05f}, end, 0.012f, Cream);
+        Art::Add(pouch, Art::Ball{0.026f}, Cream, {end});
+    }
     return pouch.AddChild("Marbles", {{0, 0.18f, 0}});
 }
 

@@ -92,7 +92,7 @@ PlayerTurnBehaviour& BuildPlayerSide(SceneObject& root) {
     SceneObject& reach = arm.AddChild("Glove", {{}, {118, -12, 0}});
     SceneObject& right =
         Art::AddHand(reach, "Hand", {.cuff = Blue, .sleeve = Palette::Sun}, {{}, {0, 180, 0}, GloveSize});
-    Art::Animate(right, Art::HandClip(HandShape::Pinch()));
+    Art::Animate(right, Art::HandClip(HandShape::PinchClosed()));
     SceneObject& carried = right.GetChild("Hand").AddChild("Pinch", {{0.02f, 0.86f, -0.16f}, {}, Unscaled});
     const Vec3 pouch = PlayerPouch + Vec3{0, 0.85f, 0} - RightRest;
     const Vec3 palm = LeftPalm + Vec3{0, 0.7f, 0.05f} - RightRest;
@@ -158,7 +158,8 @@ EnemyTurnBehaviour& BuildBuddySide(SceneObject& root) {
 }
 
 Art::Peg& BuildBuddy(SceneObject& root) {
-    return Art::AddPeg(root, "Buddy", Art::PegLook::Rival(2), {{0.1f, 0, 2.55f}, {0, 180, 0}});
+    // A little one, seated low behind the table, so that its face keeps clear of the scores even as it jumps for joy.
+    return Art::AddPeg(root, "Buddy", Art::PegLook::Rival(2), {{0.1f, -0.12f, 2.4f}, {0, 180, 0}, 0.85f});
 }
 
 /// A button that grows in, shrinks away and bounces when clicked; it starts hidden.

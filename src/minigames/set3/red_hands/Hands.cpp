@@ -20,7 +20,7 @@ struct Spot {
 // The player's hands point their fingers to +z, the rival's to -z; +x is to the player's right. The player's left
 // hand and the rival's right hand meet in the lane on the player's left, the other two in the lane on its right.
 constexpr Spot PlayerLeftRest{{-1.95f, 0.2f, -3.0f}};
-constexpr Spot PlayerLeftHover{{-Lane, 1.4f, -1.9f}, 30};
+constexpr Spot PlayerLeftHover{{-Lane, 2.0f, -2.1f}, -12};  ///< Lifted high, fingers cocked back.
 constexpr Spot PlayerLeftSlap{{-Lane, 0.62f, -0.45f}, 4};
 constexpr Spot PlayerRightRest{{1.95f, 0.2f, -3.0f}};
 constexpr Spot PlayerRightOut{{Lane, 0.2f, -1.55f}};
@@ -31,7 +31,7 @@ constexpr Spot RivalRightOut{{-Lane, 0.2f, 1.95f}};
 constexpr Spot RivalRightWary{{-Lane, 0.85f, 2.55f}, 28};
 constexpr Spot RivalRightSnatched{{-1.7f, 1.5f, 3.7f}, 40};
 constexpr Spot RivalLeftRest{{2.1f, 0.2f, 3.5f}};
-constexpr Spot RivalLeftHover{{Lane, 1.6f, 2.5f}, -25};
+constexpr Spot RivalLeftHover{{Lane, 2.2f, 2.6f}, 10};
 constexpr Spot RivalLeftSlap{{Lane, 0.62f, 0.5f}, -4};
 
 constexpr float Swap = 0.5f;      ///< Seconds for the hands to change places when the turn passes.
@@ -131,7 +131,13 @@ HandPair BuildPlayerHands(SceneObject& root, const Art::HandLook& look) {
     const Spot& l = PlayerLeftRest;
     const Spot& r = PlayerRightRest;
     auto& body = side.Add<Animator>();
-    body.StartIn(CharacterKey::Ready, Hold(l, PlayerLeftHover, r, PlayerRightRest))
+    // While it waits to slap, the lifted glove bobs over its lane, so that it reads as off the table.
+    Clip ready = Hold(l, PlayerLeftHover, r, PlayerRightRest)
+                     .On("Left/Glove")
+                     .Y(Curve::Swing(-0.1f, 0.1f, 0.9f))
+                     .Pitch(Curve::Swing(-4, 4, 0.9f))
+                     .Loop();
+    body.StartIn(CharacterKey::Ready, ready)
         .OnTrigger(CharacterKey::Attack,
                    Played({Slap(Left(l), PlayerLeftHover, PlayerLeftSlap), Right(r).Key(0, PlayerRightRest)}),
                    {.fade = 0.02f})

@@ -10,6 +10,10 @@ using namespace Palette;
 
 constexpr float Floor = -3.2f;
 constexpr float BackWall = 12;
+/// Of the counter along the wall: the camera sees the wall from here to just under the hearts at the top.
+constexpr float CounterTop = -1.7f;
+/// The window's middle, between the counter and the top of what shows beneath the hearts.
+constexpr float WindowHeight = -0.35f;
 
 void BuildTable(SceneObject& kitchen) {
     Art::Add(kitchen, Art::Box{{11, 0.5f, 9.5f}, 0.15f}, Art::Timber(Wood, 0.22f, 1.4f).Gloss(0.25f),
@@ -37,34 +41,39 @@ void BuildWall(SceneObject& kitchen) {
     Art::Add(kitchen, Art::Box{{40, 30, 0.3f}, 0},
              Material{Lighter(Mint, 0.55f), Pattern::Checks(Cream, 0.8f)}.Matte().NoShadow(),
              {{0, Floor + 15, BackWall}});
-    // A counter along the wall.
-    Art::Add(kitchen, Art::Box{{40, 3.2f, 1.6f}, 0.12f}, Material{Lighter(Palette::Sky, 0.2f)}.Gloss(0.2f),
-             {{0, Floor + 1.6f, BackWall - 0.8f}});
+    // A low counter along the wall, so that the wall and its window show over the rival's shoulders.
+    Art::Add(kitchen, Art::Box{{40, CounterTop - Floor, 1.6f}, 0.12f},
+             Material{Lighter(Palette::Sky, 0.2f)}.Gloss(0.2f), {{0, (Floor + CounterTop) / 2, BackWall - 0.8f}});
     Art::Add(kitchen, Art::Box{{40.4f, 0.3f, 1.9f}, 0.1f}, Material{Cream}.Gloss(0.4f),
-             {{0, Floor + 3.3f, BackWall - 0.9f}});
+             {{0, CounterTop + 0.15f, BackWall - 0.9f}});
 }
 
 void BuildWindow(SceneObject& kitchen) {
-    SceneObject& window = kitchen.AddChild("Window", {{0, 5.6f, BackWall - 0.2f}});
-    Art::Add(window, Art::Box{{5.4f, 3.8f, 0.2f}, 0.1f}, Cream);
-    Art::Add(window, Art::Box{{5.0f, 3.4f, 0.1f}, 0.05f},
-             Material{Lighter(Palette::Sky, 0.25f), Pattern::Gradient(Lighter(Palette::Sky, 0.6f), 1.7f, -1.7f)}
+    SceneObject& window = kitchen.AddChild("Window", {{0, WindowHeight, BackWall - 0.2f}});
+    Art::Add(window, Art::Box{{6.4f, 2.3f, 0.2f}, 0.1f}, Cream);
+    Art::Add(window, Art::Box{{6.0f, 1.9f, 0.1f}, 0.05f},
+             Material{Lighter(Palette::Sky, 0.25f), Pattern::Gradient(Lighter(Palette::Sky, 0.6f), 0.9f, -0.9f)}
                  .Matte()
                  .NoShadow(),
              {{0, 0, -0.08f}});
-    Art::Add(window, Art::Box{{0.16f, 3.4f, 0.16f}, 0.04f}, Cream, {{0, 0, -0.15f}});
-    Art::Add(window, Art::Box{{5.0f, 0.16f, 0.16f}, 0.04f}, Cream, {{0, 0, -0.15f}});
+    // A hill and a cloud outside.
+    Art::Add(window, Art::Dome{1.6f}, Material{Grass}.Matte().NoShadow(),
+             {{-1.6f, -0.95f, -0.04f}, {}, {1.4f, 0.6f, 0.05f}});
+    Art::Add(window, Art::Dome{1.4f}, Material{Lighter(Grass, 0.15f)}.Matte().NoShadow(),
+             {{1.9f, -0.95f, -0.05f}, {}, {1.3f, 0.5f, 0.05f}});
     for (const float side : {-1.0f, 1.0f}) {
-        Art::Add(window, Art::Capsule{0.55f, 4.4f}, Material{Cream, Pattern::Gingham(Coral, 0.35f)}.Gloss(0.1f),
-                 {{side * 3.0f, -0.2f, -0.35f}, {0, 0, side * 4}, {1, 1, 0.45f}});
+        Art::Add(window, Art::Box{{0.16f, 1.9f, 0.16f}, 0.04f}, Cream, {{side * 1.5f, 0, -0.15f}});
+        Art::Add(window, Art::Capsule{0.55f, 2.6f}, Material{Cream, Pattern::Gingham(Coral, 0.35f)}.Gloss(0.1f),
+                 {{side * 3.4f, -0.1f, -0.35f}, {0, 0, side * 4}, {1, 1, 0.45f}});
     }
-    Art::Add(window, Art::Box{{6.6f, 0.5f, 0.5f}, 0.2f}, Coral, {{0, 2.1f, -0.3f}});
-    Art::AddScallops(window, {-3.1f, 1.8f, -0.45f}, 0.62f, 11, 0.32f, {1, 0.8f, 0.5f}, Material{Coral},
-                     Material{Cream});
+    Art::Add(window, Art::Box{{6.0f, 0.16f, 0.16f}, 0.04f}, Cream, {{0, 0, -0.15f}});
+    Art::Add(window, Art::Box{{7.6f, 0.3f, 0.5f}, 0.12f}, Coral, {{0, 1.25f, -0.3f}});
+    Art::Add(window, Art::Box{{7.2f, 0.2f, 0.7f}, 0.08f}, Cream, {{0, -1.2f, -0.35f}});
+    Art::AddScallops(window, {-3.6f, 1.1f, -0.45f}, 0.6f, 13, 0.22f, {1, 0.7f, 0.5f}, Material{Coral}, Material{Cream});
 }
 
 void BuildShelf(SceneObject& kitchen, float x) {
-    SceneObject& shelf = kitchen.AddChild("Shelf", {{x, 5.2f, BackWall - 0.5f}});
+    SceneObject& shelf = kitchen.AddChild("Shelf", {{x, -0.9f, BackWall - 0.5f}});
     Art::Add(shelf, Art::Box{{3.6f, 0.2f, 0.9f}, 0.06f}, Art::Timber(Wood, 0.2f));
     const Color jars[] = {Coral, Palette::Sun, Mint, Plum};
     for (int i = 0; i < 4; ++i) {
@@ -77,7 +86,7 @@ void BuildShelf(SceneObject& kitchen, float x) {
 }
 
 void BuildClock(SceneObject& kitchen) {
-    SceneObject& clock = kitchen.AddChild("WallClock", {{-6.2f, 8.3f, BackWall - 0.3f}, {90, 0, 0}});
+    SceneObject& clock = kitchen.AddChild("WallClock", {{-5.6f, -0.1f, BackWall - 0.3f}, {90, 0, 0}, 0.8f});
     Art::Add(clock, Art::Cylinder{1.0f, 0.2f, 0.06f}, Cream);
     Art::Add(clock, Art::Ring{1.0f, 0.12f}, Coral);
     SceneObject& hand = clock.AddChild("Hand", {{0, -0.14f, 0}});
@@ -114,7 +123,7 @@ Art::Peg& BuildKitchen(SceneObject& root) {
     BuildTable(kitchen);
     BuildWall(kitchen);
     BuildWindow(kitchen);
-    BuildShelf(kitchen, 5.6f);
+    BuildShelf(kitchen, 5.9f);
     BuildClock(kitchen);
     BuildLamp(kitchen);
     return BuildRival(kitchen);

@@ -10,7 +10,8 @@ namespace {
 using namespace Palette;
 using namespace Tuning;
 
-constexpr float WarningSize = 190;  ///< Canvas pixels across the warning's dial.
+constexpr float WarningSize = 190;        ///< Canvas pixels across the warning's dial.
+constexpr float TutorialGloveSize = 210;  ///< Canvas pixels across the tutorial's glove and its disc.
 
 /// A warning triangle with an exclamation mark: it reads without its colour.
 TexturePtr WarningPicture() {
@@ -63,7 +64,11 @@ Animator& BuildWarning(Canvas& canvas) {
 /// A glove that shows the swipe: up to slap, down to pull away.
 Animator& BuildTutorial(Canvas& canvas) {
     SceneObject& tutorial = AddRect(canvas.Object(), "Tutorial", {Anchor::Centre, {0, -60}, {400, 400}});
-    Art::AddImage(tutorial, "Glove", Art::Icons::Glove(), {.size = Vec2{150}});
+    // The glove on a sun disc with an ink rim, so that it stands out from the white and red cloth.
+    SceneObject& glove = AddRect(tutorial, "Glove", {.size = Vec2{TutorialGloveSize}});
+    Art::AddPlate(glove, "Rim", Ink, Place::Fill());
+    Art::AddPlate(glove, "Disc", Palette::Sun, {.size = Vec2{TutorialGloveSize - 16}});
+    Art::AddImage(glove, "Picture", Art::Icons::Glove(), {.size = Vec2{TutorialGloveSize - 40}});
     Art::AddPill(tutorial, "SlapTip", "Swipe to slap!", {Anchor::Top, {0, 40}, {400, 90}}, Palette::Sun);
     Art::AddPill(tutorial, "DodgeTip", "Swipe to pull away!", {Anchor::Top, {0, 40}, {480, 90}}, Palette::Sky);
     Clip waiting = Clip{}.On("Glove").Active(0).On("SlapTip").Active(0).On("DodgeTip").Active(0);

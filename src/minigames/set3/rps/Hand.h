@@ -9,6 +9,9 @@ namespace RockPaperScissors {
 /// or "Lose" after it.
 NAMED_ENUM(HandKey, Ready, RockSelect, PaperSelect, ScissorsSelect, RockWin, PaperWin, ScissorsWin, RockDraw, PaperDraw,
            ScissorsDraw, RockLose, PaperLose, ScissorsLose)
+/// What the rival's hand does once the match is decided: it pumps its fist as the rival cheers, or flops onto the
+/// table as the rival topples.
+NAMED_ENUM(HandEndKey, Pump, Flop)
 /// What a hand's animations cue as they play.
 NAMED_ENUM(HandCue, LightImpact, WinImpact, LoseImpact)
 

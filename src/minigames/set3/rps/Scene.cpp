@@ -25,10 +25,10 @@ const Pose PlayerHandRest{{1.15f, HandHeight, -0.7f}, {-90, 160, 0}, HandScale};
 const Pose RivalHandRest{{-0.35f, HandHeight, 2.5f}, {-90, -10, 0}, HandScale};
 constexpr bool LeftHands = true;  ///< Both are seen palm down, with the thumb toward the player's left.
 
-constexpr float ButtonRadius = 0.5f;
+constexpr float ButtonRadius = 0.46f;
 constexpr float ButtonsZ = -2.6f;
-constexpr float ButtonsX = -0.75f;  ///< Of the middle button: the row keeps left of the player's arm.
-constexpr float ButtonGap = 1.35f;
+constexpr float ButtonsX = -0.6f;  ///< Of the middle button: the row keeps left of the player's arm.
+constexpr float ButtonGap = 1.13f;
 
 const Art::HandShake Shake{.shakes = Shakes, .beat = ShakeBeat};
 
@@ -75,6 +75,26 @@ Clip Lose(MoveType move) {
 /// Neither: a wobble.
 Clip Draw(MoveType move) {
     return Held(move).On("Hand").Roll({{0, 0}, {0.12f, 12}, {0.26f, -12}, {0.4f, 0}}).Lasting(0.5f);
+}
+
+/// The rival's hand at the end: a fist pumped over the table, or a glove knocked flat that slides away.
+void AnimateRivalEnd(Animator& animator) {
+    animator
+        .OnTrigger(HandEndKey::Pump,
+                   Art::HandClip(Art::HandShape::Fist(), LeftHands)
+                       .On("Hand")
+                       .Y(Curve::Swing(0.25f, 0.8f, 0.5f))
+                       .Pitch(Curve::Swing(12, -18, 0.5f))
+                       .Loop(),
+                   {.fade = 0.2f, .final = true})
+        .OnTrigger(HandEndKey::Flop,
+                   Art::HandClip(Art::HandShape::Fist(), Art::HandShape::Spread(), 0.3f, LeftHands)
+                       .On("Hand")
+                       .Y({{0, 0}, {0.2f, 0.35f}, {0.55f, -0.45f}, {0.7f, -0.38f}, {0.85f, -0.45f}})
+                       .Z({{0, 0}, {0.55f, 0.3f}, {1.2f, 0.6f}})
+                       .Pitch({{0, 0}, {0.2f, 20}, {0.55f, -8}, {0.7f, -2}, {0.85f, -8}})
+                       .Roll({{0, 0}, {0.55f, 28}, {1.2f, 34}}),
+                   {.fade = 0.1f, .final = true});
 }
 
 RPSHandBehaviour& BuildHand(SceneObject& level, std::string name, const Art::HandLook& look, const Pose& rest,
@@ -163,17 +183,23 @@ RPSLevelManager& BuildLevel(SceneObject& parent, const Match& match, const Stage
                   true, rivalHearts);
     auto buttons = BuildButtons(level, stage.hint);
     Emitter& confetti = Art::AddEffect(level, Art::Effect::Confetti, {{0, 0.2f, 1.5f}, {}, 1.4f});
-    return level.Add<RPSLevelManager>({.PlayerHand = player,
-                                       .AIHand = opponent,
-                                       ._buttons = std::move(buttons),
-                                       ._resultLearnDelay = ResultLearnDelay,
-                                       ._cameraAnimator = stage.camera.Object().Get<Animator>(),
-                                       ._cameraCues = stage.camera.Object().Get<AnimEventTriggerDetector>(),
-                                       ._opening = AddReadySetGo(stage.canvas, CountBeat),
-                                       ._turnSign = BuildTurnSign(stage.canvas),
-                                       ._rival = rival,
-                                       ._confetti = confetti},
-                                      LevelRulesSetup{._winSeconds = WinDelay, ._lossSeconds = LossDelay});
+    Animator& rivalGlove = opponent.Object().Get<Animator>();
+    AnimateRivalEnd(rivalGlove);
+    auto& rules = level.Add<RPSLevelManager>({.PlayerHand = player,
+                                              .AIHand = opponent,
+                                              ._buttons = std::move(buttons),
+                                              ._resultLearnDelay = ResultLearnDelay,
+                                              ._cameraAnimator = stage.camera.Object().Get<Animator>(),
+                                              ._cameraCues = stage.camera.Object().Get<AnimEventTriggerDetector>(),
+                                              ._opening = AddReadySetGo(stage.canvas, CountBeat),
+                                              ._turnSign = BuildTurnSign(stage.canvas),
+                                              ._rival = rival,
+                                              ._confetti = confetti},
+                                             LevelRulesSetup{._winSeconds = WinDelay, ._lossSeconds = LossDelay});
+    // The rival's hand goes with the rival: it pumps as the rival cheers, and flops as the rival topples.
+    rules.Decided.Add(&level,
+                      [&rivalGlove](bool won) { rivalGlove.SetTrigger(won ? HandEndKey::Flop : HandEndKey::Pump); });
+    return rules;
 }
 
 Camera& BuildCamera(SceneObject& root) {
