@@ -1,3 +1,4 @@
+#include "art/Hand.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/tuho/Levels.h"
 #include "minigames/set3/tuho/Looks.h"
@@ -25,6 +26,9 @@ const Vec3 CameraSpot{0, 2.35f, -2.1f};
 const Vec3 CameraAim{0, 0.9f, 3.6f};
 /// Of the stick in the hand, from straight up toward the pot.
 constexpr float HeldPitch = 25;
+constexpr float GloveScale = 0.2f;
+/// Where the glove holds the stick in the hand: a little under its middle, toward the thrower.
+const Vec3 GripSpot{0.05f, 1.15f, -0.2f};
 
 /// Far off, over the courtyard's wall.
 constexpr Art::Prop Skyline[] = {
@@ -109,6 +113,42 @@ HoleTrigger& BuildEar(SceneObject& pot, float side, const Material& bronze) {
     return hole.Add<HoleTrigger>({._score = Tuning::EarPoints, ._animator = animator});
 }
 
+constexpr int MouthSticks = 8;  ///< Shown standing in the mouth, at most; past that the first ones are used again.
+constexpr int EarSticks = 3;
+
+/// A stick as it stands in a hole once scored: the shaft, its brass tip down and its coral flights up.
+void AddStandingStick(SceneObject& parent) {
+    Art::Add(parent, Art::Cylinder{StickRadius, StickLength - 0.06f, 0.01f}, Art::Timber(Lighter(Wood, 0.1f), 0.4f));
+    for (const float yaw : {0.0f, 120.0f}) {
+        Art::Add(parent, Art::Box{{0.003f, 0.1f, 0.045f}, 0.002f}, Paint(Coral).NoShadow(),
+                 {{0, StickLength / 2 - 0.08f, 0}, {0, yaw, 0}});
+    }
+}
+
+/// Sticks that stand up out of a hole, one more shown each time it scores, each leaning its own way; the thrown
+/// stick itself drops out of sight into the jar.
+void AddStandingSticks(HoleTrigger& hole, int count) {
+    SceneObject& stand = hole.Object().AddChild("Standing");
+    std::vector<Ref<SceneObject>> sticks;
+    for (int i = 0; i < count; ++i) {
+        const float lean = count == 1 ? 0 : 5 + 4 * float(i % 3);
+        const Vec2 toward = 0.3f * OnCircle(float(i) * 137.5f);
+        SceneObject& stick =
+            stand.AddChild("Stick", {{0.04f * toward.x / 0.3f, StickLength / 2 - 0.16f, 0.04f * toward.y / 0.3f},
+                                     {toward.y * lean / 0.3f, 0, -toward.x * lean / 0.3f}});
+        AddStandingStick(stick);
+        stick.SetActive(false);
+        sticks.emplace_back(stick);
+    }
+    auto shown = std::make_shared<int>(0);
+    hole.Scored.Add(&stand, [sticks, shown] {
+        SceneObject& next = *sticks[std::size_t(*shown % int(sticks.size()))];
+        next.SetActive(true);
+        Art::Squash(next, 0.25f);
+        ++*shown;
+    });
+}
+
 struct Pot {
     std::vector<Ref<HoleTrigger>> holes;
     std::vector<Ref<SceneObject>> particles;
@@ -150,6 +190,7 @@ Pot BuildPot(SceneObject& root) {
         hole->Scored.Add(&pot, [&pot, hole = hole] {
             Art::PlayEffect(pot, Art::Effect::Sparks, hole->Object().Position() + Vec3{0, 0.15f, 0}, 0.5f);
         });
+        AddStandingSticks(*hole, hole == built.holes.front() ? MouthSticks : EarSticks);
     }
     for (const float x : {-0.9f, 0.9f, 0.0f}) {
         Emitter& confetti = Art::AddEffect(pot, Art::Effect::Confetti, {{x, 0, x == 0 ? 0.9f : 0}, {}, 0.5f});
@@ -250,6 +291,13 @@ SceneObject& BuildReadyMark(SceneObject& root) {
     return mark;
 }
 
+/// The thrower's glove, its fingers round the foot of the stick in the hand, rocking a little as it waits.
+void BuildThrowingHand(SceneObject& root) {
+    SceneObject& glove = Art::AddHand(root, "ThrowingHand", {.cuff = Blue, .sleeve = Palette::Sun},
+                                      {GripSpot, {HeldPitch, -90, 0}, GloveScale});
+    Art::Animate(glove, Art::HandClip(Art::HandShape::Fist()).On("Hand").Roll(Curve::Swing(-3, 3, 1.6f)).Loop());
+}
+
 TuhoController& BuildLevel(SceneObject& game, const Round& round, TuhoSetup setup, SceneObject& rack) {
     for (int i = 0; i < round.sticks; ++i) setup._sticks.emplace_back(BuildStick(rack));
     BuildQuiver(rack, setup._sticks);
@@ -272,6 +320,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     BuildWalls(root);
     BuildLanterns(root);
     const Pot pot = BuildPot(root);
+    BuildThrowingHand(root);
     Camera& camera = AddGameCamera(root, CameraSpot, CameraAim, 50);
     Canvas& canvas = AddGameCanvas(root);
     SceneObject& sheet = AddTouchSurface(canvas);
