@@ -1,4 +1,5 @@
 #include "engine/physics/ConstantForce.h"
+#include "minigames/common/Loop.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/ring_game/Looks.h"
 #include "minigames/set3/ring_game/Rules.h"
@@ -156,14 +157,9 @@ void BuildPeg(SceneObject& tank, std::string name, float x, Color color) {
 /// A ring that lies flat in the water, its collider a loop of straight pieces round an open middle.
 RingsController& BuildRing(SceneObject& tank, int index, Vec3 at, const Bounds& inside) {
     SceneObject& ring = tank.AddChild("Ring" + std::to_string(index + 1), {at, {0, 36.0f * float(index), 0}});
-    const float piece = 2 * RingRadius * std::sin(Pi / RingSegments) * 1.08f;
-    for (int i = 0; i < RingSegments; ++i) {
-        SceneObject& part = ring.AddChild("Piece" + std::to_string(i), {{}, {0, 360.0f * float(i) / RingSegments, 0}});
-        part.SetLayer(RingLayer);
-        part.Add<Collider>({.volume = Volume::Box({piece, 2 * RingTube, 2 * RingTube}),
-                            .centre = {0, 0, RingRadius},
-                            .friction = RingFriction});
-    }
+    AddLoopCollider(ring,
+                    {.radius = RingRadius, .thickness = 2 * RingTube, .height = 2 * RingTube, .pieces = RingSegments},
+                    {.friction = RingFriction}, [](SceneObject& part) { part.SetLayer(RingLayer); });
     const Color color = RingColors[index % std::size(RingColors)];
     SceneObject& look = ring.AddChild("Look");
     Art::Add(look, Art::Ring{RingRadius, RingTube},

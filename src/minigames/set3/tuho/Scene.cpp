@@ -1,4 +1,5 @@
 #include "art/Hand.h"
+#include "minigames/common/Loop.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/tuho/Levels.h"
 #include "minigames/set3/tuho/Looks.h"
@@ -22,6 +23,7 @@ const Vec3 PotSpot{0, 0, 3.6f};
 constexpr float EarX = 0.31f;
 constexpr float EarBase = 0.76f;
 constexpr float LipHeight = 1.03f;
+constexpr float NeckBase = 0.74f;  ///< Where the jar's shoulder meets its neck.
 const Vec3 CameraSpot{0, 2.35f, -2.1f};
 const Vec3 CameraAim{0, 0.9f, 3.6f};
 /// Of the stick in the hand, from straight up toward the pot.
@@ -101,7 +103,10 @@ HoleTrigger& BuildEar(SceneObject& pot, float side, const Material& bronze) {
     const Art::Lathe tube{
         {{0.06f, 0}, {0.078f, 0}, {0.078f, 0.24f}, {0.09f, 0.27f}, {0.056f, 0.27f}, {0.056f, 0.05f}, {0, 0.05f}}};
     ear.Add<Model>(tube, bronze);
-    ear.Add<Collider>({.volume = Volume::Mesh(tube), .bounce = 0.2f});
+    // The tube's wall and floor as a loop of boxes and a disc, which the physics meets far faster than triangles.
+    AddLoopCollider(ear, {.radius = 0.067f, .thickness = 0.022f, .height = 0.22f, .pieces = 8},
+                    {.centre = {0, 0.16f, 0}, .bounce = 0.2f});
+    ear.Add<Collider>({.volume = Volume::Cylinder(0.078f, 0.05f), .centre = {0, 0.025f, 0}, .bounce = 0.2f});
     Art::Add(pot, Art::Box{{0.1f, 0.06f, 0.06f}, 0.02f}, bronze, {{side * (EarX - 0.1f), EarBase + 0.12f, 0}});
     SceneObject& hole = ear.AddChild("EarHole", {{0, 0.18f, 0}});
     hole.Add<Collider>({.volume = Volume::Cylinder(0.05f, 0.08f), .trigger = true});
@@ -173,7 +178,19 @@ Pot BuildPot(SceneObject& root) {
                           {0.17f, 0.3f},
                           {0, 0.3f}}};
     pot.Add<Model>(jar, bronze);
-    pot.Add<Collider>({.volume = Volume::Mesh(jar), .bounce = 0.2f});
+    // The jar's body as a hull up to its shoulder, and its neck as a loop of boxes round the mouth: a stick in the
+    // mouth rests on the shoulder's floor, and the physics meets these far faster than the jar's triangles.
+    pot.Add<Collider>({.volume = Volume::Hull(Art::Lathe{{{0, 0},
+                                                          {0.28f, 0},
+                                                          {0.34f, 0.06f},
+                                                          {0.42f, 0.3f},
+                                                          {0.42f, 0.45f},
+                                                          {0.3f, 0.66f},
+                                                          {0.2f, NeckBase},
+                                                          {0, NeckBase}}}),
+                       .bounce = 0.2f});
+    AddLoopCollider(pot, {.radius = 0.19f, .thickness = 0.04f, .height = LipHeight - NeckBase, .pieces = 10},
+                    {.centre = {0, (LipHeight + NeckBase) / 2, 0}, .bounce = 0.2f});
     Art::Add(pot, Art::Ring{0.21f, 0.025f}, Paint(Coral), {{0, 0.8f, 0}});
 
     SceneObject& mouth = pot.AddChild("Mouth", {{0, 0.92f, 0}});
