@@ -197,8 +197,10 @@ TEST(RingGame, TheLastRingJustBeforeTheTimeRunsOutWinsAndTheZeroChangesNothing) 
     ASSERT_TRUE(tank.game.RunUntil([&] { return timer.SecondsLeft() < 0.05f; }, TimeLimitSeconds + 1));
     for (int i = 0; i < WinnerScore; ++i) tank.rings[std::size_t(i)]->CheckStick();
     EXPECT_TRUE(tank.rules.HasOutcome());
-    EXPECT_EQ(tank.game.RunFor(5), Outcome::Won);
+    EXPECT_EQ(tank.game.RunFor(0.3f), Outcome::Open) << "the zero comes, and the win's wait goes on";
     EXPECT_EQ(tank.rules.currentScore, WinnerScore);
+    // The game is gone once the level has ended, so its rules are read before.
+    EXPECT_EQ(tank.game.RunFor(5), Outcome::Won);
 }
 
 }  // namespace
