@@ -247,7 +247,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Camera& camera = AddGameCamera(rig, {1.55f, 12.2f, -12}, {1.55f, 6.2f, 3.5f}, 52);
     Canvas& canvas = AddGameCanvas(root);
     SceneObject& lawn = AddTouchSurface(canvas);
-    SceneObject& hint = AddHint(canvas, "Swipe up to roll the ball");
+    SceneObject& hint = AddHint(canvas, "Swipe up: a longer swipe rolls further");
     lawn.Add<Touch>({._hint = hint});
 
     SceneObject& play = root.AddChild("Gameplay");
