@@ -4,6 +4,7 @@
 #include "engine/input/Haptics.h"
 #include "minigames/set1/ball_race/Race.h"
 #include "playtest/Playtest.h"
+#include "playtest/Throws.h"
 
 namespace BallRace {
 namespace {
@@ -22,38 +23,18 @@ const SceneObject* WaitingBall(Player& player) {
     return nullptr;
 }
 
-/// Throws each ball that waits, a reaction after it is seen, as `aim` says from where it is on the screen.
-Routine ThrowEach(Player& player, std::function<Vec2(Vec2 from)> aim, float speed) {
-    while (player.Playing()) {
-        const SceneObject* ball = WaitingBall(player);
-        if (!ball) {
-            co_await NextFrame();
-            continue;
-        }
-        co_await player.React();
-        const Vec2 from = player.ScreenOf(*ball);
-        co_await player.Swipe(from, aim(from), speed);
-    }
-}
-
 /// Long and straight, with a hand's wobble.
 Routine Win(Player& player) {
-    return ThrowEach(
-        player,
-        [&player](Vec2 from) {
-            return from + Vec2{player.Luck().Range(-15, 15), LongSwipe + player.Luck().Range(-20, 40)};
-        },
-        2500);
+    return ThrowEach(player, WaitingBall, [&player](Vec2 from) -> std::optional<Throw> {
+        return Throw{from, from + Vec2{player.Luck().Range(-15, 15), LongSwipe + player.Luck().Range(-20, 40)}, 2500};
+    });
 }
 
 /// Feeble rolls that fall back into the trough.
 Routine Lose(Player& player) {
-    return ThrowEach(
-        player,
-        [](Vec2 from) {
-            return from + Vec2{0, 90};
-        },
-        1500);
+    return ThrowEach(player, WaitingBall, [](Vec2 from) -> std::optional<Throw> {
+        return Throw{from, from + Vec2{0, 90}, 1500};
+    });
 }
 
 const Listed<Bots> bots{{.game = Game, .win = Win, .lose = Lose, .chancy = true}};

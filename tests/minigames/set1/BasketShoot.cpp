@@ -4,6 +4,7 @@
 
 #include "minigames/set1/basket_shoot/ShootOut.h"
 #include "playtest/Playtest.h"
+#include "playtest/Throws.h"
 
 namespace BasketShoot {
 namespace {
@@ -23,39 +24,19 @@ const SceneObject* WaitingBall(Player& player) {
     return nullptr;
 }
 
-struct Throw {
-    Vec2 to;
-    float speed;
-};
-
-/// Throws each ball that waits, a reaction after it is seen, as `aim` says from where the ball is on the screen.
-Routine ThrowEach(Player& player, std::function<Throw(Vec2 from)> aim) {
-    while (player.Playing()) {
-        const SceneObject* ball = WaitingBall(player);
-        if (!ball) {
-            co_await NextFrame();
-            continue;
-        }
-        co_await player.React();
-        const Vec2 from = player.ScreenOf(*ball);
-        const Throw shot = aim(from);
-        co_await player.Swipe(from, shot.to, shot.speed);
-    }
-}
-
 /// Straight up, with a hand's wobble.
 Routine Win(Player& player) {
-    return ThrowEach(player, [&player](Vec2 from) {
-        return Throw{from + Vec2{player.Luck().Range(-40, 40), LongSwipe + player.Luck().Range(-30, 60)},
+    return ThrowEach(player, WaitingBall, [&player](Vec2 from) -> std::optional<Throw> {
+        return Throw{from, from + Vec2{player.Luck().Range(-40, 40), LongSwipe + player.Luck().Range(-30, 60)},
                      player.Luck().Range(1500, 3000)};
     });
 }
 
 /// Wide of the hoop every time.
 Routine Lose(Player& player) {
-    return ThrowEach(player, [&player](Vec2 from) {
+    return ThrowEach(player, WaitingBall, [&player](Vec2 from) -> std::optional<Throw> {
         const float side = player.Luck().OneIn(2) ? 1.0f : -1.0f;
-        return Throw{from + Vec2{side * 260, 300}, 3000};
+        return Throw{from, from + Vec2{side * 260, 300}, 3000};
     });
 }
 

@@ -3,6 +3,7 @@
 #include "minigames/set1/can_knockdown/Rules.h"
 #include "minigames/set1/can_knockdown/Tuning.h"
 #include "playtest/Playtest.h"
+#include "playtest/Throws.h"
 
 namespace CanKnockdown {
 namespace {
@@ -50,22 +51,15 @@ std::optional<Vec3> NextTarget(const Player& player) {
 
 /// Swipes each ball up from the desk, a reaction after it comes, to wherever `aim` says.
 Routine ThrowEach(Player& player, std::function<std::optional<Vec2>(Player&)> aim) {
-    while (player.Playing()) {
-        const SceneObject* ball = BallOnTheDesk(player);
-        if (!ball) {
-            co_await NextFrame();
-            continue;
-        }
-        co_await player.React();
-        const std::optional<Vec2> to = aim(player);
-        if (!to) {
-            co_await NextFrame();
-            continue;
-        }
-        const Vec2 wobble{player.Luck().Range(-12, 12), player.Luck().Range(-12, 12)};
-        co_await player.Swipe(player.ScreenOf(*ball), *to + wobble, player.Luck().Range(2500, 3800));
-        co_await RealSeconds(0.3f);
-    }
+    return ::ThrowEach(
+        player, BallOnTheDesk,
+        [&player, aim](Vec2 at) -> std::optional<Throw> {
+            const std::optional<Vec2> to = aim(player);
+            if (!to) return std::nullopt;
+            const Vec2 wobble{player.Luck().Range(-12, 12), player.Luck().Range(-12, 12)};
+            return Throw{at, *to + wobble, player.Luck().Range(2500, 3800)};
+        },
+        0.3f);
 }
 
 /// At the lowest can left, each ball.

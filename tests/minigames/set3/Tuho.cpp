@@ -2,6 +2,7 @@
 
 #include "minigames/set3/tuho/TuhoController.h"
 #include "playtest/Playtest.h"
+#include "playtest/Throws.h"
 
 namespace Tuho {
 namespace {
@@ -19,22 +20,18 @@ constexpr float ToEar = 200;
 /// The stick in the hand, while it waits for a swipe.
 const SceneObject* Ready(Player& player) { return player.See("Ready"); }
 
-/// Starts the round with a tap, then throws each stick that waits, a reaction after it is ready, as `aim` says.
+/// Starts the round with a tap, then throws each stick that waits, a reaction after it is ready, by the swipe that
+/// `aim` says, from just below the stick.
 Routine ThrowEach(Player& player, std::function<Vec2()> aim) {
     if (!player.See("CountdownTimer/Display")) {
         co_await player.React();
         co_await player.Tap(Vec2{Screen::Width / 2, Screen::Height * 0.6f});
     }
-    while (player.Playing()) {
-        const SceneObject* stick = Ready(player);
-        if (!stick) {
-            co_await NextFrame();
-            continue;
-        }
-        co_await player.React();
-        const Vec2 from = player.ScreenOf(*stick) + Vec2{0, -60};
-        co_await player.Swipe(from, from + aim(), player.Luck().Range(1500, Player::TopSpeed));
-    }
+    co_await ::ThrowEach(player, Ready, [&player, aim](Vec2 at) -> std::optional<Throw> {
+        const Vec2 from = at + Vec2{0, -60};
+        const Vec2 to = from + aim();
+        return Throw{from, to, player.Luck().Range(1500, Player::TopSpeed)};
+    });
 }
 
 /// Long and straight up, with a hand's wobble: into the mouth.
