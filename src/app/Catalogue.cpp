@@ -10,6 +10,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<ClosestMarble>(),
         CatalogueEntry<Tuho>(),
         CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<HopScotch>(),
         CatalogueEntry<KendamaTime>(),
         CatalogueEntry<Ddakji>(),
         CatalogueEntry<OddOrEven>(),

@@ -111,7 +111,10 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
         .OnTrigger(PegKey::Fail, PegMoves::Topple(0.1f), {.final = true})
         .OnTrigger(PegKey::Victory, PegMoves::Cheer(), {.fade = 0.25f, .final = true})
         .OnTrigger(PegKey::Wave, PegMoves::Wave())
-        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true})
+        .OnTrigger(PegKey::Hop, PegMoves::Hop(), {.next = NameOf(PegKey::Land), .fade = 0.05f})
+        .OnTrigger(PegKey::Land, PegMoves::Land(), {.next = NameOf(PegKey::Idle), .fade = 0.05f})
+        .OnTrigger(PegKey::FallThrough, PegMoves::FallThrough(), {.fade = 0.05f, .final = true});
 }
 
 SceneObject& MarkAsPlayer(Peg& peg) {
