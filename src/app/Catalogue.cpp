@@ -14,6 +14,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<KendamaTime>(),
         CatalogueEntry<Ddakji>(),
         CatalogueEntry<OddOrEven>(),
+        CatalogueEntry<UnblockMe>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),

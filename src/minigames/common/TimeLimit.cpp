@@ -71,6 +71,11 @@ void TimeLimit::Show() {
         case TimeFormat::TwoDecimals: _label->text = fmt::format(" {:05.2f}", left); break;
         case TimeFormat::WholeSeconds: _label->text = std::to_string(whole); break;
         case TimeFormat::Clock: _label->text = fmt::format("{:02}:{:02}", whole / 60, whole % 60); break;
+        case TimeFormat::ClockWhole: {
+            const int passed = int(left);
+            _label->text = fmt::format("{:02}:{:02}", passed / 60, passed % 60);
+            break;
+        }
     }
     if (_lateColor && left < _warningSeconds) _label->color = *_lateColor;
 }

@@ -7,6 +7,7 @@ enum class TimeFormat {
     TwoDecimals,   ///< " 07.25"
     WholeSeconds,  ///< "8", rounded up, so that "0" shows only when the time is out
     Clock,         ///< "00:08", rounded up
+    ClockWhole,    ///< "00:07", the whole seconds left, so that "00:00" shows for the last of them
 };
 
 struct TimeLimitSetup {

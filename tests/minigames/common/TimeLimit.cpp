@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/Palette.h"
+#include "art/Widgets.h"
 #include "minigames/common/TimeLimit.h"
 #include "playtest/Errors.h"
 
@@ -83,6 +84,18 @@ TEST(TimeLimit, AClockShowsWholeSecondsRoundedUpWarnsAsItPassesEachMarkAndTurnsR
     EXPECT_EQ(ranOut, 1);
     EXPECT_EQ(label.text, "00:00");
     EXPECT_FALSE(limit.IsCounting());
+}
+
+TEST(TimeLimit, AClockOfWholeSecondsDropsWhatIsLeftOfASecond) {
+    Application application;
+    Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
+    Label& label = Art::AddTitle(canvas.Object(), "Seconds", "", 50);
+    TimeLimit& limit = canvas.Object().Add<TimeLimit>({._label = label, ._format = TimeFormat::ClockWhole});
+    for (const auto& [seconds, shown] :
+         {std::pair{29.6f, "00:29"}, std::pair{9.9f, "00:09"}, std::pair{75.0f, "01:15"}, std::pair{0.4f, "00:00"}}) {
+        limit.Initialize(seconds);
+        EXPECT_EQ(label.text, shown) << seconds;
+    }
 }
 
 TEST(TimeLimit, AStoppedLimitNeverRunsOut) {

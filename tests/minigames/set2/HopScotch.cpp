@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "art/PegMoves.h"
+#include "minigames/common/Stage.h"
 #include "minigames/set2/hop_scotch/Level.h"
 #include "minigames/set2/hop_scotch/Levels.h"
 #include "minigames/set2/hop_scotch/Tuning.h"
@@ -130,15 +131,13 @@ struct Course {
 
 TEST(HopScotch, EveryRowOfEveryCourseHasEachShapeOnceAndOneSafeTile) {
     for (const auto& course : Courses) {
-        for (std::size_t start = 0; start < course.rows.size();) {
-            const std::size_t end = course.rows.find('\n', start);
-            std::string row{course.rows.substr(start, end - start)};
+        for (const std::string_view line : LinesOf(course.rows)) {
+            std::string row{line};
             SCOPED_TRACE(row);
             EXPECT_EQ(std::ranges::count_if(row, [](char c) { return std::isupper(c) != 0; }), 1);
             std::ranges::transform(row, row.begin(), [](char c) { return char(std::tolower(c)); });
             std::ranges::sort(row);
             EXPECT_EQ(row, "ost");
-            start = end + 1;
         }
     }
 }

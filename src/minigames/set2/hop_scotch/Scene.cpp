@@ -16,12 +16,8 @@ constexpr float RailX = Spacing * Columns / 2 + 0.25f;
 
 /// The course's rows, the nearest first.
 std::vector<std::string_view> RowsOf(const Course& course) {
-    std::vector<std::string_view> rows;
-    for (std::string_view rest = course.rows; !rest.empty();) {
-        const std::size_t end = rest.find('\n');
-        rows.insert(rows.begin(), rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-    }
+    std::vector<std::string_view> rows = LinesOf(course.rows);
+    std::ranges::reverse(rows);
     return rows;
 }
 
