@@ -6,7 +6,7 @@ namespace SimonSays {
 namespace Player {
 
 void PlayerController::Fall() {
-    _characterAnimator->SetTrigger("Fall");
+    _characterAnimator->SetTrigger(Art::PegKey::Fall);
     Tween::MoveY(Object(), Object().Position().y - Tuning::FallDepth, Tuning::FallSeconds);
 }
 

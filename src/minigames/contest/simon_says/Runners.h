@@ -28,7 +28,7 @@ public:
     using ComponentWith::ComponentWith;
 
     void Fall();
-    void Victory() { _characterAnimator->SetTrigger("Victory"); }
+    void Victory() { _characterAnimator->SetTrigger(Art::PegKey::Victory); }
 
 private:
     void OnFrame() override;
