@@ -32,7 +32,7 @@ struct PegMove {
 /// `Hop` (a crouch and a hop on the spot, then `Land`), `Land` (a squash on the feet, then `Idle`) and `FallThrough`
 /// (a drop through the floor, final, cued `PegMoves::FellThroughCue` as it ends).
 /// A game adds only the moves of its own, or a carried one that it plays its own way.
-NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Hop, Land, FallThrough)
+NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Hop, Land, FallThrough)
 
 struct PegSetup {
     Ref<Animator> _animator;

@@ -40,13 +40,13 @@ void HopScotchLevel::ButtonClicked(Shape shape, HopScotchButton& button) {
 
 void HopScotchLevel::CharacterMovedTarget() {
     if (!_currentTile->IsSafe()) {
-        After(Tuning::UnsafeSeconds, [this] { Fall(_sequence - 1); });
+        Lost(Drop(Tuning::UnsafeSeconds, _sequence - 1));
         return;
     }
     _cameraController->CameraFollow();
     VibrationManager::Vibrate(HapticTypes::RigidImpact);
     if (_nextYCoord == MaxStepSize()) {
-        _character->MoveOnEndPoint(_endPosition->Position(), *this);
+        Won(Arrival());
         return;
     }
     _gridManager->LinesOpenAnimation(_gridManager->GetSelectedLine(_nextYCoord));
@@ -60,7 +60,23 @@ void HopScotchLevel::TimerEnd() {
     // The buttons go first: a press while the tile gives way must not hop the hopper on.
     _buttonManager->DeActiveButtons();
     _stageTimer->OnTimerCompleted.Remove(this, &HopScotchLevel::TimerEnd);
-    Fall(_sequence);
+    Lost(Drop(0, _sequence));
+}
+
+Routine HopScotchLevel::Arrival() {
+    _character->MoveOnEndPoint(_endPosition->Position(), *this);
+    co_await Ended(Tuning::WinSeconds);
+}
+
+Routine HopScotchLevel::Drop(float wait, int missedRow) {
+    co_await Seconds(wait);
+    Fall(missedRow);
+    co_await Ended(Tuning::LossSeconds);
+}
+
+Routine HopScotchLevel::Ended(float seconds) {
+    co_await Until([this] { return _ended; });
+    co_await Seconds(seconds);
 }
 
 void HopScotchLevel::Fall(int missedRow) {
@@ -83,8 +99,7 @@ void HopScotchLevel::FinishGame(bool isWin) {
     _gridManager->GridSetActive(false);
     _buttonManager->DeInit();
     _character->DeInit();
-    OnFinished(isWin);
-    Finish(isWin);
+    VibrationManager::Vibrate(isWin ? HapticTypes::Success : HapticTypes::Failure);
 }
 
 }  // namespace HopScotch

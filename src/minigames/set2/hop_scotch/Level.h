@@ -28,8 +28,8 @@ class HopScotchLevel final : public ComponentWith<LevelSetup, LevelRules> {
 public:
     using ComponentWith::ComponentWith;
 
-    /// Once, with whether the level was won.
-    Event<bool> OnFinished;
+    /// Once, with whether the level was won, as soon as that is known.
+    Event<bool>& OnFinished = Decided;
 
     int MaxStepSize() const { return _gridManager->Size().y; }
     /// The row that the next choice is for.
@@ -45,11 +45,17 @@ private:
     void TimerEnd();
     void Fall(int missedRow);
     void HideHints();
+    /// A win, once the last safe tile is reached: the hop to the end point and the turn round.
+    Routine Arrival();
+    /// A loss, once it is known: after `wait`, the tile gives way under the hopper and it falls through.
+    Routine Drop(float wait, int missedRow);
+    /// Until the hopper's last move is over and the level has put its course away, then the ending's own wait.
+    Routine Ended(float seconds);
 
     int _sequence = 0;
     int _nextYCoord = 1;
     Ref<HopScotchTile> _currentTile;
-    bool _ended = false;
+    bool _ended = false;  ///< The hopper's last move is over.
 };
 
 /// The manager of the game: each course's rules are its own.

@@ -30,30 +30,30 @@ void UnblockMeLevel::FirstInput() {
 
 bool UnblockMeLevel::CheckIfLevelCompleted() {
     // Once the level has ended either way, no slide can win it.
-    if (_finished || GameFinished()) return false;
-    if (!_player->SendRayFromPlayer()) return false;
-    _finished = true;
-    return true;
+    return !GameFinished() && _player->SendRayFromPlayer();
 }
 
 void UnblockMeLevel::FinishGame(bool success) {
     if (GameFinished()) return;
     _timer->Dispose();
-    OnFinished(success);
     if (!success) {
         Lost(0);
         return;
     }
-    // The run and the wait after it; a tap on the board hurries both.
-    Won(Tuning::RunSeconds + Tuning::FinishSeconds);
-    _gameFinishWrapper = Tween::Value(Object(), 0, 1, Tuning::RunSeconds, [this](float done) { _runProgress = done; });
+    _run = Tween::After(Object(), Tuning::RunSeconds, {});
+    _gameFinishWrapper = _run;
     if (_door) Tween::RotateY(*_door, -110, 0.4f).Ease(Ease::OutBack);
+    Won(Rescue());
+}
+
+Routine UnblockMeLevel::Rescue() {
+    co_await _run.Done();
+    co_await Seconds(Tuning::FinishSeconds);
 }
 
 void UnblockMeLevel::FinishEarly() {
-    if (!GameFinished() || !_finished || _runProgress >= 1) return;
+    if (!GameFinished() || !_run.IsActive()) return;
     _gameFinishWrapper.SetTimer(Tuning::HurriedRunSeconds);
-    Game().FinishMiniGame(true, (1 - _runProgress) * Tuning::HurriedRunSeconds + Tuning::FinishSeconds);
     _player->FinishEarly();
 }
 

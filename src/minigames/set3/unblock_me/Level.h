@@ -20,7 +20,7 @@ public:
     using ComponentWith::ComponentWith;
 
     /// Once, with whether the toy was rescued.
-    Event<bool> OnFinished;
+    Event<bool>& OnFinished = Decided;
 
     /// The end has come, either way: the blocks are still.
     bool GameFinished() const { return HasOutcome(); }
@@ -46,14 +46,15 @@ private:
     void Prepare(int levelIndex) override;
     void Begin() override { ShowTutorials(); }
     void CheckWhichHayMoves();
+    /// The toy's run out through the door, and the wait after it.
+    Routine Rescue();
 
     std::vector<Ref<RescueBlockController>> _blocks;
     Tween _tween;                     ///< The wait before the hints.
     TweenWrapper _gameFinishWrapper;  ///< The toy's run, which a tap hurries.
-    float _runProgress = 0;
+    Tween _run;
     Ref<RescueBlockController> _sliding;
     bool _firstInputTaken = false;
-    bool _finished = false;
 };
 
 /// The manager of the game: each board's rules are its own.

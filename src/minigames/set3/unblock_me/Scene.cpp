@@ -197,7 +197,7 @@ UnblockMeLevel& BuildLevel(SceneObject& parent, const Board& board) {
     Art::AddPlate(plaque.Object(), "Plate", Cream, Place::Fill(), 30);
     Label& text = Art::AddText(plaque.Object(), "Seconds", "00:30", 64);
     TimeLimit& limit = plaque.Object().Add<TimeLimit>(
-        {._label = text, ._format = TimeFormat::ClockWhole, ._warnings = {20, 10, 0}, ._lateColor = Red});
+        {._label = text, ._format = TimeFormat::Clock, ._warnings = {20, 10, 0}, ._lateColor = Red});
     auto& timer = plaque.Object().Add<UnblockMeTimer>({._textMesh = text, ._limit = limit, ._seconds = LimitSeconds});
 
     // The glove shows a swipe along the first block in the toy's way.
