@@ -18,6 +18,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
+        CatalogueEntry<PhotoBooth>(),
         CatalogueEntry<CandyMatch>(),
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),

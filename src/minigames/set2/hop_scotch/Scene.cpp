@@ -348,6 +348,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::HopScotch>() {
-    using namespace HopScotch;
-    return {MiniGameTypes::HopScotch, std::size(Courses), BuildGame};
+    return {.LevelCount = std::size(HopScotch::Courses), .Build = HopScotch::BuildGame};
 }

@@ -240,6 +240,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::UnblockMe>() {
-    using namespace UnblockMe;
-    return {MiniGameTypes::UnblockMe, std::size(Boards), BuildGame};
+    return {.LevelCount = std::size(UnblockMe::Boards), .Build = UnblockMe::BuildGame};
 }
