@@ -146,6 +146,11 @@ void BuildBooth(SceneObject& booth) {
     WorldCanvas& sign = AddWorldCanvas(booth, "Sign", {{FaceX, FaceY + 6.6f, FaceZ - 3.7f}}, {700, 110});
     sign.Object().SetLocalScale(0.011f);
     Art::AddTitle(sign.Object(), "Text", "PHOTO", 96);
+    // The booth's front below the ledge, down to the floor, and its roof over the sign.
+    Art::Add(booth, Box{{17, 14, 0.6f}, 0.15f}, Material{Coral, Pattern::Stripes(Cream, 1.1f)}.NoShadow(),
+             {{FaceX, PrintY - 9, PrintZ - 5}});
+    Art::Add(booth, Box{{17, 8, 0.6f}, 0.15f}, Material{Plum, Pattern::Stripes(Lighter(Plum, 0.15f), 1.1f)}.NoShadow(),
+             {{FaceX, FaceY + 11.5f, FaceZ - 4.5f}});
     // The ledge in front of the sitter, where the print comes to lie.
     Art::Add(booth, Box{{16, 1, 12}, 0.15f}, Art::Timber(Lighter(Wood, 0.05f), 0.25f, 1.1f),
              {{FaceX, PrintY - 1.6f, PrintZ + 1}});
