@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/storage/Store.h"
@@ -55,6 +56,12 @@ SaveFile::~SaveFile() {
 }
 
 SaveFile::Values SaveFile::Load() {
+    // SQLite would wait for ever on a pipe, or read a device: anything but a file is left alone.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (IsAbsentOrRegular(_path.string() + suffix)) continue;
+        ReportUnwritable(fmt::format("{}{} is not a regular file", _path.filename().string(), suffix));
+        return {};
+    }
     for (bool movedAside = false;; movedAside = true) {
         try {
             bool whole = true;

@@ -1,7 +1,7 @@
 #include <fstream>
-#include <sstream>
 
 #include "engine/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/web/Web.h"
@@ -19,28 +19,6 @@ constexpr std::size_t RemoteSizeLimit = 256 * 1024;
 std::filesystem::path CacheFile() {
     const auto& data = Engine::App().DataFolder();
     return data.empty() ? std::filesystem::path{} : data / "remote-config.json";
-}
-
-/// Reads a file of at most `limit` bytes, or says why not.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::size_t limit, std::string& error) {
-    std::error_code code;
-    const auto size = std::filesystem::file_size(file, code);
-    if (code) {
-        error = "it can't be read";
-        return std::nullopt;
-    }
-    if (size > limit) {
-        error = fmt::format("it is larger than {} bytes", limit);
-        return std::nullopt;
-    }
-    std::ifstream in{file, std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        error = "it can't be read";
-        return std::nullopt;
-    }
-    return text.str();
 }
 
 class LocalAppServices final : public AppServices, public Engine::Tracked {
@@ -74,7 +52,7 @@ public:
         if (source.starts_with("http://") || source.starts_with("https://"))
             return FetchAddress(source, std::move(done));
         std::string error;
-        auto text = ReadSmallFile(source, RemoteSizeLimit, error);
+        auto text = Engine::ReadRegularFile(source, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;
         Later([this, done = std::move(done), values = std::move(values), error, source] {
             Take(values, source, error, done);
@@ -123,7 +101,7 @@ private:
         const auto file = CacheFile();
         if (file.empty() || !std::filesystem::exists(file)) return;
         std::string error;
-        auto text = ReadSmallFile(file, RemoteSizeLimit, error);
+        auto text = Engine::ReadRegularFile(file, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;
         if (!values) {
             Engine::Log::Warning("The cached remote configuration {} is ignored: {}", Engine::Printable(file.string()),
