@@ -99,7 +99,8 @@ private:
 
     void LoadCache() {
         const auto file = CacheFile();
-        if (file.empty() || !std::filesystem::exists(file)) return;
+        std::error_code unsearchable;  // A data folder that can't be searched has no cache to give.
+        if (file.empty() || !std::filesystem::exists(file, unsearchable)) return;
         std::string error;
         auto text = Engine::ReadRegularFile(file, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;
