@@ -59,4 +59,34 @@ TEST_F(Folders, OneThatCantBeSearchedIsReportedOnceAndPlayGoesOn) {
     }
 }
 
+TEST_F(Folders, ASaveThatCantBeWrittenIsReadAndPlayedOnFrom) {
+    int level = 0;
+    int money = 0;
+    {
+        Playtest game{{.dataFolder = Path("played")}};
+        game.GetPast();
+        game.GetPast();
+        level = Store::GetInt(GameData::LEVELKEY);
+        money = Store::GetInt(GameData::SCOREKEY);
+    }
+    ASSERT_GT(level, 0);
+    // Another save, whose last frames are still in its write-ahead log, as a killed game leaves it.
+    fs::copy(Path("played"), Path("logged"));
+    {
+        SQLite::Database save{(Path("logged") / "save.db").string(), SQLite::OPEN_READWRITE};
+        save.exec("PRAGMA journal_mode = WAL; PRAGMA wal_autocheckpoint = 0");
+        save.exec(fmt::format("REPLACE INTO prefs(key, value) VALUES('{}', {})", GameData::LEVELKEY, level + 1));
+        fs::copy(Path("logged"), Path("killed"));
+    }
+    ASSERT_TRUE(fs::exists(Path("killed") / "save.db-wal"));
+    const auto readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    const auto listed = readOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    for (const auto& [name, expected] : {std::pair{"played", level}, {"killed", level + 1}}) {
+        SCOPED_TRACE(name);
+        for (const auto& entry : fs::directory_iterator{Path(name)}) fs::permissions(entry.path(), readOnly);
+        fs::permissions(Path(name), listed);
+        EXPECT_EQ(LaunchUnprivileged(Path(name), expected, money), Played);
+    }
+}
+
 }  // namespace
