@@ -1,5 +1,3 @@
-#include <fstream>
-
 #include "engine/Application.h"
 #include "engine/core/Files.h"
 #include "engine/core/Log.h"
@@ -117,17 +115,12 @@ private:
         if (file.empty()) return;
         nlohmann::json object = nlohmann::json::object();
         for (const auto& [key, value] : _activated) object[key] = value;
-        const auto temporary = std::filesystem::path{file} += ".new";
-        {
-            std::ofstream out{temporary, std::ios::binary | std::ios::trunc};
-            out << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-            if (!out) {
-                return Engine::Log::Warning("The remote configuration can't be kept in {}",
-                                            Engine::Printable(file.string()));
-            }
+        std::string error;
+        const std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (!Engine::ReplaceFile(file, text, error) && !std::exchange(_cacheRefused, true)) {
+            Engine::Log::Warning("The remote configuration can't be kept in {}: {}", Engine::Printable(file.string()),
+                                 Engine::Printable(error));
         }
-        std::error_code code;
-        std::filesystem::rename(temporary, file, code);  // Whole or not at all.
     }
 
     void Crash(std::string_view kind, nlohmann::json fields) {
@@ -138,6 +131,7 @@ private:
     Outbox _crashes{"crash-reports.jsonl"};
     bool _collecting = true;
     bool _crashCollection = true;
+    bool _cacheRefused = false;  ///< Said once a launch.
     std::map<std::string, std::string> _activated;
     std::optional<std::map<std::string, std::string>> _fetched;
 };
