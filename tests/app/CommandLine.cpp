@@ -1,0 +1,56 @@
+// The two programs' options: what they refuse, how they say it, and that nothing from outside stalls them first.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include "playtest/TempFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path Bin = fs::read_symlink("/proc/self/exe").parent_path();
+
+struct Ran {
+    int exit = -1;
+    std::string said;  ///< Its output and its errors.
+};
+
+/// Runs a program of the build with those words, each given as it is, with no display; a run that takes longer than
+/// 20 s is ended and reads as exit 124.
+Ran Launched(const std::string& program, const std::vector<std::string>& words) {
+    std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout -s KILL 20 '" + (Bin / program).string() + "'";
+    for (const std::string& word : words) command += " \"$(printf '%b' '" + word + "')\"";
+    Ran ran;
+    if (FILE* pipe = popen(("(" + command + ") 2>&1 </dev/null").c_str(), "r")) {
+        for (int c; (c = fgetc(pipe)) != EOF;) ran.said += char(c);
+        const int status = pclose(pipe);
+        ran.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return ran;
+}
+
+TEST(CommandLine, TheGameRefusesAnEmptyDataFolderAndASettingsFileThatIsNoFile) {
+    const TempFolder folder;
+    const fs::path pipe = folder.Path() / "settings.json";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const struct {
+        std::vector<std::string> words;
+        std::string said;
+    } cases[] = {
+        {{"--data-dir", ""}, "--data-dir"},
+        {{"--data-dir", folder.Path().string(), "--settings", pipe.string()}, "is not a regular file"},
+        {{"--data-dir", folder.Path().string(), "--settings", folder.Path().string()}, "is not a regular file"},
+    };
+    for (const auto& [words, said] : cases) {
+        SCOPED_TRACE(words.back());
+        const Ran ran = Launched("toybox-trials", words);
+        EXPECT_EQ(ran.exit, 2) << ran.said;
+        EXPECT_NE(ran.said.find(said), std::string::npos) << ran.said;
+        EXPECT_EQ(std::ranges::count(ran.said, '\n'), 1) << ran.said;
+    }
+    EXPECT_FALSE(fs::exists("toybox-trials.log")) << "No log is written into the current folder";
+}
+
+}  // namespace
