@@ -31,6 +31,10 @@ Ran Launched(const std::string& program, const std::vector<std::string>& words) 
     return ran;
 }
 
+bool PlainLines(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return c == '\n' || (c >= 0x20 && c < 0x7f); });
+}
+
 TEST(CommandLine, TheGameRefusesAnEmptyDataFolderAndASettingsFileThatIsNoFile) {
     const TempFolder folder;
     const fs::path pipe = folder.Path() / "settings.json";
@@ -51,6 +55,19 @@ TEST(CommandLine, TheGameRefusesAnEmptyDataFolderAndASettingsFileThatIsNoFile) {
         EXPECT_EQ(std::ranges::count(ran.said, '\n'), 1) << ran.said;
     }
     EXPECT_FALSE(fs::exists("toybox-trials.log")) << "No log is written into the current folder";
+}
+
+TEST(CommandLine, PlaytestQuotesAHostileGameOrBotAsPlainText) {
+    const std::string hostile = "\\0033]0;owned\\0007\\0033[2J\\0233";
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"play", hostile}, {"play", "CanKnockdown", "--bot", hostile},
+          {"tour", "--bot", hostile}, {"tour", "--seed", hostile}}) {
+        SCOPED_TRACE(words.front() + " " + words[1]);
+        const Ran ran = Launched("playtest", words);
+        EXPECT_EQ(ran.exit, 2) << ran.said;
+        EXPECT_TRUE(PlainLines(ran.said)) << ran.said;
+        EXPECT_NE(ran.said.find("\\x1b]0;owned"), std::string::npos) << ran.said;
+    }
 }
 
 }  // namespace
