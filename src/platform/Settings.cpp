@@ -78,6 +78,13 @@ Settings Settings::FromFile(const std::filesystem::path& file) {
     return FromText(*text, named);
 }
 
+std::vector<std::string> Settings::KeysUnder(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
+}
+
 template <class T>
 const T* Settings::Find(std::string_view key) const {
     const auto found = _values.find(key);
