@@ -41,6 +41,7 @@ public:
     }
 
     void Signal(int signal) const { kill(_pid, signal); }
+    pid_t Id() const { return _pid; }
     /// The exit code, or none when it is still running after that long.
     std::optional<int> Wait(std::chrono::milliseconds patience) {
         for (auto end = std::chrono::steady_clock::now() + patience; !_exit; std::this_thread::sleep_for(20ms)) {
@@ -230,6 +231,43 @@ TEST(RealWindow, ASecondCopySaysWhyItEndsInABoxAsWellAsOnTheConsole) {
     EXPECT_NE(box.find("Toybox Trials is already open"), std::string::npos) << box;
     EXPECT_NE(box.find("Another copy of the game is already running on " + data.Path().string()), std::string::npos)
         << box;
+}
+
+TEST(RealWindow, TheAlreadyOpenBoxGivesWayToSIGTERMAndGoesWithTheGame) {
+    ASSERT_FALSE(Output("command -v Xvfb && command -v xdotool").empty()) << "Xvfb and xdotool are needed";
+    const TempFolder data;
+    const VirtualDisplay display;
+    Process first{{(Bin / "toybox-trials").string(), "--data-dir", data.Path().string()}};
+    ASSERT_NE(display.FindWindow(), 0UL);
+    // A box that waits for an answer that never comes, and says which process it is.
+    const fs::path tools = data.Path() / "tools";
+    fs::create_directories(tools);
+    std::ofstream{tools / "zenity"} << "#!/bin/sh\necho $$ > \"$(dirname \"$0\")/box.$PPID\"\nexec sleep 600\n";
+    fs::permissions(tools / "zenity", fs::perms::owner_all);
+    const auto boxOf = [&](pid_t game) -> pid_t {
+        const fs::path said = tools / fmt::format("box.{}", game);
+        pid_t box = 0;
+        for (int tries = 0; tries < 200 && box == 0; ++tries) {
+            std::this_thread::sleep_for(50ms);
+            std::ifstream{said} >> box;
+        }
+        return box;
+    };
+    const auto alive = [](pid_t process) {
+        for (int tries = 0; tries < 100 && kill(process, 0) == 0; ++tries) std::this_thread::sleep_for(50ms);
+        return kill(process, 0) == 0;
+    };
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        Process second{{"sh", "-c",
+                        fmt::format("PATH='{}':\"$PATH\" exec '{}' --data-dir '{}' >/dev/null 2>&1", tools.string(),
+                                    (Bin / "toybox-trials").string(), data.Path().string())}};
+        const pid_t box = boxOf(second.Id());
+        ASSERT_GT(box, 0) << "No box was asked for";
+        second.Signal(signal);
+        EXPECT_TRUE(second.Wait(5s).has_value()) << "The game ends while its box is up";
+        EXPECT_FALSE(alive(box)) << "The box goes with the game";
+    }
 }
 
 TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndEnds) {
