@@ -110,7 +110,10 @@ int main(int argc, char** argv) {
 
     try {
         cli.parse(argc, argv);
-        if (*gameOption) options.standAlone = {GameNamed(game, options.games), level};
+        if (*gameOption) {
+            options.standAlone = {GameNamed(game, options.games), level};
+            setup.dataFolder /= "stand-alone";  // What one game played over and over earns is no player's progress.
+        }
         options.settings = ReadSettings(settingsFile);
         Platform::CheckServiceSettings(options.settings);
         Platform::Ads::LocalAdNetworkSettings::FromSettings(options.settings);  // Says which value is wrong.
