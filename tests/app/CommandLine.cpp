@@ -59,9 +59,10 @@ TEST(CommandLine, TheGameRefusesAnEmptyDataFolderAndASettingsFileThatIsNoFile) {
 
 TEST(CommandLine, PlaytestQuotesAHostileGameOrBotAsPlainText) {
     const std::string hostile = "\\0033]0;owned\\0007\\0033[2J\\0233";
-    for (const std::vector<std::string>& words :
-         {std::vector<std::string>{"play", hostile}, {"play", "CanKnockdown", "--bot", hostile},
-          {"tour", "--bot", hostile}, {"tour", "--seed", hostile}}) {
+    for (const std::vector<std::string>& words : {std::vector<std::string>{"play", hostile},
+                                                  {"play", "CanKnockdown", "--bot", hostile},
+                                                  {"tour", "--bot", hostile},
+                                                  {"tour", "--seed", hostile}}) {
         SCOPED_TRACE(words.front() + " " + words[1]);
         const Ran ran = Launched("playtest", words);
         EXPECT_EQ(ran.exit, 2) << ran.said;

@@ -41,7 +41,9 @@ int LaunchUnprivileged(const fs::path& data, int level = 0, int money = 0, int r
 class Folders : public testing::Test {
 protected:
     // The game reaches the folders below this one, as it would a home folder.
-    Folders() { fs::permissions(_folder.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec); }
+    Folders() {
+        fs::permissions(_folder.Path(), fs::perms::owner_all | fs::perms::others_exec | fs::perms::group_exec);
+    }
     fs::path Path(std::string_view name) const { return _folder.Path() / name; }
 
 private:

@@ -329,7 +329,8 @@ public:
     ~Warnings() { Log::Watch(_outer); }
 
     int Containing(std::string_view text) const {
-        return int(std::ranges::count_if(_lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+        return int(std::ranges::count_if(
+            _lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
     }
 
 private:

@@ -37,8 +37,10 @@ SaveFile::Values ReadAll(SQLite::Database& database) {
 std::string UriPath(const fs::path& path) {
     std::string escaped;
     for (const char c : path.string()) {
-        if (c == '%' || c == '?' || c == '#') escaped += fmt::format("%{:02X}", int(static_cast<unsigned char>(c)));
-        else escaped += c;
+        if (c == '%' || c == '?' || c == '#')
+            escaped += fmt::format("%{:02X}", int(static_cast<unsigned char>(c)));
+        else
+            escaped += c;
     }
     return escaped;
 }

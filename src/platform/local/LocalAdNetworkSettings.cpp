@@ -16,8 +16,8 @@ using Json = nlohmann::json;
 /// Longer than any ad of a desktop's stand-in network needs, and short enough to count in whole seconds.
 constexpr float LongestSeconds = 3600;
 
-constexpr const char* Keys[] = {"fillRate",        "loadSeconds", "failToPlayRate", "expirySeconds", "reachable",
-                                "rewardedSeconds", "country",     "failureText"};
+constexpr const char* Keys[] = {"fillRate",  "loadSeconds",     "failToPlayRate", "expirySeconds",
+                                "reachable", "rewardedSeconds", "country",        "failureText"};
 
 std::invalid_argument WrongType(std::string_view key) {
     return std::invalid_argument(fmt::format("The ad network setting \"{}\" has the wrong type", key));
@@ -26,9 +26,12 @@ std::invalid_argument WrongType(std::string_view key) {
 /// Of the kind the field holds, and no other: a number is no switch, and a switch is no number.
 template <class T>
 bool IsOfKind(const Json& value) {
-    if constexpr (std::is_same_v<T, bool>) return value.is_boolean();
-    else if constexpr (std::is_same_v<T, std::string>) return value.is_string();
-    else return value.is_number();
+    if constexpr (std::is_same_v<T, bool>)
+        return value.is_boolean();
+    else if constexpr (std::is_same_v<T, std::string>)
+        return value.is_string();
+    else
+        return value.is_number();
 }
 
 template <class T>

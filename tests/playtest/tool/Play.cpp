@@ -62,11 +62,11 @@ bool Tour(const Request& request) {
     std::atomic<int> playing{0};
     // A level whose frames no longer end can't be reported by the loop below, which is held with it.
     FrameWatch watch{StallPatience, [&playing] {
-                               PrintLine(R"("index": {}, "outcome": "stuck", "stalled_seconds": {})", playing.load(),
-                                         StallPatience.count());
-                               PrintLine(R"("stuck": 1, "errors": {})", ErrorCount());
-                               std::_Exit(1);
-                           }};
+                         PrintLine(R"("index": {}, "outcome": "stuck", "stalled_seconds": {})", playing.load(),
+                                   StallPatience.count());
+                         PrintLine(R"("stuck": 1, "errors": {})", ErrorCount());
+                         std::_Exit(1);
+                     }};
     Album album{request.shots, request.shotSeconds};
     Playtest game{request.options};
     album.Follow(game);
