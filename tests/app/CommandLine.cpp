@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
+#include "app/Shell.h"
 #include "playtest/TempFolder.h"
 
 namespace {
@@ -12,23 +12,12 @@ namespace fs = std::filesystem;
 
 const fs::path Bin = fs::read_symlink("/proc/self/exe").parent_path();
 
-struct Ran {
-    int exit = -1;
-    std::string said;  ///< Its output and its errors.
-};
-
 /// Runs a program of the build with those words, each given as it is, with no display; a run that takes longer than
-/// 20 s is ended and reads as exit 124.
+/// 20 s is killed.
 Ran Launched(const std::string& program, const std::vector<std::string>& words) {
     std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY timeout -s KILL 20 '" + (Bin / program).string() + "'";
     for (const std::string& word : words) command += " \"$(printf '%b' '" + word + "')\"";
-    Ran ran;
-    if (FILE* pipe = popen(("(" + command + ") 2>&1 </dev/null").c_str(), "r")) {
-        for (int c; (c = fgetc(pipe)) != EOF;) ran.said += char(c);
-        const int status = pclose(pipe);
-        ran.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return ran;
+    return Shell(command + " </dev/null");
 }
 
 bool PlainLines(std::string_view text) {
