@@ -60,17 +60,17 @@ void Play(const Request& request) {
 
 bool Tour(const Request& request) {
     std::atomic<int> playing{0};
-    // A level whose frames no longer end can't be reported by the loop below, which is held with it.
-    FrameWatch watch{StallPatience, [&playing] {
-                         PrintLine(R"("index": {}, "outcome": "stuck", "stalled_seconds": {})", playing.load(),
-                                   StallPatience.count());
-                         PrintLine(R"("stuck": 1, "errors": {})", ErrorCount());
-                         std::_Exit(1);
-                     }};
+    std::optional<FrameWatch> watch;  // Outlives the game, whose frames tell it.
     Album album{request.shots, request.shotSeconds};
     Playtest game{request.options};
     album.Follow(game);
-    game.FrameEnded.Add(&album, [&watch] { watch.Tick(); });
+    // A level whose frames no longer end can't be reported by the loop below, which is held with it.
+    watch.emplace(StallPatience, [&playing] {
+        PrintLine(R"("index": {}, "outcome": "stuck", "stalled_seconds": {})", playing.load(), StallPatience.count());
+        PrintLine(R"("stuck": 1, "errors": {})", ErrorCount());
+        std::_Exit(1);
+    });
+    game.FrameEnded.Add(&album, [&watch] { watch->Tick(); });
     bool stuck = false;
     for (int i = 0; i < request.levels && !stuck; ++i) {
         playing = Managers::LevelManager::Session().CurrentLevelIndex;
