@@ -20,6 +20,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
         CatalogueEntry<JackGame>(),
+        CatalogueEntry<ClimbMaster>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<FingerWrestling>(),
