@@ -23,6 +23,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<ClimbMaster>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
+        CatalogueEntry<Pinata>(),
         CatalogueEntry<FingerWrestling>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<RingGame>(),
