@@ -137,21 +137,21 @@ void StackPhysicsBehaviour::FailStick() {
 Routine StackPhysicsBehaviour::Unlock() {
     co_await Seconds(LockedSeconds);
     // A climb that ended in that second stays ended.
-    if (_finished) co_return;
+    if (IsFinished()) co_return;
     _target->SetActive(true);
     _stretching = true;
     _disposed = false;
 }
 
 void StackPhysicsBehaviour::OnFrame() {
-    if (_finished || _rigidbody->Object().Position().y > FallY) return;
+    if (IsFinished() || _rigidbody->Object().Position().y > FallY) return;
+    VibrationManager::Vibrate(HapticTypes::Failure);
     CameraFollower->Enabled = false;
-    _disposed = _finished = true;
+    _disposed = true;
     _target->SetActive(false);
     _splashParticleSystem->SetPosition(Object().Position() * Vec3{1, 0, 1} + Vec3{0, FallY, 0});
     Play(*_splashParticleSystem);
-    _rules->OnCompleted(false, SplashSeconds);
-    Start(Splash());
+    _rules->OnCompleted(false, Splash());
 }
 
 Routine StackPhysicsBehaviour::Splash() {
@@ -163,7 +163,7 @@ void StackPhysicsBehaviour::Seal() {
     CancelRigTweens();
     _unlock.Stop();
     _target->SetActive(false);
-    _disposed = _finished = true;
+    _disposed = true;
     CameraFollower->Enabled = false;
 }
 
@@ -173,23 +173,23 @@ void StackPhysicsBehaviour::TakePick() {
 }
 
 void StackPhysicsBehaviour::Stick() {
-    if (_finished) return;
+    if (IsFinished()) return;
     Seal();
     _stackTargetY = StrikeZ;
     Tween::RotateLocal(*_arms, {ArmsTop, 0, 0}, StrikeSeconds);
     Tween::MoveLocalZ(*_pin, _stackTargetY, StrikeSeconds).OnComplete([this] {
         Play(*_hitParticleSystem);
         HangFromPin();
-        _climberBehaviour->OnComplete();
     });
     _rigidbody->kinematic = true;
+    _rules->OnCompleted(true, _climberBehaviour->OnComplete(StrikeSeconds));
 }
 
 void ClimberBehaviour::OnFrame() {
     // A desk's shortcut to the top, good once and only while the climb is undecided.
     if (!Input::WasKeyPressed(Key::Space) || _stackPhysicsBehaviour->IsFinished()) return;
     _stackPhysicsBehaviour->Seal();
-    OnComplete();
+    _rules->OnCompleted(true, OnComplete(0));
 }
 
 void ClimberBehaviour::OnTriggerEnter(Collider& other) {
@@ -203,12 +203,8 @@ void ClimberBehaviour::DeactivatePhysics() {
     }
 }
 
-void ClimberBehaviour::OnComplete() {
-    if (std::exchange(_climbing, true)) return;
-    Start(ClimbOver());
-}
-
-Routine ClimberBehaviour::ClimbOver() {
+Routine ClimberBehaviour::OnComplete(float grip) {
+    co_await Seconds(grip);
     SceneObject& climber = _stackPhysicsBehaviour->Object();
     _stackPhysicsBehaviour->TakePick();
     climber.SetParent(_animator->Object());
@@ -219,8 +215,7 @@ Routine ClimberBehaviour::ClimbOver() {
     const float z = climber.Position().z;
     Tween::MoveZ(climber, z + ClimbIn, ClimbInSeconds)
         .Then(Tween::MoveZ(climber, z + ClimbIn + ClimbOnIn, ClimbInSeconds));
-    co_await Seconds(WinAfterSeconds - ClimbStartSeconds);
-    _rules->OnCompleted(true, WinSeconds);
+    co_await Seconds(WinAfterSeconds - ClimbStartSeconds + WinSeconds);
 }
 
 }  // namespace ClimbMaster

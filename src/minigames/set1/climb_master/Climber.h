@@ -67,7 +67,7 @@ public:
     bool IsStretching() const { return _stretching; }
     bool IsDisposed() const { return _disposed; }
     /// The climb is decided: won at the top or lost in the lagoon.
-    bool IsFinished() const { return _finished; }
+    bool IsFinished() const { return _rules->HasOutcome(); }
     float StretchedAngle() const { return _stretchedAngle; }
 
 private:
@@ -88,7 +88,6 @@ private:
 
     bool _stretching = false;
     bool _disposed = false;
-    bool _finished = false;
     bool _hitStone = false;
     float _stretchedAngle = 0;
     float _bend = 0;
@@ -112,17 +111,14 @@ public:
 
     /// The rig it climbs with, which is made after it.
     void SetStack(StackPhysicsBehaviour& stack) { _stackPhysicsBehaviour = stack; }
-    /// The climb over the top, which wins: once.
-    void OnComplete();
+    /// The climb over the top, once the pick has gripped it for `grip` seconds: the ending of a win.
+    Routine OnComplete(float grip);
     /// The limbs move with the climb and meet nothing.
     void DeactivatePhysics();
 
 private:
     void OnFrame() override;
     void OnTriggerEnter(Collider& other) override;
-    Routine ClimbOver();
-
-    bool _climbing = false;
 };
 
 }  // namespace ClimbMaster

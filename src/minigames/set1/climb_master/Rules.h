@@ -18,8 +18,8 @@ class ClimbMasterRules final : public LevelRules {
 public:
     using LevelRules::LevelRules;
 
-    /// The climb is over, won or lost, and the attempt ends `endTime` seconds later.
-    void OnCompleted(bool value, float endTime) { value ? Won(endTime) : Lost(endTime); }
+    /// The climb is decided, won or lost, and the attempt ends once `ending` has played.
+    void OnCompleted(bool value, Routine ending) { value ? Won(std::move(ending)) : Lost(std::move(ending)); }
 
     /// Once, when play starts.
     Event<> Started;

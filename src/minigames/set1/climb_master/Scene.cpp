@@ -241,8 +241,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     root.Add<Looks>({._rules = rules, ._peg = rig.peg, ._confetti = confetti.Object(), ._camera = camera.Object()});
 
     return root.Add<ClimbMasterMinigameManager>(
-        {._rules = rules},
-        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 30}), .hasFailScreen = true});
+        {._rules = rules}, {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 30})});
 }
 
 }  // namespace
@@ -251,5 +250,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::ClimbMaster>() {
     using namespace ClimbMaster;
-    return {MiniGameTypes::ClimbMaster, 1, BuildGame};
+    return {.LevelCount = 1, .Build = BuildGame};
 }

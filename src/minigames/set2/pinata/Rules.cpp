@@ -41,7 +41,7 @@ void PinataLevelManager::Dispose() {
 
 void PinataLevelManager::FinishGame(bool won) {
     Dispose();
-    OnFinished(won);
+    VibrationManager::Vibrate(won ? HapticTypes::Success : HapticTypes::Failure);
     won ? Won(Tuning::WinSeconds) : Lost(Tuning::LossSeconds);
 }
 

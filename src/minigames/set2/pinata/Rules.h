@@ -31,7 +31,7 @@ public:
     using ComponentWith::ComponentWith;
 
     /// Once, with whether the pinata burst.
-    Event<bool> OnFinished;
+    Event<bool>& OnFinished = Decided;
 
     void TapToStart();
     bool Started() const { return _started; }

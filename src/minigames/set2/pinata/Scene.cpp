@@ -254,7 +254,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("Pinata");
     return root.Add<PinataMinigameManager>(
         {._levels = LevelsFor(Rounds, BuildLevel)},
-        {.render = OpenAirLight(root, {.shadowReach = 25}), .hasFailScreen = true, .hideRestartButton = true});
+        {.render = OpenAirLight(root, {.shadowReach = 25}), .hideRestartButton = true});
 }
 
 }  // namespace
@@ -263,5 +263,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::Pinata>() {
     using namespace Pinata;
-    return {MiniGameTypes::Pinata, std::size(Rounds), BuildGame};
+    return {.LevelCount = std::size(Rounds), .Build = BuildGame};
 }
