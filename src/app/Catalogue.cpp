@@ -17,6 +17,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
+        CatalogueEntry<EggBalance>(),
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
         CatalogueEntry<JackGame>(),
