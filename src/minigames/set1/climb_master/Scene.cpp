@@ -213,9 +213,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     climbOver.StartIn("Over", Clip{}.On("Climber/Arms").Pitch({{0, 0}, {0.3f, 35}, {0.8f, 0}}));
     climbOver.SetEnabled(false);
 
-    Emitter& confetti = Art::AddEffect(cliff, Art::Effect::Confetti, {{0, TheWall.top + 0.5f, 1}});
-    confetti.Rules().playsOnEnable = true;
-    confetti.Object().SetActive(false);
+    Emitter& confetti = Art::AddEffectOnShow(cliff, Art::Effect::Confetti, {{0, TheWall.top + 0.5f, 1}});
 
     auto& rules = root.AddChild("Climb").Add<ClimbMasterRules>();
     SceneObject& climber = rig.body->Object();

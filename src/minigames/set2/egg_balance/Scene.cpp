@@ -160,9 +160,7 @@ EggBalanceLevelManager& BuildLevel(SceneObject& parent, const Walk& walk) {
                                                                       .FollowOffset = CameraOffset,
                                                                       ._axes = FollowAxes::NotSideways(),
                                                                       ._followAtOnce = false});
-    Emitter& confetti = Art::AddEffect(level, Art::Effect::Confetti, {{0, 0.2f, walk.finishZ + 1}});
-    confetti.Rules().playsOnEnable = true;
-    confetti.Object().SetActive(false);
+    Emitter& confetti = Art::AddEffectOnShow(level, Art::Effect::Confetti, {{0, 0.2f, walk.finishZ + 1}});
 
     auto& rules = level.Add<EggBalanceLevelManager>({._character = walker,
                                                      ._bar = bar,

@@ -226,9 +226,7 @@ PinataLevelManager& BuildLevel(SceneObject& parent, const Round& round) {
     SceneObject& timeUp = canvas.Object().GetChild("TimeUp");
     tooTough.SetActive(false);
     timeUp.SetActive(false);
-    Emitter& confetti = Art::AddEffect(level, Art::Effect::Confetti, {{0, 1.5f, 0.5f}});
-    confetti.Rules().playsOnEnable = true;
-    confetti.Object().SetActive(false);
+    Emitter& confetti = Art::AddEffectOnShow(level, Art::Effect::Confetti, {{0, 1.5f, 0.5f}});
 
     auto& rules = level.Add<PinataLevelManager>({._hitObject = pinata,
                                                  ._particleManager = particles,
