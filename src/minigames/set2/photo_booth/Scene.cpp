@@ -140,17 +140,19 @@ void BuildBooth(SceneObject& booth) {
         Art::Add(drape, Ring{1.3f, 0.18f}, Brass, {{side * 1.2f, -3, -0.6f}, {90, 0, 0}});
     }
     // The frame of bulbs over the sitter, and the sign on it.
-    Art::AddBulbs(booth, {FaceX - 5, FaceY + 5.6f, FaceZ - 3.4f}, {FaceX + 5, FaceY + 5.6f, FaceZ - 3.4f}, 12, 0.14f);
-    Art::Add(booth, Box{{11.5f, 1.4f, 0.5f}, 0.2f}, Material{Coral, Pattern::Stripes(Cream, 0.6f)},
-             {{FaceX, FaceY + 6.6f, FaceZ - 3.4f}});
-    WorldCanvas& sign = AddWorldCanvas(booth, "Sign", {{FaceX, FaceY + 6.6f, FaceZ - 3.7f}}, {700, 110});
-    sign.Object().SetLocalScale(0.011f);
+    Art::AddBulbs(booth, {FaceX - 5.4f, FaceY + 4.75f, FaceZ - 3.7f}, {FaceX + 5.4f, FaceY + 4.75f, FaceZ - 3.7f}, 14,
+                  0.1f);
+    // Low enough to stay clear of the heads-up line once the camera has come in.
+    Art::Add(booth, Box{{11.5f, 1.0f, 0.5f}, 0.2f}, Material{Coral, Pattern::Stripes(Cream, 0.6f)},
+             {{FaceX, FaceY + 4.0f, FaceZ - 3.4f}});
+    WorldCanvas& sign = AddWorldCanvas(booth, "Sign", {{FaceX, FaceY + 4.0f, FaceZ - 3.7f}}, {700, 110});
+    sign.Object().SetLocalScale(0.008f);
     Art::AddTitle(sign.Object(), "Text", "PHOTO", 96);
     // The booth's front below the ledge, down to the floor, and its roof over the sign.
     Art::Add(booth, Box{{17, 14, 0.6f}, 0.15f}, Material{Coral, Pattern::Stripes(Cream, 1.1f)}.NoShadow(),
              {{FaceX, PrintY - 9, PrintZ - 5}});
     Art::Add(booth, Box{{17, 8, 0.6f}, 0.15f}, Material{Plum, Pattern::Stripes(Lighter(Plum, 0.15f), 1.1f)}.NoShadow(),
-             {{FaceX, FaceY + 11.5f, FaceZ - 4.5f}});
+             {{FaceX, FaceY + 10.1f, FaceZ - 4.5f}});
     // The ledge in front of the sitter, where the print comes to lie.
     Art::Add(booth, Box{{16, 1, 12}, 0.15f}, Art::Timber(Lighter(Wood, 0.05f), 0.25f, 1.1f),
              {{FaceX, PrintY - 1.6f, PrintZ + 1}});
