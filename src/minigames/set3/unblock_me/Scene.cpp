@@ -180,14 +180,30 @@ UnblockMeLevel& BuildLevel(SceneObject& parent, const Board& board) {
     const glm::ivec2 far = drawn.at('P').cells.front();
     SceneObject& tray = level.AddChild("Board");
     RescueBlockController& toy = BuildToy(tray, far);
-    Ref<RescueBlockController> firstBlocker;
+    // The glove shows a swipe that moves something: of a block in the toy's way if one can go, or else of any.
+    const auto free = [&](glm::ivec2 cell) {
+        const bool inside = cell.x >= 0 && cell.y >= 0 && cell.x < BoardSize && cell.y < BoardSize;
+        return inside && std::ranges::none_of(drawn, [&](const auto& other) {
+                   return std::ranges::find(other.second.cells, cell) != other.second.cells.end();
+               });
+    };
+    Ref<RescueBlockController> shown;
+    float shownWay = 1;
+    bool shownBlocks = false;
     int index = 0;
     for (const auto& [mark, each] : drawn) {
         if (mark == 'P') continue;
         RescueBlockController& block = BuildBlock(tray, mark, each, index++);
         const bool inTheWay =
             std::ranges::any_of(each.cells, [&](glm::ivec2 cell) { return cell.x == far.x && cell.y < far.y; });
-        if (inTheWay && !firstBlocker) firstBlocker = block;
+        const glm::ivec2 step = each.cells.front().y == each.cells.back().y ? glm::ivec2{1, 0} : glm::ivec2{0, 1};
+        // A block's own z runs to the right across the board and to the near side down it.
+        const float way = free(each.cells.back() + step) ? 1 : free(each.cells.front() - step) ? -1 : 0;
+        if (way != 0 && (!shown || (inTheWay && !shownBlocks))) {
+            shown = block;
+            shownWay = step.y != 0 ? -way : way;
+            shownBlocks = inTheWay;
+        }
     }
     SceneObject& door = BuildTray(tray, far.x);
     BuildBench(level);
@@ -200,11 +216,10 @@ UnblockMeLevel& BuildLevel(SceneObject& parent, const Board& board) {
         {._label = text, ._format = TimeFormat::Clock, ._warnings = {20, 10, 0}, ._lateColor = Red});
     auto& timer = plaque.Object().Add<UnblockMeTimer>({._textMesh = text, ._limit = limit, ._seconds = LimitSeconds});
 
-    // The glove shows a swipe along the first block in the toy's way.
-    SceneObject& swipeTo = firstBlocker->Object().AddChild("SwipeTo", {{0, 0, 1.2f}});
+    SceneObject& swipeTo = shown->Object().AddChild("SwipeTo", {{0, 0, 1.2f * shownWay}});
     auto& tutorial = level.Add<EasyTutorialHandler>({{{.RenderingCamera = camera,
                                                        .HandActionType = HandActionTypes::Drag,
-                                                       .FromObject = firstBlocker->Object(),
+                                                       .FromObject = shown->Object(),
                                                        .ToObject = swipeTo}}});
     AddHint(canvas, "Swipe the blocks out of the way to let the toy out");
 
