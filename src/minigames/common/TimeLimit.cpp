@@ -71,6 +71,7 @@ void TimeLimit::Show() {
         case TimeFormat::TwoDecimals: _label->text = fmt::format(" {:05.2f}", left); break;
         case TimeFormat::WholeSeconds: _label->text = std::to_string(whole); break;
         case TimeFormat::Clock: _label->text = fmt::format("{:02}:{:02}", whole / 60, whole % 60); break;
+        case TimeFormat::ShortClock: _label->text = fmt::format("{:02}:{}", whole / 60, whole % 60); break;
     }
     if (_lateColor && left < _warningSeconds) _label->color = *_lateColor;
 }
@@ -97,13 +98,13 @@ Limit& AddDialTimeLimit(Canvas& canvas, const Place& place) {
 template TimeLimit& AddDialTimeLimit<TimeLimit>(Canvas&, const Place&);
 template GlassBridgeCountDown& AddDialTimeLimit<GlassBridgeCountDown>(Canvas&, const Place&);
 
-TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place) {
+TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place, TimeFormat format) {
     SceneObject& pill = AddPill(canvas, place);
     Label& text = Art::AddText(pill, "Seconds", "", 64, {Anchor::Stretch, {0, 2}, {-20, 0}});
     Animator& warning = AddWarningLook(pill, nullptr);
     return pill.Add<TimeLimit>({._label = text,
                                 ._warning = warning,
-                                ._format = TimeFormat::Clock,
+                                ._format = format,
                                 ._warnings = {std::begin(ClockWarnings), std::end(ClockWarnings)},
                                 ._lateColor = Palette::Red});
 }

@@ -103,7 +103,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 18}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -112,5 +111,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::UnlockSuitcase>() {
-    return {MiniGameTypes::UnlockSuitcase, int(std::size(UnlockSuitcase::Levels)), UnlockSuitcase::BuildGame};
+    return {.LevelCount = int(std::size(UnlockSuitcase::Levels)), .Build = UnlockSuitcase::BuildGame};
 }
