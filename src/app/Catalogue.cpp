@@ -15,6 +15,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<SimonMemory>(),
         CatalogueEntry<OddOrEven>(),
         CatalogueEntry<SimonSays>(),
+        CatalogueEntry<ShellGame>(),
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
