@@ -69,30 +69,24 @@ void BuildTable(SceneObject& booth) {
 }
 
 Animator& BuildDoor(SceneObject& booth) {
-    const Vec3 foot{0, FloorY, WallZ};
-    const Material frame = Art::Timber(Darker(Wood, 0.3f));
-    for (const float sign : {-1.0f, 1.0f}) {
-        Art::Add(booth, Art::Box{{0.18f, DoorSize.y + 0.1f, 0.24f}, 0.03f}, frame,
-                 {foot + Vec3{sign * (DoorSize.x / 2 + 0.09f), (DoorSize.y + 0.1f) / 2, -0.1f}});
-    }
-    Art::Add(booth, Art::Box{{DoorSize.x + 0.54f, 0.2f, 0.26f}, 0.03f}, frame,
-             {foot + Vec3{0, DoorSize.y + 0.1f, -0.1f}});
-    SceneObject& prize = booth.AddChild("Prize", {foot + Vec3{0, 0, 0.4f}});
-    Art::Add(prize, Art::Box{{DoorSize.x, DoorSize.y, 0.05f}, 0},
-             Material{Lighter(Palette::Sun, 0.4f), Pattern::Gradient(Lighter(Coral, 0.45f), 0, DoorSize.y)}
-                 .Glow(0.85f)
-                 .NoShadow(),
-             {{0, DoorSize.y / 2, 0.3f}});
+    SceneObject& doorway = Art::AddDoorway(
+        booth,
+        {.size = DoorSize,
+         .door = Material{Plum, Pattern::Stripes(Lighter(Plum, 0.12f), 0.24f)},
+         .view = Material{Lighter(Palette::Sun, 0.4f), Pattern::Gradient(Lighter(Coral, 0.45f), 0, DoorSize.y)}},
+        {{0, FloorY, WallZ}});
+    // The prize behind the door stands back from it, in the light.
+    SceneObject& prize = booth.AddChild("Prize", {{0, FloorY, WallZ + 0.4f}});
     Art::AddChest(prize, "Chest", Plum, Brass, {{0, 0, 0}, {0, 180, 0}, 0.8f});
-    SceneObject& hinge = booth.AddChild("Door", {foot + Vec3{-DoorSize.x / 2, 0, -0.12f}});
-    Art::Add(hinge, Art::Box{{DoorSize.x - 0.04f, DoorSize.y - 0.04f, 0.1f}, 0.04f},
-             Material{Plum, Pattern::Stripes(Lighter(Plum, 0.12f), 0.24f)}, {{DoorSize.x / 2, DoorSize.y / 2, 0}});
-    Art::Add(hinge, Art::Box{{DoorSize.x - 0.3f, 0.75f, 0.04f}, 0.05f}, Cream,
+    // The light behind stands further back than the chest, and wider than the doorway, so no edge of it shows.
+    SceneObject& view = doorway.GetChild("View");
+    view.SetLocalPosition({0, 0, 1.2f});
+    view.SetLocalScale({2.2f, 1.3f, 1});
+    SceneObject& door = doorway.GetChild("Door");
+    Art::Add(door, Art::Box{{DoorSize.x - 0.3f, 0.75f, 0.04f}, 0.05f}, Cream,
              {{DoorSize.x / 2, -FloorY + KeyBoardY, -0.07f}});
-    auto& animator = hinge.Add<Animator>();
-    animator.StartIn(DoorKey::Shut, Clip{})
-        .OnTrigger(DoorKey::Open, Clip{}.Yaw({{0, 0}, {0.15f, -4}, {0.8f, 112}, {1.0f, 100}, {1.15f, 105}}),
-                   {.fade = 0});
+    auto& animator = door.Add<Animator>();
+    animator.StartIn(DoorKey::Shut, Clip{}).OnTrigger(DoorKey::Open, Art::DoorSwing(), {.fade = 0});
     return animator;
 }
 

@@ -67,42 +67,18 @@ void BuildCounter(SceneObject& room) {
 }
 
 Animator& BuildDoor(SceneObject& room) {
-    const Vec3 foot{DoorAt.x, 0, WallZ};
-    const Material frame = Art::Timber(Darker(Wood, 0.3f));
-    for (const float side : {-1.0f, 1.0f}) {
-        Art::Add(room, Art::Box{{0.16f, DoorSize.y + 0.1f, 0.2f}, 0.03f}, frame,
-                 {foot + Vec3{side * (DoorSize.x / 2 + 0.08f), (DoorSize.y + 0.1f) / 2, -0.1f}});
-    }
-    Art::Add(room, Art::Box{{DoorSize.x + 0.48f, 0.18f, 0.22f}, 0.03f}, frame,
-             {foot + Vec3{0, DoorSize.y + 0.09f, -0.1f}});
-    // The fair outside, painted on the doorway and seen once the door opens.
-    SceneObject& outside = room.AddChild("Outside", {foot + Vec3{0, 0, -0.03f}});
-    Art::Add(outside, Art::Box{{DoorSize.x, DoorSize.y, 0.02f}, 0},
-             Material{Lighter(Palette::Sky, 0.2f), Pattern::Gradient(Lighter(Palette::Sun, 0.5f), 0.6f, -1.2f)}
-                 .Glow(0.9f)
-                 .NoShadow(),
-             {{0, DoorSize.y / 2, 0}});
-    Art::Add(outside, Art::Dome{0.5f}, Material{Lighter(Grass, 0.1f)}.Glow(0.7f).NoShadow(),
+    SceneObject& doorway = Art::AddDoorway(room, {.size = DoorSize}, {{DoorAt.x, 0, WallZ}});
+    // The fair outside, seen once the door opens.
+    SceneObject& view = doorway.GetChild("View");
+    Art::Add(view, Art::Dome{0.5f}, Material{Lighter(Grass, 0.1f)}.Glow(0.7f).NoShadow(),
              {{-0.25f, 0, -0.02f}, {}, Vec3{1, 0.8f, 0.05f}});
-    Art::Add(outside, Art::Dome{0.45f}, Material{Lighter(Mint, 0.1f)}.Glow(0.7f).NoShadow(),
+    Art::Add(view, Art::Dome{0.45f}, Material{Lighter(Mint, 0.1f)}.Glow(0.7f).NoShadow(),
              {{0.35f, 0, -0.025f}, {}, Vec3{1, 0.7f, 0.05f}});
-    SceneObject& hinge = room.AddChild("Door", {foot + Vec3{-DoorSize.x / 2, 0, -0.12f}});
-    const Material panel{Coral, Pattern::Stripes(Darker(Coral, 0.15f), 0.2f)};
-    Art::Add(hinge, Art::Box{{DoorSize.x - 0.04f, DoorSize.y - 0.04f, 0.1f}, 0.04f}, panel,
-             {{DoorSize.x / 2, DoorSize.y / 2, 0}});
-    Art::Add(hinge, Art::Box{{DoorSize.x - 0.35f, 0.7f, 0.04f}, 0.03f}, Lighter(Coral, 0.25f),
-             {{DoorSize.x / 2, DoorSize.y * 0.7f, -0.06f}});
-    Art::Add(hinge, Art::Ball{0.07f}, Material{Brass}.Gloss(0.9f), {{DoorSize.x - 0.15f, 1.2f, -0.08f}});
-    Art::Add(hinge, Art::Cylinder{0.09f, 0.03f}, Darker(Brass, 0.35f),
-             {{DoorSize.x - 0.15f, 1.25f, -0.07f}, {90, 0, 0}});
-    auto& animator = hinge.Add<Animator>();
+    SceneObject& door = doorway.GetChild("Door");
+    auto& animator = door.Add<Animator>();
     animator.StartIn(EnvironmentKey::Shut, Clip{})
-        .OnTrigger(EnvironmentKey::End,
-                   Clip{}
-                       .Yaw({{0, 0}, {0.15f, -4}, {0.8f, 112}, {1.0f, 100}, {1.15f, 105}})
-                       .At(1.0f, NameOf(EnvironmentCue::DoorComplete)),
-                   {.fade = 0});
-    hinge.Add<AnimEventTriggerDetector>();
+        .OnTrigger(EnvironmentKey::End, Art::DoorSwing().At(1.0f, NameOf(EnvironmentCue::DoorComplete)), {.fade = 0});
+    door.Add<AnimEventTriggerDetector>();
     return animator;
 }
 
