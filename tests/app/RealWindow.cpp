@@ -276,6 +276,16 @@ TEST_F(AlreadyOpen, TheBoxGivesWayToSIGTERMAndGoesWithTheGame) {
     }
 }
 
+TEST_F(AlreadyOpen, TheLibrarysOwnBoxGivesWayToSIGTERMWhereTheDesktopHasNoDialogTool) {
+    // The stand-in ends as a tool that could not be started does.
+    StandInForTheDialogTool("touch \"$(dirname \"$0\")/asked\"\nexit 127\n");
+    Process second = SecondCopy();
+    for (int tries = 0; tries < 200 && !fs::exists(Tools() / "asked"); ++tries) std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(1s);  // The box is up.
+    second.Signal(SIGTERM);
+    EXPECT_TRUE(second.Wait(5s).has_value()) << "The game ends while its box is up";
+}
+
 TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndEnds) {
     const TempFolder data;
     unsetenv("DISPLAY");

@@ -117,11 +117,12 @@ SaveFile::Values SaveFile::ReadWithoutWriting() {
 }
 
 std::optional<SaveFile::Values> SaveFile::ReadCopy() const {
-    std::string name = (fs::temp_directory_path() / "toybox-trials-save-XXXXXX").string();
-    if (!mkdtemp(name.data())) return std::nullopt;
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    std::string name = (temporary / "toybox-trials-save-XXXXXX").string();
+    if (error || !mkdtemp(name.data())) return std::nullopt;
     const fs::path folder = name;
     std::optional<Values> values;
-    std::error_code error;
     fs::copy_file(_path, folder / "save.db", error);
     if (!error && fs::exists(_path.string() + "-wal", error))
         fs::copy_file(_path.string() + "-wal", folder / "save.db-wal", error);

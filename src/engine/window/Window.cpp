@@ -8,6 +8,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -101,6 +102,9 @@ Window::Window(const std::string& title) : _window(GlWindow::Kind::Visible, titl
 void Window::ShowNotice(const std::string& title, const std::string& text) {
     SDL_HideWindow(_window.Handle());
     if (AskDialogTool(title, text)) return;
+    // The library's own box keeps its own loop, which never hears a request to end: the request ends the program.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     // A failure is only in its return, and what it would have said is on the console already.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
