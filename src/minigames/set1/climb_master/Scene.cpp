@@ -63,6 +63,11 @@ void BuildSummit(SceneObject& cliff) {
     Art::AddTent(summit, Coral, {{-4.5f, 0, 5}});
     Art::AddTent(summit, Blue, {{4, 0, 6}, {0, 30, 0}});
     Art::AddBalloons(summit, {Coral, Palette::Sun, Mint}, {{1.5f, 0, 3}});
+    // The rest of the fair beyond, for the climb over the top.
+    Art::AddBigWheel(summit, {{6, 0, 16}, {0, -30, 0}});
+    Art::AddTent(summit, Palette::Sun, {{-1, 0, 12}, {0, 10, 0}, 1.3f});
+    Art::AddCloud(summit, {{-4, 12, 22}, {}, 3});
+    Art::AddCloud(summit, {{9, 16, 26}, {}, 4});
 }
 
 /// The lagoon under the cliff, with the sea, the far shore and the sky around it.
