@@ -1,6 +1,5 @@
 #include "art/Hand.h"
 #include "minigames/common/Stage.h"
-#include "minigames/set2/odd_or_even/Levels.h"
 #include "minigames/set2/odd_or_even/Picnic.h"
 #include "minigames/set2/odd_or_even/Rules.h"
 #include "minigames/set2/odd_or_even/Tuning.h"
@@ -11,9 +10,8 @@ namespace {
 using namespace Palette;
 using Art::HandShape;
 
-/// In a sack: the most that any level hands out.
-constexpr int MostMarbles = std::ranges::max(Levels, {}, &Level::initialMarbleCount).initialMarbleCount;
-constexpr float MarbleSize = 0.085f;  ///< Radius, in metres.
+constexpr int MostMarbles = Tuning::InitialMarbleCount;  ///< In a sack.
+constexpr float MarbleSize = 0.085f;                     ///< Radius, in metres.
 constexpr float GloveSize = 0.42f;
 constexpr float Unscaled = 1 / GloveSize;  ///< For what a glove holds, so that marbles keep their size.
 
@@ -28,8 +26,7 @@ const Vec3 Aim{0, 0.55f, 1.0f};
 
 /// Where a glove lying palm up keeps the marbles on its palm, in its own space.
 constexpr Vec2 PalmSlots[] = {{-0.1f, 0.24f}, {0.1f, 0.24f}, {0, 0.38f}, {-0.11f, 0.5f}, {0.11f, 0.5f}};
-static_assert(std::ranges::all_of(Levels, [](const Level& level) { return level.maxMarbleHold <= 5; }) &&
-              Tuning::BuddyMostInHand <= 5);
+static_assert(Tuning::MaxMarbleHold <= std::size(PalmSlots) && Tuning::BuddyMostInHand <= std::size(PalmSlots));
 
 const HandShape Closed = HandShape::Fist();
 const HandShape Open = HandShape::Spread();
@@ -192,6 +189,8 @@ PlayerUIBehaviour& BuildHandPanel(Canvas& canvas) {
     PanelButton accept =
         BuildButton(panel, "AcceptButton", {.text = "Hide", .icon = Art::Icons::Tick(), .color = Palette::Sun},
                     {330, y}, {300, 150});
+    Art::AddPill(panel, "InHand", "In your hand: 0", {Anchor::Bottom, {0, Art::BannerHeight + 410}, {460, 90}},
+                 Lighter(Palette::Sky, 0.4f));
     return panel.Add<PlayerUIBehaviour>({._addButton = add, ._removeButton = remove, ._acceptButton = accept},
                                         {._content = panel});
 }
@@ -260,15 +259,19 @@ UIBehaviour& BuildScreen(SceneObject& root, Canvas& canvas) {
     Label* speech = nullptr;
     Animator& balloon = BuildBalloon(canvas, speech);
     const Board board = BuildScoreBoard(canvas);
-    return root.Add<UIBehaviour>({._enemyUI = BuildGuessPanel(canvas),
-                                  ._playerUI = BuildHandPanel(canvas),
-                                  ._enemyBalloon = balloon,
-                                  ._enemySpeaks = *speech,
-                                  .playerMarbleText = *board.player,
-                                  .enemyMarbleText = *board.buddy,
-                                  ._playerAddText = *board.playerChange,
-                                  ._enemyAddText = *board.buddyChange,
-                                  ._scoreBoardAnimator = *board.animator});
+    PlayerUIBehaviour& hand = BuildHandPanel(canvas);
+    return root.Add<UIBehaviour>(
+        {._enemyUI = BuildGuessPanel(canvas),
+         ._playerUI = hand,
+         ._enemyBalloon = balloon,
+         ._enemySpeaks = *speech,
+         .playerMarbleText = *board.player,
+         .enemyMarbleText = *board.buddy,
+         ._playerAddText = *board.playerChange,
+         ._enemyAddText = *board.buddyChange,
+         ._scoreBoardAnimator = *board.animator,
+         ._inHand = hand.Object().GetChild("InHand/Text").Get<Label>(),
+         ._reckoning = AddCallout(canvas.Object(), "Reckoning", {Anchor::Centre, {0, -120}, {940, 190}})});
 }
 
 /// The buttons' clicks go to the screen's gate, which passes them on to the rules.
@@ -295,7 +298,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     WireButtons(canvas, ui);
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, TableTop, 0.6f}, {}, 0.8f});
     auto& rules =
-        root.Add<OddOrEven_Gameplay>({._playerSetter = player,
+        root.Add<OddOrEven_Gameplay>({._maxMarbleHold = Tuning::MaxMarbleHold,
+                                      .initialMarbleCount = Tuning::InitialMarbleCount,
+                                      ._firstTurn = Turn::Player,
+                                      ._playerSetter = player,
                                       ._enemySetter = enemy,
                                       ._ui = ui,
                                       ._buddy = buddy.GetAnimator(),
@@ -315,5 +321,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::OddOrEven>() {
-    return {MiniGameTypes::OddOrEven, int(std::size(OddOrEven::Levels)), OddOrEven::BuildGame};
+    return {MiniGameTypes::OddOrEven, 1, OddOrEven::BuildGame};
 }
