@@ -225,19 +225,18 @@ struct Board {
 };
 
 Board BuildScoreBoard(Canvas& canvas) {
-    SceneObject& board = Art::AddPlate(canvas.Object(), "ScoreBoard", Lighter(Wood, 0.2f),
-                                       {Anchor::Top, {0, -Art::HudHeight - 100}, {780, 170}}, 40)
-                             .Object();
+    // Each side's count out at its own edge, with the buddy's hat between them, clear even as it jumps.
+    SceneObject& board = AddRect(canvas.Object(), "ScoreBoard", {Anchor::Top, {0, -Art::HudHeight - 70}, {1000, 120}});
     const auto side = [&](std::string name, std::string title, float x, Color color) {
-        SceneObject& plate = Art::AddPlate(board, name, color, {Anchor::Centre, {x, 0}, {330, 130}}, 30).Object();
+        SceneObject& plate = Art::AddPlate(board, name, color, {Anchor::Centre, {x, 0}, {320, 108}}, 28).Object();
         Art::AddTitle(plate, "Title", std::move(title), 44, {Anchor::Left, {100, 0}, {170, 90}});
         Label& count = Art::AddText(plate, "Count", "", 64, {Anchor::Right, {-62, 0}, {100, 90}});
-        Art::AddPlate(plate, "Disc", Cream, {Anchor::Right, {-62, 0}, {110, 100}}).Object().SetSiblingIndex(1);
-        Label& change = Art::AddTitle(board, name + "Change", "", 50, {Anchor::Centre, {x + 103, -78}, {120, 60}});
+        Art::AddPlate(plate, "Disc", Cream, {Anchor::Right, {-62, 0}, {104, 90}}).Object().SetSiblingIndex(1);
+        Label& change = Art::AddTitle(board, name + "Change", "", 50, {Anchor::Centre, {x + 103, -66}, {120, 60}});
         return std::pair{&count, &change};
     };
-    auto [player, playerChange] = side("Player", "YOU", -190, Blue);
-    auto [buddy, buddyChange] = side("Buddy", "BUDDY", 190, Coral);
+    auto [player, playerChange] = side("Player", "YOU", -330, Blue);
+    auto [buddy, buddyChange] = side("Buddy", "BUDDY", 330, Coral);
     auto& animator = board.Add<Animator>();
     animator.StartIn(ScoreBoardKey::Waiting, Clip{}.On("PlayerChange").Scale(0).On("BuddyChange").Scale(0))
         .OnTrigger(ScoreBoardKey::Show,
