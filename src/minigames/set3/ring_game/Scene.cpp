@@ -1,4 +1,3 @@
-#include "engine/physics/ConstantForce.h"
 #include "minigames/common/Loop.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/ring_game/Looks.h"
@@ -167,10 +166,9 @@ RingsController& BuildRing(SceneObject& tank, int index, Vec3 at, const Bounds& 
     Body& body = ring.Add<Body>({.mass = RingMass,
                                  .drag = WaterDrag,
                                  .angularDrag = WaterSpinDrag,
-                                 .gravity = false,
+                                 .gravityScale = SinkAcceleration / glm::length(Physics::Gravity),
                                  .lockedPosition = {false, false, true},
                                  .lockedRotation = {true, false, true}});
-    ring.Add<ConstantForce>({.force = {0, -SinkAcceleration * RingMass, 0}});
     look.Add<RingDrift>({._body = body});
     return ring.Add<RingsController>({._body = body, ._inside = inside});
 }
@@ -208,7 +206,8 @@ std::pair<Ref<ButtonsBehaviour>, Ref<ButtonsBehaviour>> BuildDesk(SceneObject& r
              {{0, -0.02f, 0}});
     const auto button = [&](std::string name, float side, Color color) {
         PushButton& push = AddPushButton(
-            desk, std::move(name), {.color = color, .radius = ButtonRadius, .mark = JetArrow(side < 0), .hint = hint},
+            desk, std::move(name),
+            {.color = color, .radius = ButtonRadius, .mark = JetArrow(side < 0), .hint = hint, .taps = false},
             {{side * ButtonX, 0, 0}});
         return Ref<ButtonsBehaviour>{push.Object().Add<ButtonsBehaviour>({._button = push})};
     };
@@ -288,7 +287,7 @@ SceneObject& BuildTimeUp(Canvas& canvas) {
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("RingGame");
     Canvas& canvas = AddGameCanvas(root);
-    Art::AddRibbon(canvas.Object(), "Goal", "Ring " + std::to_string(WinnerScore) + " pegs with the jets", Plum,
+    Art::AddRibbon(canvas.Object(), "Goal", "Land " + std::to_string(WinnerScore) + " rings on the pegs", Plum,
                    {Anchor::Top, {0, -Art::HudHeight - 70}, {860, 120}});
     SceneObject& hint = AddHint(canvas, "Tap a button to fire its jet");
     Camera& camera = AddGameCamera(root, CameraAt, CameraAim, 50);
