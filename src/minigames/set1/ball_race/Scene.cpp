@@ -246,6 +246,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& rig = root.AddChild("CameraRig", {RigPosition});
     Camera& camera = AddGameCamera(rig, {1.55f, 12.2f, -12}, {1.55f, 6.2f, 3.5f}, 52);
     Canvas& canvas = AddGameCanvas(root);
+    Art::AddRibbon(canvas.Object(), "Goal", "Race your horse home first", Plum,
+                   {Anchor::Top, {0, -Art::HudHeight - 70}, {820, 120}});
     SceneObject& lawn = AddTouchSurface(canvas);
     SceneObject& hint = AddHint(canvas, "Swipe up: a longer swipe rolls further");
     lawn.Add<Touch>({._hint = hint});
