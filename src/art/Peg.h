@@ -30,7 +30,7 @@ struct PegMove {
 /// `Idle` (0.2 s fade), `Run` (0.12 s), `Fall` (flailing in the air, final), `Fail` (a topple after 0.1 s of
 /// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, and `Sulk` (0.2 s, final).
 /// A game adds only the moves of its own, or a carried one that it plays its own way.
-NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk)
+NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer)
 
 struct PegSetup {
     Ref<Animator> _animator;

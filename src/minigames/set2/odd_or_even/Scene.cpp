@@ -311,7 +311,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 14, .fogFrom = 25, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -320,5 +319,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::OddOrEven>() {
-    return {MiniGameTypes::OddOrEven, 1, OddOrEven::BuildGame};
+    return {.LevelCount = 1, .Build = OddOrEven::BuildGame};
 }
