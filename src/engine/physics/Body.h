@@ -16,9 +16,6 @@ struct BodySetup {
     float drag = 0;
     float angularDrag = 0.05f;
     bool gravity = true;
-    /// Of the world's gravity, while it has gravity: below 1 for a body that sinks slowly, as in water. Unlike a
-    /// force pushed each step, it lets a body at rest fall asleep.
-    float gravityScale = 1;
     glm::bvec3 lockedPosition;         ///< World axes that it can't move along.
     glm::bvec3 lockedRotation;         ///< World axes that it can't turn about.
     std::optional<Vec3> centreOfMass;  ///< In its object's space; without one, the middle of its colliders.

@@ -80,7 +80,7 @@ void BodyState::Prepare(SceneObject& object, const BodySetup& setup, bool fixed)
     rigid.setAngularFactor(Free(setup.lockedRotation));
     rigid.setLinearVelocity(rigid.getLinearVelocity() * rigid.getLinearFactor());
     rigid.setAngularVelocity(rigid.getAngularVelocity() * rigid.getAngularFactor());
-    const btVector3 gravity = ToBullet(setup.gravity ? Physics::Gravity * setup.gravityScale : Vec3{});
+    const btVector3 gravity = ToBullet(setup.gravity ? Physics::Gravity : Vec3{});
     if (gravity != rigid.getGravity()) rigid.activate();
     rigid.setGravity(gravity);
 }

@@ -1,3 +1,4 @@
+#include "engine/physics/ConstantForce.h"
 #include "minigames/common/Loop.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set3/ring_game/Looks.h"
@@ -149,7 +150,8 @@ void BuildPeg(SceneObject& tank, std::string name, float x, Color color) {
     SceneObject& foot = peg.AddChild("Catch");
     foot.Add<Collider>({.volume = Volume::Cylinder(RingRadius + RingTube, catchHeight),
                         .centre = {0, catchHeight / 2, 0},
-                        .trigger = true});
+                        .trigger = true,
+                        .meets = RingLayer});
     foot.Add<RingStickDetection>({._animator = animator, ._catchRadius = RingRadius - RingTube - PegRadius});
 }
 
@@ -166,11 +168,13 @@ RingsController& BuildRing(SceneObject& tank, int index, Vec3 at, const Bounds& 
     Body& body = ring.Add<Body>({.mass = RingMass,
                                  .drag = WaterDrag,
                                  .angularDrag = WaterSpinDrag,
-                                 .gravityScale = SinkAcceleration / glm::length(Physics::Gravity),
+                                 .gravity = false,
                                  .lockedPosition = {false, false, true},
                                  .lockedRotation = {true, false, true}});
+    ring.Add<ConstantForce>({.force = {0, -SinkAcceleration * RingMass, 0}});
     look.Add<RingDrift>({._body = body});
-    return ring.Add<RingsController>({._body = body, ._inside = inside});
+    auto& rest = ring.Add<RestWatch>({._body = body, ._slowest = SettledSpeed, ._stillSeconds = SettledSeconds});
+    return ring.Add<RingsController>({._body = body, ._inside = inside, ._rest = rest});
 }
 
 std::vector<Ref<RingsController>> BuildRings(SceneObject& tank) {
