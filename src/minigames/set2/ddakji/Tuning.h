@@ -5,10 +5,11 @@
 namespace Ddakji::Tuning {
 
 // The order of play.
-inline constexpr float IntroSeconds = 1.8f;  ///< Of the camera's way in, to the aim.
-inline constexpr float BackSeconds = 0.8f;   ///< Of the camera's pull back, for the throw.
-inline constexpr float WinDelay = 2;         ///< Seconds from the flipped tile to the finish.
-inline constexpr float LossDelay = 0;        ///< Seconds from the unturned tile to the second chance.
+inline constexpr float IntroSeconds = 1.8f;     ///< Of the camera's way in, to the aim.
+inline constexpr float BackSeconds = 0.8f;      ///< Of the camera's pull back, for the throw.
+inline constexpr float GoalAwaySeconds = 0.3f;  ///< Of the goal's ribbon going, as the throw begins.
+inline constexpr float WinDelay = 2;            ///< Seconds from the flipped tile to the finish.
+inline constexpr float LossDelay = 0;           ///< Seconds from the unturned tile to the second chance.
 
 /// Both bars lose a hundredth of their value each frame at the rate that phones run such games by default, which is
 /// what a tap's worth was weighed against: a person tapping three times a second steadies the aim in about 8 s.
