@@ -19,8 +19,9 @@ const Vec3 BasketAt{-0.75f, DeskTop, DeskZ + 0.05f};
 constexpr float BackWallZ = 2.8f;
 constexpr float AwningZ = -0.9f;  ///< Of the stall's front.
 constexpr float StallHalfWidth = 2.3f;
-constexpr float StallHeight = 3.9f;
-constexpr float AwningHeight = 3.45f;  ///< Of its front edge.
+constexpr float StallHeight = 4.55f;
+constexpr float AwningHeight =
+    4.1f;  ///< Of its front edge: high enough that the top can of the tallest stand shows under it.
 /// The doll who keeps the stall stands on its floor by the stand, turned a little toward the thrower.
 const Pose KeeperPlace{{1.45f, 0, -0.6f}, {0, 195, 0}, 0.5f};
 
