@@ -18,7 +18,11 @@ void CanKnockdown_Gameplay::InitGameplay() {
     ShowBallsLeft();
 }
 
-void CanKnockdown_Gameplay::ShowBallsLeft() { _ballText->text = fmt::format("{}x", BallsLeft()); }
+void CanKnockdown_Gameplay::ShowBallsLeft() {
+    _ballText->text = fmt::format("{}x", BallsLeft());
+    const int waiting = BallsLeft() - 1;
+    for (std::size_t i = 0; i < _basketBalls.size(); ++i) _basketBalls[i]->SetActive(int(i) < waiting);
+}
 
 void CanKnockdown_Gameplay::SetNextBall() {
     ++currentBallIndex;
