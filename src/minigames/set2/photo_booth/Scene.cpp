@@ -41,11 +41,38 @@ TexturePtr HaloPicture() {
     });
 }
 
-TexturePtr PlacePicture() {
-    return Sketch::Shared("PhotoBoothPlace", 128, [](Sketch& sketch) {
-        for (int i = 0; i < 12; ++i) {
-            const float from = float(i) * 30, to = from + 18;
-            sketch.Fill(Figure::Arc({}, 0.8f, from, to, 0.1f), White);
+/// The dashed outline of a part's place, in the part's own shape, so that each part's place is plain to see.
+TexturePtr PlacePicture(std::string_view part) {
+    return Sketch::Shared("PhotoBoothPlace" + std::string{part}, 128, [part](Sketch& sketch) {
+        const auto dashedOval = [&](Vec2 centre, Vec2 radii) {
+            for (int i = 0; i < 10; ++i) {
+                const float from = Radians(float(i) * 36), to = Radians(float(i) * 36 + 22);
+                std::vector<Vec2> dash;
+                for (int k = 0; k <= 4; ++k) {
+                    const float angle = from + (to - from) * float(k) / 4;
+                    dash.push_back(centre + radii * Vec2{std::cos(angle), std::sin(angle)});
+                }
+                sketch.Fill(Figure::Stroke(dash, 0.07f), White);
+            }
+        };
+        if (part == "Eyes") {
+            for (const float x : {-0.5f, 0.5f}) dashedOval({x, 0}, {0.26f, 0.34f});
+        } else if (part == "Brows") {
+            for (const float x : {-1.0f, 1.0f}) {
+                sketch.Fill(Figure::Stroke({{x * 0.25f, -0.05f}, {x * 0.48f, 0.06f}}, 0.07f), White);
+                sketch.Fill(Figure::Stroke({{x * 0.6f, 0.1f}, {x * 0.82f, 0.14f}}, 0.07f), White);
+            }
+        } else if (part == "Nose") {
+            dashedOval({}, {0.45f, 0.4f});
+        } else {
+            for (int i = 0; i < 6; ++i) {
+                std::vector<Vec2> dash;
+                for (int k = 0; k <= 3; ++k) {
+                    const float angle = Radians(200 + 140 * (float(i) + float(k) * 0.2f) / 6);
+                    dash.push_back({std::cos(angle) * 0.75f, 0.35f + std::sin(angle) * 0.55f});
+                }
+                sketch.Fill(Figure::Stroke(dash, 0.07f), White);
+            }
         }
     });
 }
@@ -81,7 +108,7 @@ FaceGroupController& BuildPart(SceneObject& booth, const PartPlace& place) {
     SceneObject& target =
         booth.AddChild(std::string{place.name} + "Place", {{FaceX + place.target.x, FaceY + place.target.y, PartsZ}});
     SceneObject& mark =
-        Art::AddSprite(target, "Place", PlacePicture(), Vec2{place.halo * 0.8f}, {{0, 0, 0.05f}}).Object();
+        Art::AddSprite(target, "Place", PlacePicture(place.name), Vec2{place.halo}, {{0, 0, 0.05f}}).Object();
     mark.Get<Image>().color = Darker(Skin, 0.25f);
     mark.SetLayer(Overlay);
 
