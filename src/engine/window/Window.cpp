@@ -25,7 +25,7 @@ constexpr int MouseFinger = 0;
 /// After a stall the game slows down for a moment and does not leap ahead.
 constexpr int MostFramesAtOnce = 6;
 /// The window waits this long at most for a picture with something in it, so that a slow start still shows.
-constexpr double MostSecondsHidden = 2;
+constexpr double MostSecondsHidden = 4;
 
 double Lap(Clock::time_point& since) {
     const auto now = Clock::now();
