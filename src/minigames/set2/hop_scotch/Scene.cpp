@@ -210,6 +210,9 @@ HopScotchCharacter& BuildHopper(SceneObject& level) {
                                            ._rotateTime = RotateSeconds});
 }
 
+constexpr float ButtonsHeight = Art::BannerHeight + 300;  ///< Of the middle of the row of shape buttons.
+constexpr float HintAboveButtons = ButtonsHeight + 190;
+
 HopScotchButtonManager& BuildButtons(Canvas& canvas) {
     SceneObject& panel = AddRect(canvas.Object(), "ShapeButtons");
     std::vector<Ref<HopScotchButton>> buttons;
@@ -218,7 +221,7 @@ HopScotchButtonManager& BuildButtons(Canvas& canvas) {
         const Shape shape = shapes[i];
         Button& look =
             Art::AddButton(panel, NameOf(shape) + "Button", {.icon = ButtonIcon(shape), .color = ButtonColorOf(shape)},
-                           {Anchor::Bottom, {float(i - 1) * 300, Art::BannerHeight + 300}, {230, 230}});
+                           {Anchor::Bottom, {float(i - 1) * 300, ButtonsHeight}, {230, 230}});
         SceneObject& face = look.Object().GetChild("Face");
         auto& animator = face.Add<Animator>();
         animator.StartIn(HopScotchButtonKey::Still, {})
@@ -301,6 +304,8 @@ HopScotchLevel& BuildLevel(SceneObject& parent, const Course& course) {
     Canvas& canvas = AddGameCanvas(level);
     SceneObject& previewHint = AddHint(canvas, "Remember the tiles with a star", "PreviewHint");
     SceneObject& playHint = AddHint(canvas, "Press the shape of the starred tile", "PlayHint");
+    // Over the row of shape buttons, which wait below them from the start.
+    for (SceneObject* hint : {&previewHint, &playHint}) hint->Get<UiRect>().SetPosition({0, HintAboveButtons});
 
     HopScotchGridManager& grid = BuildGrid(level, course);
     BuildDeck(level, rows);
