@@ -1,6 +1,7 @@
 // The game killed at any moment, again and again on one data folder, and launched once more each time: the save
 // opens, the next launch goes on from it, and it never holds a level's money without the index that level advanced
-// to, or the index without the money. TOYBOX_KILLS sets how many kills; the long run sets hundreds.
+// to, or the index without the money. The order names every level of every game. TOYBOX_KILLS sets how many kills;
+// the long run sets hundreds.
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@
 #include <thread>
 
 #include "framework/GameData.h"
-#include "playtest/TempFolder.h"
+#include "playtest/Playtest.h"
 
 extern char** environ;
 
@@ -45,8 +46,9 @@ std::ostream& operator<<(std::ostream& out, const Progress& progress) {
     return out << "level " << progress.level << " with " << progress.money;
 }
 
-/// A tour of the `win` bot on that folder, its lines going to `lines`.
-pid_t StartTour(const std::filesystem::path& data, const std::filesystem::path& lines, int seed) {
+/// A tour of the `win` bot on that folder and that remote configuration, its lines going to `lines`.
+pid_t StartTour(const std::filesystem::path& data, const std::filesystem::path& remote,
+                const std::filesystem::path& lines, int seed) {
     const std::string tool = (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "playtest").string();
     const std::string seedText = std::to_string(seed);
     const std::string folder = data.string();
@@ -55,8 +57,8 @@ pid_t StartTour(const std::filesystem::path& data, const std::filesystem::path& 
     posix_spawn_file_actions_addopen(&files, 1, lines.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addopen(&files, 2, (lines.string() + ".errors").c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0644);
-    std::vector<std::string> words{tool,     "tour",   "--bot",  "win",        "--levels",
-                                   "100000", "--seed", seedText, "--data-dir", folder};
+    std::vector<std::string> words{tool,     "tour",   "--bot",      "win",  "--levels",        "100000",
+                                   "--seed", seedText, "--data-dir", folder, "--remote-config", remote.string()};
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
@@ -100,13 +102,15 @@ TEST(Kills, AKillAtAnyMomentLeavesASaveThatOpensWithEachLevelsMoneyAndIndexToget
     const TempFolder folder;
     const auto data = folder.Path() / "data";
     const auto lines = folder.Path() / "lines.jsonl";
+    const auto remote = folder.Path() / "remote.json";
+    std::ofstream{remote} << nlohmann::json{{"LevelOrder", EveryLevelOrder()}}.dump();
     std::mt19937_64 luck{7};
     Progress known;
     std::set<int> pays;  ///< What one level has been seen to pay, a loss included.
     int levels = 0;
     for (int kill = 0; kill < Kills(); ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
-        const pid_t tour = StartTour(data, lines, kill);
+        const pid_t tour = StartTour(data, remote, lines, kill);
         std::this_thread::sleep_for(std::chrono::microseconds{std::uniform_int_distribution{0, Longest}(luck)});
         ::kill(tour, SIGKILL);
         int status = 0;

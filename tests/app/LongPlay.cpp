@@ -1,6 +1,8 @@
-// A long winning run through the level sequence: each level ends with no more live objects than the first time it
-// ended, memory stops growing once every level has been met, and the log and the outbox stay within their bounds.
-// TOYBOX_LEVELS sets the length; the long run sets a thousand.
+// A long winning run through every level of every game: each level ends with no more live objects than the first time
+// it ended the same way, memory stops growing once every level has been met, and the log and the outbox stay within
+// their bounds.
+// TOYBOX_LEVELS sets the length, though the winning run goes at least twice through its order; the long run sets a
+// thousand.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -48,21 +50,25 @@ TEST(LongPlay, AWinningRunKeepsItsObjectsMemoryLogAndOutboxWithinBounds) {
     constexpr std::uintmax_t LogBytes = 3 * 512 * 1024;  // A full file and two older ones.
     const TempFolder data;
     Log::Open(data.Path() / "toybox-trials.log", Log::Level::Silent);
-    PlaytestOptions options{.seed = 9, .dataFolder = data.Path()};
+    PlaytestOptions options{
+        .seed = 9, .dataFolder = data.Path(), .prepare = [] { GameConfig::LevelOrderParser(EveryLevelOrder()); }};
     options.launch.settings.Set("outbox.max_bytes", double{OutboxBytes});
     Playtest game{options};
 
-    std::map<LevelIDs, int> firstObjects;
+    std::map<std::pair<LevelIDs, Outcome>, int> firstObjects;  // A win and a loss end on different scenes.
     double settledMegabytes = 0;
-    const int levels = Levels();
+    const int settled = std::max(Levels() / 3, int(GameConfig::LevelOrder().size()));
+    const int levels = std::max(Levels(), 2 * settled);
     for (int level = 0; level < levels; ++level) {
-        const Outcome outcome = game.Play(Bot::win);
-        ASSERT_NE(outcome == Outcome::Open ? game.GetPast() : outcome, Outcome::Open) << "Stuck at level " << level;
+        const Outcome played = game.Play(Bot::win);
+        const Outcome outcome = played == Outcome::Open ? game.GetPast() : played;
+        ASSERT_NE(outcome, Outcome::Open) << "Stuck at level " << level;
         const LevelIDs id = Managers::LevelManager::Session().CurrentLevelID;
         const int objects = World::Current().ObjectCount();
-        const auto [first, isNew] = firstObjects.try_emplace(id, objects);
-        EXPECT_LE(objects, first->second) << "Level " << level << " (" << NameOf(id) << ") left objects behind";
-        if (level == levels / 3) settledMegabytes = ResidentMegabytes();
+        const auto [first, isNew] = firstObjects.try_emplace({id, outcome}, objects);
+        EXPECT_LE(objects, first->second)
+            << "Level " << level << " (" << NameOf(id) << ", " << NameOf(outcome) << ") left objects behind";
+        if (level == settled) settledMegabytes = ResidentMegabytes();
     }
     if (!Sanitized) {
         EXPECT_LT(ResidentMegabytes(), settledMegabytes + 4) << "Memory grows with the levels played";
@@ -71,6 +77,7 @@ TEST(LongPlay, AWinningRunKeepsItsObjectsMemoryLogAndOutboxWithinBounds) {
         EXPECT_LE(file.file_size(), std::uintmax_t{OutboxBytes}) << file.path();
     }
     EXPECT_LE(Bytes(data.Path(), "toybox-trials"), LogBytes + 4096);
+    RecordProperty("settled_rss_mb", int(settledMegabytes));
     RecordProperty("rss_mb", int(ResidentMegabytes()));
     Log::Close();
 }

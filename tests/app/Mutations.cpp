@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fmt/format.h>
 
 #include <fstream>
 #include <sstream>
@@ -152,6 +153,22 @@ private:
     std::vector<std::unique_ptr<ExpectedError>> _lines;
 };
 
+/// Every game code that the build can read, each at every letter, with micro-game numbers before and after some of
+/// them, those past the last micro-game included: a level order that begins at its entry `start`.
+std::string EveryCodeAtEveryLetter(std::size_t start) {
+    std::vector<std::string> entries;
+    for (int code = 1; ParseLevelId(NameOf(LevelIDs{code * 100})); ++code) {
+        for (int letter = 0; letter < LevelLetters; ++letter) {
+            const std::size_t k = entries.size();
+            entries.push_back(fmt::format(R"("{}{}{}")", k % 3 == 0 ? std::to_string(k % 9) : "",
+                                          NameOf(LevelIDs{code * 100 + letter}),
+                                          k % 4 == 1 ? std::to_string(k % 9) : ""));
+        }
+    }
+    std::ranges::rotate(entries, entries.begin() + std::ptrdiff_t(start % entries.size()));
+    return fmt::format("{}", fmt::join(entries, ","));
+}
+
 /// Launches on those options and gets past the first level by touch.
 void LaunchAndGetPast(PlaytestOptions options, const std::string& what) {
     SCOPED_TRACE(what.substr(0, 300));
@@ -162,20 +179,20 @@ void LaunchAndGetPast(PlaytestOptions options, const std::string& what) {
 }  // namespace
 
 TEST(Mutations, SpoiledLevelOrdersAreTakenOrRefusedAndTheSequenceStillPlays) {
-    const std::string order = R"("Aa","1Ba2","Va","Ta3","Fb","Ca","Ka","2Ha","Ya","ADa","AKa")";
     Mutator mutator{11};
     const RefusalsAllowed refusals;
     {
         Playtest game{{.seed = 2}};
         for (int i = 0; i < 40 * Mutations(25); ++i) {
-            const std::string spoiled = mutator.Spoil(order);
+            const std::string spoiled = mutator.Spoil(EveryCodeAtEveryLetter(std::size_t(i) * 131));
             GameConfig::LevelOrderParser(spoiled);
             EXPECT_EQ(GameConfig::FrontMicroGameOrder().size(), GameConfig::LevelOrder().size()) << spoiled;
             EXPECT_EQ(GameConfig::EndMicroGameOrder().size(), GameConfig::LevelOrder().size()) << spoiled;
         }
     }
+    // Each launch opens on another game and letter, unless the spoiling moved it.
     for (int i = 0; i < Mutations(25); ++i) {
-        const std::string spoiled = mutator.Spoil(order);
+        const std::string spoiled = mutator.Spoil(EveryCodeAtEveryLetter(std::size_t(i) * 131));
         LaunchAndGetPast({.seed = std::uint64_t(i), .prepare = [&] { GameConfig::LevelOrderParser(spoiled); }},
                          spoiled);
     }

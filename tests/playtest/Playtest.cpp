@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include <fmt/format.h>
+
 #include <bit>
 #include <thread>
 
@@ -14,6 +16,16 @@ using Managers::LevelManager;
 
 std::filesystem::path ExampleConfig(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "config" / name;
+}
+
+std::string EveryLevelOrder() {
+    std::vector<std::string> levels;
+    for (const MiniGamePrefab& game : Catalogue().MiniGamePrefabs) {
+        for (int letter = 0; letter < game.LevelCount; ++letter) {
+            levels.push_back(fmt::format(R"("{}")", NameOf(LevelIdOf(game.GameType, letter))));
+        }
+    }
+    return fmt::format("{}", fmt::join(levels, ","));
 }
 
 Playtest::Playtest(PlaytestOptions options)

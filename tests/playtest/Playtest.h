@@ -90,6 +90,9 @@ private:
 /// A file of the project's `config` folder.
 std::filesystem::path ExampleConfig(std::string_view name);
 
+/// A level order as a remote configuration writes it, naming each level of every game in the catalogue once.
+std::string EveryLevelOrder();
+
 /// A screen for `playtest screens` to take a picture of, and how to get there by touch.
 struct ScreenShot {
     std::string name;
