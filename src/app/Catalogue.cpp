@@ -23,6 +23,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<ClawMachine>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<RingGame>(),
         CatalogueEntry<IHaveYou>(),
