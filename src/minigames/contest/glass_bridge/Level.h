@@ -36,8 +36,8 @@ public:
 
     int CurrentIndex() const { return _currentIndex; }
 
-    /// True for a win.
-    Event<bool> OnComplete;
+    /// True for a win: the design's name for `Decided`.
+    Event<bool>& OnComplete = Decided;
 
 private:
     void Prepare(int levelIndex) override;

@@ -48,8 +48,8 @@ public:
     /// A throw: ignored unless the button is available.
     void OnSelected(RPSButtonBehaviour& button);
 
-    /// Once, with true when the rival lost all its hearts.
-    Event<bool> OnComplete;
+    /// Once, with true when the rival lost all its hearts: the design's name for `Decided`.
+    Event<bool>& OnComplete = Decided;
 
 private:
     void Begin() override;
