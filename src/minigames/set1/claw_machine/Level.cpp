@@ -71,6 +71,7 @@ void ClawMachineLevelManager::OnFinish(bool isSuccess) {
     if (HasOutcome()) return;
     _countDown->StartCount = false;
     Dispose();
+    VibrationManager::Vibrate(isSuccess ? HapticTypes::Success : HapticTypes::Failure);
     isSuccess ? Won(WinSeconds) : Lost(LossSeconds);
 }
 

@@ -410,7 +410,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                             .ambientAbove = {0.74f, 0.7f, 0.86f},
                             .ambientBelow = {0.74f, 0.6f, 0.6f}};
     return root.Add<ClawMachineMinigameManager>({._levels = LevelsFor(Machines, BuildLevel)},
-                                                {.render = light, .hasFailScreen = true, .hideRestartButton = false});
+                                                {.render = light, .hideRestartButton = false});
 }
 
 }  // namespace
@@ -419,5 +419,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::ClawMachine>() {
     using namespace ClawMachine;
-    return {MiniGameTypes::ClawMachine, std::size(Machines), BuildGame};
+    return {.LevelCount = std::size(Machines), .Build = BuildGame};
 }
