@@ -32,6 +32,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<Pinata>(),
         CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<ClawMachine>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<RingGame>(),
         CatalogueEntry<IHaveYou>(),
