@@ -12,6 +12,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<TugOfWar>(),
         CatalogueEntry<KendamaTime>(),
         CatalogueEntry<Ddakji>(),
+        CatalogueEntry<WhacAMole>(),
         CatalogueEntry<OddOrEven>(),
         CatalogueEntry<SimonSays>(),
         CatalogueEntry<RedHands>(),
