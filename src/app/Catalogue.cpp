@@ -15,6 +15,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<WhacAMole>(),
         CatalogueEntry<OddOrEven>(),
         CatalogueEntry<SimonSays>(),
+        CatalogueEntry<DollShoot>(),
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
         CatalogueEntry<CandyMatch>(),
