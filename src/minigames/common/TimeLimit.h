@@ -5,6 +5,7 @@
 /// How a time limit writes the seconds left.
 enum class TimeFormat {
     TwoDecimals,   ///< " 07.25"
+    Hundredths,    ///< "07.25"
     WholeSeconds,  ///< "8", rounded up, so that "0" shows only when the time is out
     Clock,         ///< "00:08", rounded up
 };
@@ -84,6 +85,6 @@ private:
 
 /// A dial that empties beside the seconds left with two decimals, in a cream pill; it pulses red in the last ten.
 template <class Limit = TimeLimit>
-Limit& AddDialTimeLimit(Canvas& canvas, const Place& place);
+Limit& AddDialTimeLimit(Canvas& canvas, const Place& place, TimeFormat format = TimeFormat::TwoDecimals);
 /// "00:ss" in a cream pill, with warnings at 20, 10 and 0 seconds, red in the last ten.
 TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place);
