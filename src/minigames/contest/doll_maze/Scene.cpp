@@ -338,12 +338,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& hint = AddHint(canvas, "Hold to walk. Let go to hide from the dolls!");
     auto& follow = camera.Object().Add<CameraController>(
         {._smoothnessNormal = Tuning::FollowRate, ._offsetReference = CameraOffset, ._snapOnStart = true});
-    auto& controller = root.Add<Controller>({._joystick = joystick,
-                                             ._tutorial = hint,
-                                             ._cameraController = follow,
-                                             ._levels = TemplatesFor(Mazes, BuildLevel)},
-                                            {._camera = camera, ._canvas = canvas});
-    auto setup = Arena::YardSetup(MiniGameTypes::DollMaze, camera, canvas, root);
+    auto& controller = root.Add<Controller>({._joystick = joystick, ._tutorial = hint, ._cameraController = follow},
+                                            {{._camera = camera, ._canvas = canvas}, TemplatesFor(Mazes, BuildLevel)});
+    auto setup = Arena::YardSetup(camera, canvas, root);
     setup.render.shadowDistance = ShadowReach;
     return root.Add<Manager>({._rules = controller}, std::move(setup));
 }
@@ -354,5 +351,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::DollMaze>() {
     using namespace DollMaze;
-    return {MiniGameTypes::DollMaze, int(std::size(Mazes)), BuildGame};
+    return {.LevelCount = std::size(Mazes), .Build = BuildGame};
 }

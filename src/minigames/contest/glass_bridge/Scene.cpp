@@ -322,9 +322,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     const auto buildLevel = [scene](SceneObject & game, const Bridge& bridge) -> auto& {
         return BuildLevel(game, bridge, scene);
     };
-    return root.Add<GlassBridgeMinigameManager>(
-        {._levels = LevelsFor(Bridges, buildLevel)},
-        {.camera = camera, .canvas = canvas, .render = SunsetLight(root), .hasFailScreen = true});
+    return root.Add<GlassBridgeMinigameManager>({._levels = LevelsFor(Bridges, buildLevel)},
+                                                {.camera = camera, .canvas = canvas, .render = SunsetLight(root)});
 }
 
 }  // namespace
@@ -333,5 +332,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::GlassBridge>() {
     using namespace GlassBridge;
-    return {MiniGameTypes::GlassBridge, std::size(Bridges), BuildGame};
+    return {.LevelCount = std::size(Bridges), .Build = BuildGame};
 }

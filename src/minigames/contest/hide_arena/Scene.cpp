@@ -439,15 +439,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._arenaController = arena,
                                              ._cameraController = follow,
                                              ._countdownTimer = timer,
-                                             ._doll = doll,
-                                             ._levels = TemplatesFor(Floors, BuildLevel)},
-                                            {._camera = camera, ._canvas = canvas});
+                                             ._doll = doll},
+                                            {{._camera = camera, ._canvas = canvas}, TemplatesFor(Floors, BuildLevel)});
     return root.Add<Manager>(
         {._rules = controller},
         {.camera = camera,
          .canvas = canvas,
-         .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400}),
-         .hasFailScreen = true});
+         .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400})});
 }
 
 }  // namespace
@@ -456,5 +454,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::HideArena>() {
     using namespace HideArena;
-    return {MiniGameTypes::HideArena, int(std::size(Floors)), BuildGame};
+    return {.LevelCount = std::size(Floors), .Build = BuildGame};
 }

@@ -347,14 +347,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
     auto& follow = camera.Object().Add<CameraController>(
         {._smoothnessNormal = CameraFollowRate, ._offsetReference = CameraOffset});
-    auto& controller = root.Add<Controller>({._joystick = joystick,
-                                             ._cameraController = follow,
-                                             ._tutorial = hint,
-                                             ._dollController = doll,
-                                             ._startColliders = {startWall},
-                                             ._levels = TemplatesFor(Courses, BuildLevel)},
-                                            {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
+    auto& controller =
+        root.Add<Controller>({._joystick = joystick,
+                              ._cameraController = follow,
+                              ._tutorial = hint,
+                              ._dollController = doll,
+                              ._startColliders = {startWall}},
+                             {{._camera = camera, ._canvas = canvas}, TemplatesFor(Courses, BuildLevel)});
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(camera, canvas, root));
 }
 
 }  // namespace
@@ -363,5 +363,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::SimonSays>() {
     using namespace SimonSays;
-    return {MiniGameTypes::SimonSays, int(std::size(Courses)), BuildGame};
+    return {.LevelCount = std::size(Courses), .Build = BuildGame};
 }

@@ -250,8 +250,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     hoop.down->OnScored.Add(&worker, [&worker] { worker.SetTrigger(WorkerKey::Second); });
     Camera& camera = AddGameCamera(root, {0, 3.4f, -2.0f}, {0, 1.75f, 4.6f}, 55);
     auto& manager = root.Add<BasketBossMinigameManager>(
-        {._rules = rules},
-        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 14}), .hasFailScreen = true});
+        {._rules = rules}, {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 14})});
     manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger(Art::PegKey::Sulk); });
     return manager;
 }
@@ -261,5 +260,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::BasketShoot>() {
-    return {MiniGameTypes::BasketShoot, int(std::size(BasketShoot::Levels)), BasketShoot::BuildGame};
+    return {.LevelCount = std::size(BasketShoot::Levels), .Build = BasketShoot::BuildGame};
 }

@@ -68,7 +68,7 @@ struct PinBehaviourSetup {
     Ref<Image> _targetSprite;
     Ref<Image> _warningImage;
     Ref<SceneObject> _fullPiece;
-    float _thresholdChange = 1;
+    float _thresholdChange{};
 };
 
 /// The needle's tip. It looks straight down, paints as it scratches, and fails when it has spent too long
@@ -105,11 +105,11 @@ struct PinControllerSetup {
     Ref<SceneObject> _pinParent;   ///< Lifts the needle off the candy.
     Ref<SceneObject> _targetWithoutLerp;
     Ref<SceneObject> _targetSprite;
-    float ControlLerpSensitivity = 15;
-    float _stepSize = 0.01f;  ///< Of the needle's space, per screen pixel of the finger's travel.
+    float ControlLerpSensitivity{};
+    float _stepSize{};  ///< Of the needle's space, per screen pixel of the finger's travel.
     float _xMin = -1, _xMax = 1, _yMin = -1, _yMax = 1;
-    float threshold = 1;  ///< How far the needle goes between two bursts of crumbs.
-    float _markerHeight = 7.7f;
+    float threshold{};  ///< How far the needle goes between two bursts of crumbs.
+    float _markerHeight{};
 };
 
 /// Moves the needle by the finger's travel, smoothly, and puts it down while the finger touches.

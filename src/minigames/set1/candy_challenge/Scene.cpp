@@ -160,7 +160,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyChallenge");
     return root.Add<CandyChallengeMinigameManager>(
         {._levels = LevelsFor(Candies, BuildLevel)},
-        {.render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60})});
+        {.render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 14, .fogFrom = 14, .fogTo = 60}),
+         .hasFailScreen = false});
 }
 
 }  // namespace
@@ -169,5 +170,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::CandyChallenge>() {
     using namespace CandyChallenge;
-    return {MiniGameTypes::CandyChallenge, std::size(Candies), BuildGame};
+    return {.LevelCount = std::size(Candies), .Build = BuildGame};
 }

@@ -281,7 +281,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("CandyMatch");
     return root.Add<CandyMatchMinigameManager>(
         {._levels = LevelsFor(Tables, BuildLevel)},
-        {.render = OpenAirLight(root, {.shadowReach = 30}), .hasFailScreen = true, .hideRestartButton = true});
+        {.render = OpenAirLight(root, {.shadowReach = 30}), .hideRestartButton = true});
 }
 
 }  // namespace
@@ -290,5 +290,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::CandyMatch>() {
     using namespace CandyMatch;
-    return {MiniGameTypes::CandyMatch, int(std::size(Tables)), BuildGame};
+    return {.LevelCount = std::size(Tables), .Build = BuildGame};
 }

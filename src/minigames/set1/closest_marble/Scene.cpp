@@ -310,7 +310,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 24, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -319,5 +318,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::ClosestMarble>() {
-    return {MiniGameTypes::ClosestMarble, 1, ClosestMarble::BuildGame};
+    return {.LevelCount = 1, .Build = ClosestMarble::BuildGame};
 }

@@ -302,7 +302,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                             .ambientBelow = {0.74f, 0.56f, 0.52f}};
     light.sun->color = {0.4f, 0.3f, 0.18f};
     return root.Add<KendamaTimeMinigameManager>({._levels = LevelsFor(Rounds, BuildLevel)},
-                                                {.render = light, .hasFailScreen = true, .hideRestartButton = false});
+                                                {.render = light, .hideRestartButton = false});
 }
 
 }  // namespace
@@ -311,5 +311,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::KendamaTime>() {
     using namespace KendamaTime;
-    return {MiniGameTypes::KendamaTime, std::size(Rounds), BuildGame};
+    return {.LevelCount = std::size(Rounds), .Build = BuildGame};
 }

@@ -10,8 +10,8 @@ struct PullSignSetup {
     Ref<SceneObject> _ownTeam;
     Ref<SceneObject> _marker;  ///< Slides up toward the rivals' edge as the player wins, down as the player loses.
     Ref<Image> _arrow;         ///< Beside the marker: which way the rope runs now.
-    float _reach = 170;        ///< How far the marker goes either way from the middle, in canvas units.
-    float _ownStart = 4;       ///< Where the player's team stands at the start, along x.
+    float _reach{};            ///< How far the marker goes either way from the middle, in canvas units.
+    float _ownStart{};         ///< Where the player's team stands at the start, along x.
 };
 
 /// The sign of the tide on the screen: a marker between the rivals' edge at the top and the player's at the bottom,

@@ -487,7 +487,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     return root.Add<TugOfWarMinigameManager>(
         {._rules = rules}, {.camera = camera,
                             .canvas = canvas,
-                            .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 140, .end = 520}}});
+                            .render = {.shadowDistance = 60, .fog = {.enabled = true, .start = 140, .end = 520}},
+                            .hasFailScreen = false});
 }
 
 }  // namespace
@@ -495,5 +496,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::TugOfWar>() {
-    return {MiniGameTypes::TugOfWar, int(std::size(TugOfWar::Tugs)), TugOfWar::BuildGame};
+    return {.LevelCount = std::size(TugOfWar::Tugs), .Build = TugOfWar::BuildGame};
 }

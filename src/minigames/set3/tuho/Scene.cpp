@@ -361,11 +361,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     const auto buildLevel = [scene](SceneObject & game, const Round& round) -> auto& {
         return BuildLevel(game, round, scene, game.AddChild("Sticks"));
     };
-    return root.Add<TuhoMiniGameManager>(
-        {._levels = LevelsFor(Rounds, buildLevel)},
-        {.camera = camera,
-         .canvas = canvas,
-         .render = OpenAirLight(root, {.shadowReach = 16, .fogFrom = 30, .fogTo = 60})});
+    return root.Add<TuhoMiniGameManager>({._levels = LevelsFor(Rounds, buildLevel)},
+                                         {.camera = camera,
+                                          .canvas = canvas,
+                                          .render = OpenAirLight(root, {.shadowReach = 16, .fogFrom = 30, .fogTo = 60}),
+                                          .hasFailScreen = false});
 }
 
 }  // namespace
@@ -374,5 +374,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::Tuho>() {
     using namespace Tuho;
-    return {MiniGameTypes::Tuho, std::size(Rounds), BuildGame};
+    return {.LevelCount = std::size(Rounds), .Build = BuildGame};
 }
