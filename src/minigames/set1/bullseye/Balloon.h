@@ -5,11 +5,11 @@
 namespace Bullseye {
 
 struct BalloonSetup {
-    float _blowUpSize = 0.01f;   ///< Scale added at each step.
+    float _blowUpSize = 0;       ///< Scale added at each step.
     Ref<Emitter> _blowParticle;  ///< The burst.
     Ref<SceneObject> _ballonObject;
-    float _targetRotate = 6;  ///< Degrees of its wobble.
-    float _rotateAnimTime = 0.12f;
+    float _targetRotate = 0;  ///< Degrees of its wobble.
+    float _rotateAnimTime = 0;
 };
 
 /// The player's balloon: it grows a step at a time with a wobble, and bursts when it is big enough.

@@ -21,8 +21,8 @@ struct GunSetup {
     GunLaser _gunLaser;
     Ref<BullseyeBalloonController> _balloon;
     Ref<SceneObject> _gunLookTarget;  ///< The aim point.
-    float _targetMinClamp = -2;       ///< Metres across, that the aim point may not pass.
-    float _targetMaxClamp = 2;
+    float _targetMinClamp = 0;        ///< Metres across, that the aim point may not pass.
+    float _targetMaxClamp = 0;
     bool _shouldVibrate = true;
 };
 

@@ -7,7 +7,6 @@ namespace Bullseye {
 using namespace Tuning;
 
 void BullseyeLevelManager::Begin() {
-    OnFinished.Add(this, &BullseyeLevelManager::Finish);
     _inputManager->Released.Add(this, &BullseyeLevelManager::TapToStart);
     _timer->Initialize(_startTime);
 }
@@ -23,12 +22,14 @@ void BullseyeLevelManager::TapToStart(const PointerEvent&) {
 
 void BullseyeLevelManager::PlayerWin() {
     Dispose();
-    OnFinished(true);
+    VibrationManager::Vibrate(HapticTypes::Success);
+    Won(WinSeconds);
 }
 
 void BullseyeLevelManager::TimeEnd() {
     Dispose();
-    OnFinished(false);
+    VibrationManager::Vibrate(HapticTypes::Failure);
+    Lost(LossSeconds);
 }
 
 void BullseyeLevelManager::Dispose() {
@@ -37,15 +38,6 @@ void BullseyeLevelManager::Dispose() {
     _targetBehaviour->StopMove();
     _gunBehaviour->Dispose();
     _timer->Stop();
-}
-
-void BullseyeLevelManager::Finish(bool isWon) {
-    if (isWon) {
-        VibrationManager::Vibrate(HapticTypes::Success);
-        return Won(WinSeconds);
-    }
-    VibrationManager::Vibrate(HapticTypes::Failure);
-    Lost(LossSeconds);
 }
 
 }  // namespace Bullseye

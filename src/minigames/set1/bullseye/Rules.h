@@ -17,8 +17,8 @@ struct LevelSetup {
     Ref<BullseyeInputManager> _inputManager;
     Ref<HoldToFire> _trigger;
     Ref<BullseyeTimer> _timer;
-    float _startTime = 20;        ///< Seconds to burst the balloon in.
-    float _bullseyeMoveRate = 1;  ///< Seconds that the target rests between hops.
+    float _startTime = 0;         ///< Seconds to burst the balloon in.
+    float _bullseyeMoveRate = 0;  ///< Seconds that the target rests between hops.
 };
 
 /// A water-gun stall: after the first lift of a finger, the target hops and the time runs; keeping the jet on the
@@ -28,7 +28,7 @@ public:
     using ComponentWith::ComponentWith;
 
     /// With whether the balloon burst in time.
-    Event<bool> OnFinished;
+    Event<bool>& OnFinished = Decided;
 
 private:
     void Begin() override;
@@ -36,7 +36,6 @@ private:
     void PlayerWin();
     void TimeEnd();
     void Dispose();
-    void Finish(bool isWon);
 };
 
 /// The game's manager: it builds the stall of the level and relays its end.

@@ -193,7 +193,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
          .render = OpenAirLight(
              root,
              {.skyHeight = 0.4f, .shadowReach = 20 * WorldScale, .fogFrom = 30 * WorldScale, .fogTo = 80 * WorldScale}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -203,5 +202,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::Bullseye>() {
     using namespace Bullseye;
-    return {MiniGameTypes::Bullseye, int(std::size(Stalls)), BuildGame};
+    return {.LevelCount = int(std::size(Stalls)), .Build = BuildGame};
 }

@@ -6,7 +6,7 @@ namespace Bullseye {
 
 struct TargetSetup {
     std::vector<Ref<SceneObject>> _randomPoints;  ///< Where it may rest, all on the line that the gun aims along.
-    float _moveTime = 0.5f;                       ///< Seconds of a hop.
+    float _moveTime = 0;                          ///< Seconds of a hop.
 };
 
 /// The bullseye that hops from one resting point to another, each once before any again.

@@ -8,8 +8,8 @@ namespace DollShoot {
 struct DollSpawnerSetup {
     std::vector<Ref<SceneObject>> _spawnPoints;  ///< The one at index 1 sends dolls right, the others left.
     std::vector<Ref<DollBehaviour>> Dolls;       ///< Who ride in turn.
-    float _duckSpawnFrequency = 2.3f;            ///< Seconds between one doll's setting off and the next's.
-    float _speed = 4;                            ///< Metres a second that a doll rides.
+    float _duckSpawnFrequency = 0;               ///< Seconds between one doll's setting off and the next's.
+    float _speed = 0;                            ///< Metres a second that a doll rides.
 };
 
 /// Sends the dolls off one after another, from the ends of the rail in turn.

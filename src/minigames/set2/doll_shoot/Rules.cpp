@@ -26,14 +26,14 @@ void DollShootLevelManager::TapToStart(const PointerEvent&) {
 
 void DollShootLevelManager::DuckDown(bool isBonus) {
     // A bag that lands after the round was decided, either way, counts for nothing.
-    if (IsLevelFinished) return;
+    if (IsLevelFinished()) return;
     _currentDuckHit += isBonus ? BonusScore : 1;
     _uiHandler->ADuckHit(_currentDuckHit);
     if (_currentDuckHit >= _maxDuckHit) FinishGame(true);
 }
 
 void DollShootLevelManager::LevelFailed() {
-    if (IsLevelFinished) return;
+    if (IsLevelFinished()) return;
     for (const Ref<DollBehaviour>& doll : _dollSpawner->AllDolls()) {
         doll->OnGotMad.Remove(this, &DollShootLevelManager::LevelFailed);
     }
@@ -42,10 +42,9 @@ void DollShootLevelManager::LevelFailed() {
 }
 
 void DollShootLevelManager::FinishGame(bool won) {
-    IsLevelFinished = true;
+    won ? Won(WinSeconds) : Lost(LossSeconds);
     _dollSpawner->Stop();
     _cannonController->Disable();
-    won ? Won(WinSeconds) : Lost(LossSeconds);
 }
 
 }  // namespace DollShoot

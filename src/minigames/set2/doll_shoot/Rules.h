@@ -25,7 +25,7 @@ class DollShootLevelManager final : public ComponentWith<LevelSetup, LevelRules>
 public:
     using ComponentWith::ComponentWith;
 
-    bool IsLevelFinished = false;
+    bool IsLevelFinished() const { return HasOutcome(); }
     int Hits() const { return _currentDuckHit; }
 
 private:

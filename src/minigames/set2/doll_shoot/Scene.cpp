@@ -255,7 +255,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 20, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -265,5 +264,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::DollShoot>() {
     using namespace DollShoot;
-    return {MiniGameTypes::DollShoot, int(std::size(Galleries)), BuildGame};
+    return {.LevelCount = int(std::size(Galleries)), .Build = BuildGame};
 }

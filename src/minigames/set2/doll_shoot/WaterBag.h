@@ -13,7 +13,7 @@ inline constexpr std::string_view WagonTag = "Caravana";
 struct WaterBagSetup {
     Ref<Animator> _waterBagAnim;
     Ref<SceneObject> _explodeParticle;
-    float _bagSpeed = 35;  ///< Metres a second.
+    float _bagSpeed = 0;  ///< Metres a second.
 };
 
 /// A bean bag of water: thrown, it flies straight on until it meets a doll or the wagon, and bursts there.

@@ -8,7 +8,6 @@ using namespace Tuning;
 
 void WhacAMoleLevelManager::Begin() {
     Initialize();
-    OnComplete.Add(this, &WhacAMoleLevelManager::Finish);
     StartLevel();
 }
 
@@ -24,7 +23,7 @@ void WhacAMoleLevelManager::Initialize() {
 }
 
 void WhacAMoleLevelManager::ActivateDolls(int numOfDolls) {
-    if (_isFinished) return;
+    if (HasOutcome()) return;
     for (const Ref<WhacAMoleDollBehaviour>& doll : Extensions::GetRandomElements(_dollBehaviours, numOfDolls)) {
         if (doll->GetStatus() != Status::Hidden) continue;
         const float delay = Chance().Range(RiseMinSeconds, RiseMaxSeconds);
@@ -35,9 +34,8 @@ void WhacAMoleLevelManager::ActivateDolls(int numOfDolls) {
 
 void WhacAMoleLevelManager::HammerHit(SceneObject& target) {
     ++_currentCount;
-    if (_currentCount >= _targetHitCount && !_isFinished) {
-        _isFinished = true;
-        OnComplete(true);
+    if (_currentCount >= _targetHitCount && !HasOutcome()) {
+        Won(WinSeconds);
         for (Task& rise : _rises) rise.Stop();
         _hammerController->OnDeactivated.Remove(this, &WhacAMoleLevelManager::Turn);
         Unsubscribe();
@@ -61,7 +59,7 @@ void WhacAMoleLevelManager::Progress() {
 }
 
 void WhacAMoleLevelManager::Turn() {
-    if (_isFinished) return;
+    if (HasOutcome()) return;
     _inputBlocker->SetActive(false);
     const int dolls = int(_dollBehaviours.size());
     // One to all but one of them; a board of one doll would still raise her.
@@ -69,9 +67,11 @@ void WhacAMoleLevelManager::Turn() {
 }
 
 void WhacAMoleLevelManager::OnFail() {
-    if (_isFinished) return;
-    _isFinished = true;
-    OnComplete(false);
+    if (HasOutcome()) return;
+    // The ribbon drops in over the board, and the second chance is offered once it has landed.
+    VibrationManager::Vibrate(HapticTypes::Failure);
+    _canvasAnimator->SetEnabled(true);
+    Lost(LossSeconds);
     _hammerController->OnDeactivated.Remove(this, &WhacAMoleLevelManager::Turn);
     for (Task& rise : _rises) rise.Stop();
     Unsubscribe();
@@ -83,13 +83,6 @@ void WhacAMoleLevelManager::Unsubscribe() {
         doll->OnGotHit.Remove(this, &WhacAMoleLevelManager::HammerHit);
         doll->OnGotMad.Remove(this, &WhacAMoleLevelManager::OnFail);
     }
-}
-
-void WhacAMoleLevelManager::Finish(bool isSuccess) {
-    if (isSuccess) return Won(WinSeconds);
-    // The ribbon drops in over the board, and the second chance is offered once it has landed.
-    _canvasAnimator->SetEnabled(true);
-    Lost(LossSeconds);
 }
 
 }  // namespace WhacAMole

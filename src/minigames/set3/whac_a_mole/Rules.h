@@ -23,7 +23,7 @@ public:
     using ComponentWith::ComponentWith;
 
     /// With whether the round was won.
-    Event<bool> OnComplete;
+    Event<bool>& OnComplete = Decided;
 
     void Initialize();
     void StartLevel() { ActivateDolls(1); }
@@ -38,11 +38,9 @@ private:
     void Turn();
     void OnFail();
     void Progress();
-    void Finish(bool isSuccess);
     void Unsubscribe();
 
     int _currentCount = 0;
-    bool _isFinished = false;
     float _fillIncrease = 0;
     Tween _barTween;
     std::vector<Task> _rises;

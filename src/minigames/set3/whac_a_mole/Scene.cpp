@@ -200,8 +200,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {._levels = LevelsFor(Boards, buildLevel)},
         {.camera = camera,
          .canvas = canvas,
-         .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 18, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true});
+         .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 18, .fogFrom = 30, .fogTo = 80})});
 }
 
 }  // namespace
@@ -210,5 +209,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::WhacAMole>() {
     using namespace WhacAMole;
-    return {MiniGameTypes::WhacAMole, int(std::size(Boards)), BuildGame};
+    return {.LevelCount = int(std::size(Boards)), .Build = BuildGame};
 }
