@@ -30,6 +30,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
+        CatalogueEntry<TeethBreak>(),
         CatalogueEntry<Bullseye>(),
         // clang-format on
     }};
