@@ -150,7 +150,8 @@ TEST(DollShoot, AThrowRefusedInTheCoolDownDoesNotHoldBackTheCrosshair) {
     // cannon still cools down.
     booth.game.RunFor(0.24f);
     const Vec3 cross = booth.player.Find("Crosshair").Position();
-    booth.dolls[0]->SpawnDuck({cross.x, booth.onRail.y, booth.onRail.z}, Direction::Left, 0);
+    // She stands where the crosshair looks, whatever its height.
+    booth.dolls[0]->SpawnDuck({cross.x, cross.y - 1.1f, booth.onRail.z}, Direction::Left, 0);
     booth.game.RunFor(0.05f);
     EXPECT_TRUE(booth.game.Get<IndicatorTargetController>().OnDoll());
     booth.game.RunFor(FireCoolDown);
@@ -160,8 +161,11 @@ TEST(DollShoot, AThrowRefusedInTheCoolDownDoesNotHoldBackTheCrosshair) {
 
 TEST(DollShoot, ABagThrownAgainIsNotHiddenByTheWaitOfItsLastFlight) {
     Booth booth;
-    WaterBagBehaviour& bag = booth.Part("Bags/Bag0").Get<WaterBagBehaviour>();
-    // The start's bag bursts on the wagon, which asks for its hiding a while later.
+    // The tap that started the round threw the first bag; the next bursts on the wagon, which asks for its hiding a
+    // while later.
+    booth.game.RunFor(FireCoolDown + 0.05f);
+    ASSERT_TRUE(booth.game.Get<DollCannonController>().FireBall({0, 2, 7.4f}));
+    WaterBagBehaviour& bag = booth.Part("Bags/Bag1").Get<WaterBagBehaviour>();
     ASSERT_TRUE(booth.game.RunUntil([&] { return !bag.IsMoving(); }, 1));
     booth.game.RunFor(1);
     bag.Object().SetPosition(booth.Part("Cannon").Position());

@@ -19,7 +19,7 @@ constexpr float WagonZ = 7.4f;
 constexpr float CrosshairZ = 4.85f;  ///< Just short of the dolls, so that its look ahead starts outside them.
 const Vec3 CannonAt{0, 0.7f, -2.2f};
 constexpr float SightDistance = 6.8f;  ///< Along the barrel, to the point that the crosshair trails.
-constexpr float StartPitch = 12;       ///< Degrees up at the start.
+constexpr float StartPitch = 30;       ///< Degrees up at the start: over the dolls' heads.
 constexpr int DollCount = 6;
 
 /// The painted wagon at the back of the booth, which stops the bags that miss.
@@ -27,7 +27,8 @@ void BuildWagon(SceneObject& root) {
     SceneObject& wagon = root.AddChild("Wagon", {{0, 0, WagonZ}});
     SceneObject& wall = wagon.AddChild("Wall", {{0, 2.1f, 0}});
     wall.SetTag(std::string{WagonTag});
-    Art::Add(wall, Art::Box{{10, 4.2f, 0.3f}, 0.05f}, Material{Plum, Pattern::Stripes(Lighter(Plum, 0.15f), 0.6f)});
+    Art::Add(wall, Art::Box{{10, 4.2f, 0.3f}, 0.05f},
+             Material{Palette::Sky, Pattern::Stripes(Lighter(Palette::Sky, 0.35f), 0.6f)});
     wall.Add<Collider>({.volume = Volume::Box({10, 4.2f, 0.3f})});
     Art::Add(wagon, Art::Box{{10.4f, 0.35f, 0.5f}, 0.08f}, Brass, {{0, 4.3f, -0.1f}});
     Art::AddScallops(wagon, {-5, 4.05f, -0.3f}, 0.62f, 17, 0.32f, {1, 0.8f, 0.3f}, Material{Coral}.Matte(),
