@@ -85,7 +85,7 @@ BullseyeBalloonController& BuildBalloon(SceneObject& parent, const Stall& stall)
     Art::Add(pipe, Art::Cylinder{0.09f, 0.1f, 0.02f}, Brass);
     SceneObject& holder = pipe.AddChild("Balloon", {{0, 0.05f, 0}});
     Art::AddBalloon(holder, "Model", Coral, {{}, {}, BalloonStart});
-    Emitter& burst = Art::AddEffect(pipe, Art::Effect::Confetti, {{0, 0.6f, 0}, {}, 0.8f});
+    Emitter& burst = Art::AddEffect(pipe, Art::Effect::Confetti, {{0, 0.6f, 0}, {}, 1.6f});
     burst.Object().SetActive(false);
     return pipe.Add<BullseyeBalloonController>({._blowUpSize = stall.blowUpSize,
                                                 ._blowParticle = burst,
