@@ -14,6 +14,21 @@ SceneObject& AddTouchSurface(Canvas& canvas) {
     return surface;
 }
 
+SceneObject& AddFairGround(SceneObject& parent) {
+    SceneObject& ground = parent.AddChild("Ground", {{0, -0.5f, 10}});
+    Art::Add(ground, Art::Box{{80, 1, 80}, 0},
+             Material{Palette::Grass, Pattern::Dots(Palette::Lighter(Palette::Grass, 0.15f), 0.6f, 0.08f)}
+                 .Matte()
+                 .NoShadow());
+    return ground;
+}
+
+void PlayWhenWon(LevelRules& rules, Emitter& effect) {
+    rules.Decided.Add(&effect.Object(), [&effect](bool won) {
+        if (won) effect.Play();
+    });
+}
+
 Animator& AddLossRibbon(Canvas& canvas, std::string text, const Place& place) {
     SceneObject& holder = AddRect(canvas.Object(), "LossRibbon", place);
     SceneObject& sign = AddRect(holder, "Sign");

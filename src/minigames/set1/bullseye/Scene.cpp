@@ -45,9 +45,7 @@ void BuildStall(SceneObject& root) {
     Art::Add(stall, Art::Box{{6, 1, 0.8f}, 0.05f}, Material{Plum, Pattern::Stripes(Cream, 0.35f)},
              {{0, 0.5f, GunAt.z}});
     Art::Add(stall, Art::Box{{6.2f, 0.1f, 1}, 0.03f}, Art::Timber(Wood, 0.25f, 0.3f), {{0, 1.03f, GunAt.z}});
-    SceneObject& ground = stall.AddChild("Ground", {{0, -0.5f, 10}});
-    Art::Add(ground, Art::Box{{80, 1, 80}, 0},
-             Material{Grass, Pattern::Dots(Lighter(Grass, 0.15f), 0.6f, 0.08f)}.Matte().NoShadow());
+    AddFairGround(stall);
     const Art::Prop props[] = {
         {Art::Prop::Kind::BigWheel, {}, {{-1.5f, 0, 26}, {}, 1.6f}},
         {Art::Prop::Kind::Tent, Mint, {{-7, 0, 14}, {0, 20, 0}, 1.4f}},

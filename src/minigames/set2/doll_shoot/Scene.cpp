@@ -63,9 +63,7 @@ void BuildRail(SceneObject& root) {
 
 /// A fairground about the booth: grass, tents and a wheel far off.
 void BuildFair(SceneObject& root) {
-    SceneObject& ground = root.AddChild("Ground", {{0, -0.5f, 10}});
-    Art::Add(ground, Art::Box{{80, 1, 80}, 0},
-             Material{Grass, Pattern::Dots(Lighter(Grass, 0.15f), 0.6f, 0.08f)}.Matte().NoShadow());
+    AddFairGround(root);
     const Art::Prop props[] = {
         {Art::Prop::Kind::Tent, Mint, {{-8, 0, 13}, {0, 20, 0}, 1.5f}},
         {Art::Prop::Kind::Tent, Palette::Sky, {{8.5f, 0, 14}, {0, -20, 0}, 1.5f}},
@@ -220,9 +218,7 @@ DollShootLevelManager& BuildLevel(SceneObject& parent, const Gallery& gallery, c
                                                     ._uiHandler = shared.hud,
                                                     ._inputController = shared.touch,
                                                     ._trigger = shared.trigger});
-    rules.Decided.Add(&level, [confetti = shared.confetti](bool won) {
-        if (won) confetti->Play();
-    });
+    PlayWhenWon(rules, *shared.confetti);
     return rules;
 }
 

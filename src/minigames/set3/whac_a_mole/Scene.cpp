@@ -38,9 +38,7 @@ void BuildCabinet(SceneObject& root) {
         Art::AddBulbs(cabinet, {side * (CabinetHalfWidth + 0.02f), BoardTop + 0.04f, -CabinetDepth / 2 + 0.2f},
                       {side * (CabinetHalfWidth + 0.02f), BoardTop + 0.04f, CabinetDepth / 2 - 0.2f}, 6, 0.07f);
     }
-    SceneObject& ground = root.AddChild("Ground", {{0, -0.5f, 10}});
-    Art::Add(ground, Art::Box{{80, 1, 80}, 0},
-             Material{Grass, Pattern::Dots(Lighter(Grass, 0.15f), 0.6f, 0.08f)}.Matte().NoShadow());
+    AddFairGround(root);
 }
 
 /// The stall around the cabinet: a striped back wall under an awning, poles, bunting and balloons.
@@ -167,9 +165,7 @@ WhacAMoleLevelManager& BuildLevel(SceneObject& parent, const Board& board, const
                                                     ._remainingText = shared.count,
                                                     ._canvasAnimator = shared.ribbon},
                                                    {._winSeconds = WinSeconds, ._lossSeconds = LossSeconds});
-    rules.Decided.Add(&level, [confetti = shared.confetti](bool won) {
-        if (won) confetti->Play();
-    });
+    PlayWhenWon(rules, *shared.confetti);
     return rules;
 }
 
