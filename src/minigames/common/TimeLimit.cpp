@@ -16,15 +16,15 @@ TexturePtr ClockHands() {
 
 Animator& AddWarningLook(SceneObject& pill, Panel* bar) {
     auto& animator = pill.Add<Animator>();
-    animator.StartIn("Warning", Clip{}
-                                    .Scale(Curve::Swing(1, 1.1f, WarningBeat))
-                                    .Drive(0,
-                                           [bar](float) {
-                                               if (bar) bar->color = Palette::Red;
-                                           })
-                                    .On("Glow")
-                                    .Opacity(Curve::Swing(0, 0.85f, WarningBeat))
-                                    .Loop());
+    animator.StartIn(TimeLimitKey::Warning, Clip{}
+                                                .Scale(Curve::Swing(1, 1.1f, WarningBeat))
+                                                .Drive(0,
+                                                       [bar](float) {
+                                                           if (bar) bar->color = Palette::Red;
+                                                       })
+                                                .On("Glow")
+                                                .Opacity(Curve::Swing(0, 0.85f, WarningBeat))
+                                                .Loop());
     animator.SetEnabled(false);
     return animator;
 }

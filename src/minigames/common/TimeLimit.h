@@ -2,6 +2,9 @@
 
 #include "minigames/common/Game.h"
 
+/// The pulse of a time limit running short.
+NAMED_ENUM(TimeLimitKey, Warning)
+
 /// How a time limit writes the seconds left.
 enum class TimeFormat {
     TwoDecimals,   ///< " 07.25"

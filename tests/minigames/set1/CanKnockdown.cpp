@@ -12,14 +12,14 @@ using namespace Tuning;
 
 constexpr auto Game = MiniGameTypes::CanKnockdown;
 
-/// The ball waiting in hand on the desk, once it has come down onto it: on its spot, or wherever along the desk the
-/// finger has led it.
+/// The ball waiting in hand on the desk, once it has come down onto it, as a player sees it: resting on the desk's
+/// edge where a throw starts, on its spot or wherever along the desk the finger has led it.
 const SceneObject* BallOnTheDesk(const Player& player) {
     const SceneObject* spot = player.See("ThrowingSpot");
     if (!spot) return nullptr;
     for (const char* name : {"Ball0", "Ball1", "Ball2"}) {
         const SceneObject* ball = player.See(name);
-        if (!ball || ball->Parent() != spot || !ball->Get<Body>().kinematic) continue;
+        if (!ball) continue;
         const Vec3 off = ball->Position() - spot->Position();
         if (std::abs(off.y) < 0.01f && std::abs(off.z) < 0.01f && std::abs(off.x) <= DeskHalfWidth + 0.01f) return ball;
     }

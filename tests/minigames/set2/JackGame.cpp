@@ -11,11 +11,18 @@ namespace {
 constexpr auto Game = MiniGameTypes::JackGame;
 constexpr std::string_view Throw = "ThrowButton/Face";
 
-/// The stones that lie on the mat, as a player sees them: a stone picked up is lifted off it.
+/// The stones that lie on the mat, as a player sees them: shown, and low on its cloth. A stone picked up is lifted off
+/// it, and the bowl stands beside it.
 std::vector<const SceneObject*> StonesOnMat(const Player& player) {
+    constexpr Vec3 Cloth{1.35f, 0.15f, 0.92f};  ///< Half the mat's width and depth, and a stone's height above it.
     std::vector<const SceneObject*> lying;
+    const SceneObject* mat = player.See("Mat");
+    if (!mat) return lying;
     for (const SceneObject* stone : player.FindAll("Stone")) {
-        if (stone->Parent() && stone->Parent()->Name() == "GroundPoint") lying.push_back(stone);
+        const Vec3 off = stone->Position() - mat->Position();
+        const bool onCloth = std::abs(off.x) < Cloth.x && off.y < Cloth.y && std::abs(off.z) < Cloth.z;
+        const SceneObject* pebble = stone->FindChild("Pebble");
+        if (onCloth && pebble && pebble->WorldScale().x > 0.01f) lying.push_back(stone);
     }
     return lying;
 }

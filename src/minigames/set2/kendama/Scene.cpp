@@ -140,7 +140,7 @@ KendamaBehaviour& BuildKendama(SceneObject& level, const Round& round) {
         moves.Y(Swings(0, round.bob, period, bobs));
         moves.On("Spring").ScaleY(Swings(1, (SpringTop + round.bob) / SpringTop, period, bobs));
     }
-    animator.StartIn("Moving", moves.Lasting(period).Loop());
+    animator.StartIn(CupKey::Moving, moves.Lasting(period).Loop());
     return mouth.Add<KendamaBehaviour>({.Animator = animator, .BallCorrectPosTransform = spot});
 }
 

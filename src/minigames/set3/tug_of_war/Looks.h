@@ -29,4 +29,27 @@ private:
     float _bob = 0;
 };
 
+/// Draws the rope across the gap between the two halves' ends until the blade has passed through it.
+class RopeSpan final : public Component {
+public:
+    RopeSpan(Ref<SceneObject> from, Ref<SceneObject> to, Ref<SceneObject> cutter)
+        : _from(from), _to(to), _cutter(cutter) {}
+
+private:
+    void OnFrame() override;
+
+    Ref<SceneObject> _from, _to, _cutter;
+};
+
+/// The pull sign's band is filled between its arrows wherever they are.
+class BandFill final : public Component {
+public:
+    BandFill(Ref<SceneObject> up, Ref<SceneObject> down) : _up(up), _down(down) {}
+
+private:
+    void OnFrame() override;
+
+    Ref<SceneObject> _up, _down;
+};
+
 }  // namespace TugOfWar
