@@ -122,6 +122,18 @@ TEST(DollShoot, NoHitCountsAfterALoss) {
     EXPECT_TRUE(booth.game.Shows("SecondChanceRetryPopup"));
 }
 
+TEST(DollShoot, ADollCountsOnceEachTimeSheRides) {
+    Booth booth;
+    DollBehaviour& doll = *booth.dolls[0];
+    doll.SpawnDuck(booth.onRail, Direction::Left, 1);
+    doll.HitDuck();
+    doll.HitDuck();  // A second bag that meets her as she falls.
+    EXPECT_EQ(booth.Rules().Hits(), 1);
+    doll.SpawnDuck(booth.onRail, Direction::Right, 1);
+    doll.HitDuck();
+    EXPECT_EQ(booth.Rules().Hits(), 2);
+}
+
 TEST(DollShoot, ADollFacesHerWayWhereverSheRodeBefore) {
     Booth booth;
     DollBehaviour& doll = *booth.dolls[0];
