@@ -13,6 +13,12 @@ void TeethGameplay::Initialize() {
     _trigger->Charged.Add(this, &TeethGameplay::OnCharged);
     _trigger->Fired.Add(this, &TeethGameplay::SendBullet);
     _gunRest = _gun->LocalPosition();
+    // Enough for every cork that can be in flight at once, and one more.
+    for (int i = 0; i <= int(BulletSeconds / SendBulletAmount) + 1; ++i) {
+        SceneObject& bullet = _gun->Instantiate(_bulletPrefab);
+        bullet.SetActive(false);
+        _bullets.Add(bullet);
+    }
     _vibrationThreshold = VibrationThreshold;
     _chargeRing->SetActive(false);
     Aim();
@@ -92,9 +98,13 @@ void TeethGameplay::SendBullet() {
     if (!_holdStarted) return;
     ScaleDownGun(RecoilSeconds, [this] { ScaleUpGun(SendBulletAmount - 0.1f); });
     VibrationManager::Vibrate(HapticTypes::HeavyImpact);
-    SceneObject& bullet = _gun->Instantiate(_bulletPrefab);
+    SceneObject& bullet = _bullets.Next();
+    Tween::CancelAll(bullet);
+    bullet.SetActive(false);  // Back in the gun: it comes from there, not from where it last landed.
+    bullet.SetLocalPosition({});
+    bullet.SetActive(true);
     Tween::Move(bullet, ClampedAim(_invisObject->Position()), BulletSeconds).OnComplete([&bullet] {
-        bullet.Destroy();
+        bullet.SetActive(false);
     });
     ++_bulletCounter;
     if (_bulletCounter >= BulletMaxCounter) Finished(false);

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "minigames/common/HoldToFire.h"
+#include "minigames/common/Pool.h"
 #include "minigames/set3/teeth_break/Teeth.h"
 
 namespace TeethBreak {
 
 struct GameplaySetup {
-    Template<SceneObject> _bulletPrefab;
-    Ref<SceneObject> _invisObject;  ///< The aim point.
+    Template<SceneObject> _bulletPrefab;  ///< The corks are made from it once, and fired in turn.
+    Ref<SceneObject> _invisObject;        ///< The aim point.
     Ref<SceneObject> _gun;
     Ref<Line> _lineRenderer;       ///< The aim line.
     Ref<Panel> _fillImage;         ///< The charge ring's fill.
@@ -53,6 +54,7 @@ private:
     float _lastVibrationSent = 0;
     int _bulletCounter = 0;
     Vec3 _gunRest;
+    Pool<SceneObject> _bullets;
     Tween _gunScaleTween;
     Tween _gunShakeTween;
 };
