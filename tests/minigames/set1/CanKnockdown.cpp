@@ -228,3 +228,21 @@ TEST(CanKnockdown, ACanCountsOnceAndTheLastCanOfTheLastBallWins) {
 
 }  // namespace
 }  // namespace CanKnockdown
+
+namespace CanKnockdown {
+namespace {
+
+TEST(CanKnockdown, TheBasketHoldsAsManyBallsAsAreLeftToBring) {
+    Shy shy;
+    const auto inBasket = [&] { return int(shy.player.FindAll("Waiting").size()); };
+    for (int i = 0; i < 5; ++i) {
+        shy.WaitForBall();
+        EXPECT_EQ(inBasket(), 4 - i) << "with " << shy.BallsLeft() << ", one of them on the desk";
+        shy.ThrowAway();
+    }
+    EXPECT_EQ(shy.BallsLeft(), "0x");
+    EXPECT_EQ(inBasket(), 0);
+}
+
+}  // namespace
+}  // namespace CanKnockdown
