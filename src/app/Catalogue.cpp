@@ -14,9 +14,11 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<KendamaTime>(),
         CatalogueEntry<Ddakji>(),
         CatalogueEntry<SimonMemory>(),
+        CatalogueEntry<WhacAMole>(),
         CatalogueEntry<OddOrEven>(),
         CatalogueEntry<UnblockMe>(),
         CatalogueEntry<SimonSays>(),
+        CatalogueEntry<DollShoot>(),
         CatalogueEntry<ShellGame>(),
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
@@ -38,6 +40,8 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
+        CatalogueEntry<TeethBreak>(),
+        CatalogueEntry<Bullseye>(),
         // clang-format on
     }};
 }
