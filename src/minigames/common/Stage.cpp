@@ -23,6 +23,16 @@ SceneObject& AddHint(Canvas& canvas, std::string text, std::string name) {
     return hint;
 }
 
+std::vector<std::string_view> LinesOf(std::string_view drawing) {
+    std::vector<std::string_view> lines;
+    while (!drawing.empty()) {
+        const std::size_t end = drawing.find('\n');
+        lines.push_back(drawing.substr(0, end));
+        drawing = end == std::string_view::npos ? std::string_view{} : drawing.substr(end + 1);
+    }
+    return lines;
+}
+
 RenderSettings OpenAirLight(SceneObject& root, const OpenAir& air) {
     RenderSettings light{
         .sky = Sky{.height = air.skyHeight}, .sun = Art::AddSun(root), .shadowDistance = air.shadowReach};

@@ -28,6 +28,10 @@ struct OpenAir {
 /// The render settings of an open-air scene, with its sun on `root`.
 RenderSettings OpenAirLight(SceneObject& root, const OpenAir& air);
 
+/// The lines of a board or a course drawn as rows of characters, one a line, in their order; a last newline ends the
+/// last line and starts no other.
+std::vector<std::string_view> LinesOf(std::string_view drawing);
+
 /// One template for each row of a level table, which must outlive them.
 template <class Rows, class Builder>
 auto TemplatesFor(const Rows& rows, Builder build) {

@@ -34,7 +34,6 @@ public:
 
     /// Balls thrown.
     int currentBallIndex = 0;
-    bool gameFinished = false;
 
 private:
     void Prepare(int levelIndex) override;

@@ -14,7 +14,7 @@ using namespace Palette;
 using namespace Engine::Shapes;
 using namespace Tuning;
 
-constexpr float WallWidth = 16;
+constexpr float WallWidth = 11;
 constexpr float WallDepth = 6;
 constexpr float WallBottom = FallY - 4;
 constexpr Vec3 CameraOffset{-12.5f, 3.6f, -10.5f};
@@ -63,6 +63,11 @@ void BuildSummit(SceneObject& cliff) {
     Art::AddTent(summit, Coral, {{-4.5f, 0, 5}});
     Art::AddTent(summit, Blue, {{4, 0, 6}, {0, 30, 0}});
     Art::AddBalloons(summit, {Coral, Palette::Sun, Mint}, {{1.5f, 0, 3}});
+    // The rest of the fair beyond, for the climb over the top.
+    Art::AddBigWheel(summit, {{6, 0, 16}, {0, -30, 0}});
+    Art::AddTent(summit, Palette::Sun, {{-1, 0, 12}, {0, 10, 0}, 1.3f});
+    Art::AddCloud(summit, {{-4, 12, 22}, {}, 3});
+    Art::AddCloud(summit, {{9, 16, 26}, {}, 4});
 }
 
 /// The lagoon under the cliff, with the sea, the far shore and the sky around it.
@@ -86,13 +91,19 @@ void BuildLagoon(SceneObject& root) {
         Art::CloudAt({18, 30, 55}, 5),
         Art::CloudAt({-30, 8, 40}, 3),
         Art::CloudAt({26, 4, 35}, 3.5f),
+        // Islands off the headland, and clouds over them.
+        Art::MintHill({48, FallY - 5, 18}, 14, 9),
+        Art::GrassHill({62, FallY - 6, -6}, 18, 10),
+        Art::CloudAt({38, 14, 6}, 4),
+        Art::CloudAt({46, 26, -8}, 5),
+        Art::CloudAt({34, 2, -14}, 3),
     };
     Art::AddProps(root, Shore);
     // Cliffs beyond either side of the climbing wall, so the world has no edge.
-    // The cliff runs on to the right; on the left the wall is a headland, with the sea beyond it.
+    // The cliff runs on to the left; on the right the wall is a headland, with the sea beyond it.
     Art::Add(root, Box{{20, 50, 14}, 1.2f}, Material{Darker(SandColor, 0.08f)}.Matte().NoShadow(),
-             {{WallWidth / 2 + 10, 3, 9}});
-    Art::Add(root, Box{{20, 1, 14}, 0.4f}, Material{Grass}.NoShadow(), {{WallWidth / 2 + 10, 28.2f, 9}});
+             {{-WallWidth / 2 - 10, 3, 9}});
+    Art::Add(root, Box{{20, 1, 14}, 0.4f}, Material{Grass}.NoShadow(), {{-WallWidth / 2 - 10, 28.2f, 9}});
 }
 
 /// The mark on the wall level with the pick's head, and the cross it shows over stone.

@@ -55,7 +55,6 @@ inline constexpr float FlashSeconds = 0.35f;
 // The layers the probe and the top of the wall are on.
 inline constexpr Layer Sand = Layer(8);
 inline constexpr Layer Stone = Layer(9);
-inline constexpr Layer Door = Layer(10);
 inline constexpr Layer Top = Layer(13);
 
 }  // namespace ClimbMaster::Tuning
