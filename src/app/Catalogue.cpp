@@ -14,9 +14,11 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<KendamaTime>(),
         CatalogueEntry<Ddakji>(),
         CatalogueEntry<SimonMemory>(),
+        CatalogueEntry<WhacAMole>(),
         CatalogueEntry<OddOrEven>(),
         CatalogueEntry<UnblockMe>(),
         CatalogueEntry<SimonSays>(),
+        CatalogueEntry<DollShoot>(),
         CatalogueEntry<ShellGame>(),
         CatalogueEntry<RedHands>(),
         CatalogueEntry<DollMaze>(),
@@ -32,11 +34,14 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<Pinata>(),
         CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<ClawMachine>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<RingGame>(),
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
+        CatalogueEntry<TeethBreak>(),
+        CatalogueEntry<Bullseye>(),
         // clang-format on
     }};
 }

@@ -18,6 +18,16 @@ SceneObject& AddTouchSurface(Canvas& canvas);
 /// A pulsing line above the banner that says what to do. The game switches it off.
 SceneObject& AddHint(Canvas& canvas, std::string text, std::string name = "Hint");
 
+/// The dotted grass of the fairground, from well in front of the scene to far behind it, its top at the parent's feet.
+SceneObject& AddFairGround(SceneObject& parent);
+/// Plays the effect at the moment the rules are won: a burst of paper over what was cleared.
+void PlayWhenWon(LevelRules& rules, Emitter& effect);
+
+NAMED_ENUM(LossRibbonKey, Drop)
+/// A ribbon that says why a round was lost, hidden until its animator is switched on, which drops it in with a
+/// wobble at `place` on the canvas.
+Animator& AddLossRibbon(Canvas& canvas, std::string text, const Place& place);
+
 /// How a scene under the open sky is lit. A fog that ends at 0 is none.
 struct OpenAir {
     float skyHeight = Sky{}.height;  ///< See `Sky::height`.
