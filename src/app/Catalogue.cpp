@@ -3,7 +3,8 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
-        // One game a line, in the order of MiniGameTypes. clang-format off
+        // One game a line, in the order of MiniGameTypes.
+        // clang-format off
         CatalogueEntry<CandyChallenge>(),
         CatalogueEntry<RedLightGreenLight>(),
         CatalogueEntry<GlassBridge>(),
