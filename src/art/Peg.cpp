@@ -111,7 +111,9 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
         .OnTrigger(PegKey::Fail, PegMoves::Topple(0.1f), {.final = true})
         .OnTrigger(PegKey::Victory, PegMoves::Cheer(), {.fade = 0.25f, .final = true})
         .OnTrigger(PegKey::Wave, PegMoves::Wave())
-        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true})
+        .OnTrigger(PegKey::Jump, PegMoves::Jump(), {.fade = 0.05f})
+        .OnTrigger(PegKey::Land, PegMoves::Land(), {.fade = 0.05f});
 }
 
 SceneObject& MarkAsPlayer(Peg& peg) {

@@ -32,7 +32,8 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
     for (const Case& test : {Case{PegKey::Idle, false, Art::Mood::Smile}, Case{PegKey::Run, false, Art::Mood::Smile},
                              Case{PegKey::Wave, false, Art::Mood::Smile}, Case{PegKey::Fall, true, Art::Mood::Worry},
                              Case{PegKey::Fail, true, Art::Mood::Dizzy}, Case{PegKey::Victory, true, Art::Mood::Joy},
-                             Case{PegKey::Sulk, true, Art::Mood::Worry}}) {
+                             Case{PegKey::Sulk, true, Art::Mood::Worry}, Case{PegKey::Jump, false, Art::Mood::Joy},
+                             Case{PegKey::Land, false, Art::Mood::Smile}}) {
         SCOPED_TRACE(NameOf(test.key));
         Stage stage;
         stage.application.RunFrames(2);
@@ -56,6 +57,22 @@ TEST(PegMoves, AGameReplacesACarriedMoveUnderItsKey) {
     // Its own way of playing the move is not final.
     EXPECT_TRUE(stage.animator.IsIn(PegKey::Idle));
     EXPECT_THROW(stage.peg.OnTrigger(PegKey(40), Art::PegMoves::Wave()), std::logic_error);
+}
+
+TEST(PegMoves, AJumpCuesItsTakeOffAfterTheCrouchAndNotBefore) {
+    Stage stage;
+    stage.peg.OnTrigger(PegKey::Jump, Art::PegMoves::Jump(Cue{"TakeOff"}));
+    double cuedAt = -1;
+    stage.animator.Cued.Add(&stage.peg, [&](const Cue& cue) {
+        if (cue == Cue{"TakeOff"}) cuedAt = Time::Now();
+    });
+    stage.application.RunFrames(2);
+    const double start = Time::Now();
+    stage.animator.SetTrigger(PegKey::Jump);
+    stage.application.RunFor(Art::PegMoves::JumpTakeOff - 0.05f);
+    EXPECT_LT(cuedAt, 0);
+    stage.application.RunFor(0.1f);
+    EXPECT_NEAR(cuedAt - start, Art::PegMoves::JumpTakeOff, 2.5 / 60);
 }
 
 }  // namespace
