@@ -21,6 +21,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<HideArena>(),
         CatalogueEntry<JackGame>(),
         CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<ObstacleJump>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<FingerWrestling>(),
         CatalogueEntry<BallRace>(),
