@@ -1,0 +1,44 @@
+#pragma once
+
+#include "minigames/common/TimeLimit.h"
+#include "minigames/set3/tilt_maze/Input.h"
+#include "minigames/set3/tilt_maze/Rules.h"
+
+namespace TiltMaze {
+
+struct StickLookSetup {
+    Ref<TiltMaze_InputManager> _input;
+    Ref<UiRect> _base;  ///< The ring that shows the stick's centre, anchored at the canvas's bottom left.
+    Ref<UiRect> _knob;  ///< Its child that follows the finger.
+};
+
+/// Shows the floating stick under the finger while it is down.
+class StickLook final : public ComponentWith<StickLookSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnFirstFrame() override;
+    void Show();
+    void Follow(Vec3 ratio);
+    void Hide() { _base->Object().SetActive(false); }
+};
+
+struct EndingLookSetup {
+    Ref<TimeLimit> _timer;
+    Ref<TiltMaze_Gameplay> _gameplay;
+};
+
+/// The moment each end shows: confetti bursts from the goal that took the marble, and a marble that the clock
+/// has beaten pops in a puff where it stands.
+class EndingLook final : public ComponentWith<EndingLookSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnFirstFrame() override;
+    void Won(bool won);
+    void TimeUp();
+};
+
+}  // namespace TiltMaze
