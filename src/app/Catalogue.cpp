@@ -3,20 +3,34 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
-        // One game a line, in the order of MiniGameTypes. clang-format off
-        CatalogueEntry<CandyChallenge>(), CatalogueEntry<RedLightGreenLight>(),
-        CatalogueEntry<GlassBridge>(),    CatalogueEntry<ClosestMarble>(),
-        CatalogueEntry<Tuho>(),           CatalogueEntry<TugOfWar>(),
-        CatalogueEntry<KendamaTime>(),    CatalogueEntry<Ddakji>(),
-        CatalogueEntry<OddOrEven>(),      CatalogueEntry<SimonSays>(),
-        CatalogueEntry<RedHands>(),       CatalogueEntry<DollMaze>(),
-        CatalogueEntry<CandyMatch>(),     CatalogueEntry<XoX>(),
-        CatalogueEntry<HideArena>(),      CatalogueEntry<JackGame>(),
-        CatalogueEntry<BasketShoot>(),    CatalogueEntry<ObstacleJump>(),
-        CatalogueEntry<RPSMinigame>(),    CatalogueEntry<FingerWrestling>(),
-        CatalogueEntry<TiltMaze>(),       CatalogueEntry<BallRace>(),
-        CatalogueEntry<RingGame>(),       CatalogueEntry<IHaveYou>(),
-        CatalogueEntry<CanKnockdown>(),   CatalogueEntry<ObjectStackTower>(),
+        // One game a line, in the order of MiniGameTypes.
+        // clang-format off
+        CatalogueEntry<CandyChallenge>(),
+        CatalogueEntry<RedLightGreenLight>(),
+        CatalogueEntry<GlassBridge>(),
+        CatalogueEntry<ClosestMarble>(),
+        CatalogueEntry<Tuho>(),
+        CatalogueEntry<TugOfWar>(),
+        CatalogueEntry<KendamaTime>(),
+        CatalogueEntry<Ddakji>(),
+        CatalogueEntry<OddOrEven>(),
+        CatalogueEntry<SimonSays>(),
+        CatalogueEntry<RedHands>(),
+        CatalogueEntry<DollMaze>(),
+        CatalogueEntry<CandyMatch>(),
+        CatalogueEntry<XoX>(),
+        CatalogueEntry<HideArena>(),
+        CatalogueEntry<JackGame>(),
+        CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<ObstacleJump>(),
+        CatalogueEntry<RPSMinigame>(),
+        CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<TiltMaze>(),
+        CatalogueEntry<BallRace>(),
+        CatalogueEntry<RingGame>(),
+        CatalogueEntry<IHaveYou>(),
+        CatalogueEntry<CanKnockdown>(),
+        CatalogueEntry<ObjectStackTower>(),
         // clang-format on
     }};
 }

@@ -112,6 +112,7 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
         .OnTrigger(PegKey::Victory, PegMoves::Cheer(), {.fade = 0.25f, .final = true})
         .OnTrigger(PegKey::Wave, PegMoves::Wave())
         .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true})
+        .OnTrigger(PegKey::Cheer, PegMoves::Cheer(), {.fade = 0.2f})  // Joy that a later turn may still change.
         .OnTrigger(PegKey::Jump, PegMoves::Jump(), {.fade = 0.05f})
         .OnTrigger(PegKey::Land, PegMoves::Land(), {.fade = 0.05f});
 }

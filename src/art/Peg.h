@@ -31,7 +31,7 @@ struct PegMove {
 /// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, `Sulk` (0.2 s, final),
 /// `Jump` (a crouch and a spring into a tuck, 0.05 s) and `Land` (legs reaching down for the ground, 0.05 s).
 /// A game adds only the moves of its own, or a carried one that it plays its own way.
-NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Jump, Land)
+NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Jump, Land)
 
 struct PegSetup {
     Ref<Animator> _animator;

@@ -39,7 +39,6 @@ MiniGamePrefab ProbePrefab(bool hasOwnRestartSystem) {
         return root.Add<ProbeGame>({}, {.gameType = Fixture::Type,
                                         .camera = camera,
                                         .canvas = canvas,
-                                        .hasFailScreen = true,
                                         .hasOwnRestartSystem = hasOwnRestartSystem});
     };
     return {Fixture::Type, 1, build};

@@ -48,6 +48,7 @@ MiniGameManager& Build(SceneObject& parent) {
                                  {.gameType = Type,
                                   .camera = camera,
                                   .canvas = canvas,
+                                  .hasFailScreen = false,
                                   .rewards = {._hasRewardedObjects = true,
                                               .ObjectPrizeForSashimiWithMoney = Price,
                                               .RewardedObjectsShowIs2D = true,

@@ -1,5 +1,6 @@
 #include "playtest/Player.h"
 
+#include "art/Widgets.h"
 #include "framework/managers/MiniGameSystemManager.h"
 
 namespace {
@@ -51,6 +52,11 @@ Vec2 Player::ScreenOf(const SceneObject& object) const {
 
 Vec2 Player::ScreenOf(Vec3 worldPoint) const {
     return Vec2{Host::CurrentMiniGameManager()->MiniGameCamera().WorldToScreen(worldPoint)};
+}
+
+bool Player::InPlayArea(Vec2 point) {
+    return point.x >= 0 && point.x <= Screen::Width && point.y >= Art::BannerHeight &&
+           point.y <= Screen::Height - Art::HudHeight;
 }
 
 Routine Player::Tap(Vec2 point, int finger) {

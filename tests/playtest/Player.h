@@ -41,6 +41,9 @@ public:
     Vec2 ScreenOf(const SceneObject& object) const;
     /// Through the game's camera.
     Vec2 ScreenOf(Vec3 worldPoint) const;
+    /// Whether a point of the screen is in the part that the game has to itself: above the banner and below the
+    /// heads-up line with the level's name and the money.
+    static bool InPlayArea(Vec2 point);
 
     // Hands
 

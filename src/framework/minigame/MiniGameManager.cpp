@@ -120,6 +120,7 @@ void MiniGameManager::DeActivateMiniGame() {
         host->MicroGameFinished.RemoveAll(this);
     }
     _delayedFinishTween.Cancel();
+    _ending.Stop();
     OnJustBeforeMiniGameDeActivated();
     QK_AdUtility::OnRewardedAdWatched.Remove(this, &MiniGameManager::OnRewardedAdWatched);
     RewardedOptionPopupUI::WatchRewardedButtonClicked.Remove(this, &MiniGameManager::OnRewardedPressed);
@@ -190,6 +191,8 @@ void MiniGameManager::CollectKey(const SceneObject& key) {
 void MiniGameManager::RestartMiniGame() {
     if (_phase == Phase::DeActivated) return;
     VibrationManager::StopAllHaptics();
+    _ending.Stop();
+    _delayedFinishTween.Cancel();
     _phase = Phase::Playing;
     _hasOutcome = false;
     if (HasOwnRestartSystem()) SwitchInput(true);
@@ -201,19 +204,36 @@ void MiniGameManager::OpenRewardedPopup() {
     OpenSecondChance(0);
 }
 
+bool MiniGameManager::Decide() {
+    if (_phase != Phase::Playing || std::exchange(_hasOutcome, true)) return false;
+    SwitchInput(false);
+    return true;
+}
+
+void MiniGameManager::Won(Routine ending) {
+    if (Decide()) _ending = Start(AfterEnding(std::move(ending), true));
+}
+
 void MiniGameManager::Won(float seconds) {
-    if (_phase != Phase::Playing || std::exchange(_hasOutcome, true)) return;
-    VibrationManager::Vibrate(HapticTypes::Success);
-    FinishMiniGame(true, seconds);
+    if (Decide()) FinishMiniGame(true, seconds);
+}
+
+void MiniGameManager::Lost(Routine ending) {
+    if (Decide()) _ending = Start(AfterEnding(std::move(ending), false));
 }
 
 void MiniGameManager::Lost(float seconds) {
-    if (_phase != Phase::Playing || std::exchange(_hasOutcome, true)) return;
-    VibrationManager::Vibrate(HapticTypes::Failure);
+    if (!Decide()) return;
     if (!HasFailScreen()) return FinishMiniGame(false, seconds);
-    SwitchInput(false);
-    Tween::After(Object(), seconds, [this] { OpenRewardedPopup(); });
+    _delayedFinishTween = Tween::After(Object(), seconds, [this] { AfterLoss(); });
 }
+
+Routine MiniGameManager::AfterEnding(Routine ending, bool won) {
+    co_await ending;
+    won ? FinishMiniGame(true, 0) : AfterLoss();
+}
+
+void MiniGameManager::AfterLoss() { HasFailScreen() ? OpenRewardedPopup() : FinishMiniGame(false, 0); }
 
 void MiniGameManager::OpenSecondChance(int parameter) {
     if (_phase != Phase::Playing) return;

@@ -76,11 +76,16 @@ public:
     /// After a loss: stops the haptics, switches the game's touches off and offers the second chance. A finish still
     /// waiting is dropped, and a second call while the popup is open does nothing.
     void OpenRewardedPopup();
-    /// The moment of a win: a success buzz, then the finish after `seconds` of real time. The first of `Won` and
-    /// `Lost` in an attempt is its outcome; a later one is ignored.
+    /// The moment of a win. The outcome stands from here and the game's touches go off; the attempt finishes once
+    /// `ending` (a cheer, a burst, a glide) is over. The first of `Won` and `Lost` in an attempt is its outcome; a
+    /// later one is ignored. Neither buzzes: a game gives the haptic that its design names, itself.
+    void Won(Routine ending);
+    /// `Won` with an ending that is only a wait of `seconds` of real time.
     void Won(float seconds);
-    /// The moment of a loss: a failure buzz, then after `seconds` of the game's time the second chance, or the finish
-    /// in a game that has no second chance.
+    /// The moment of a loss. The outcome stands from here and the game's touches go off; once `ending` is over the
+    /// second chance opens, or the attempt finishes in a game that has none.
+    void Lost(Routine ending);
+    /// `Lost` with an ending that is only a wait of `seconds` of the game's time.
     void Lost(float seconds);
     /// Whether `Won` or `Lost` has been called in this attempt.
     bool HasOutcome() const { return _hasOutcome; }
@@ -140,6 +145,11 @@ private:
     void CloseSecondChance(bool rewarded);
     /// The game's touch components take no touches until a restart switches them on again.
     void SwitchInput(bool on);
+    /// Whether this call gives the attempt its outcome; if so, the touches go off.
+    bool Decide();
+    /// The rest of an attempt once its ending has played.
+    Routine AfterEnding(Routine ending, bool won);
+    void AfterLoss();
 
     MiniGameTypes _gameType;
     int _endGameScore;
@@ -149,6 +159,7 @@ private:
     bool _isFinishedSuccessfully = false;
     AnalyticParameters _finishParams;
     Tween _delayedFinishTween;
+    Task _ending;
     bool _useSkipFailScreen = false;
     bool _gameEndScoreGained = false;
     std::optional<bool> _badgeIsDue;

@@ -10,7 +10,7 @@ struct MiniGameSetup {
     Ref<Camera> camera;
     Ref<Canvas> canvas;
     Interfaces::RenderSettings render;
-    bool hasFailScreen = false;
+    bool hasFailScreen = true;  ///< Most games offer a second chance after a loss.
     bool hideRestartButton = false;
     bool hasOwnKeyCollectionImplementation = false;
     bool hasOwnRestartSystem = false;

@@ -1,20 +1,39 @@
 #include "minigames/common/LevelGame.h"
 
-void LevelRules::Won(float seconds) { Decide(true, seconds); }
-void LevelRules::Lost(float seconds) { Decide(false, seconds); }
+void LevelRules::Won(Routine ending) {
+    if (!Decide(true)) return;
+    if (_game) _game->Won(std::move(ending));
+    Decided(true);
+}
+
+void LevelRules::Won(float seconds) {
+    if (!Decide(true)) return;
+    if (_game) _game->Won(seconds);
+    Decided(true);
+}
+
+void LevelRules::Lost(Routine ending) {
+    if (!Decide(false)) return;
+    if (_game) _game->Lost(std::move(ending));
+    Decided(false);
+}
+
+void LevelRules::Lost(float seconds) {
+    if (!Decide(false)) return;
+    if (_game) _game->Lost(seconds);
+    Decided(false);
+}
 
 void LevelRules::Drew(float seconds) {
-    if (_outcome) return;
-    _outcome = false;
+    if (!Decide(false)) return;
     if (_game) _game->FinishMiniGame(false, seconds);
     Decided(false);
 }
 
-void LevelRules::Decide(bool won, float seconds) {
-    if (_outcome) return;
+bool LevelRules::Decide(bool won) {
+    if (_outcome) return false;
     _outcome = won;
-    if (_game) won ? _game->Won(seconds) : _game->Lost(seconds);
-    Decided(won);
+    return true;
 }
 
 Camera& LevelGame::MiniGameCamera() const {

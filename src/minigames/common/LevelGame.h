@@ -22,13 +22,19 @@ public:
 
     explicit LevelRules(LevelRulesSetup setup = {}) : LevelRulesSetup(std::move(setup)) {}
 
-    /// The moment of a win: a success buzz, and the finish after `seconds`.
+    /// The moment of a win: the outcome stands from here, `Decided` fires and the touches go off. The host finishes
+    /// the attempt once `ending` is over: play the level's last moment in it (a cheer, a burst, a glide), so that
+    /// nothing waits outside it. No buzz comes with it: give the one the game's design names, where it names one.
+    void Won(Routine ending);
+    /// A win whose ending is a wait of `seconds` of real time.
     void Won(float seconds);
-    /// The moment of a loss: a failure buzz, and after `seconds` the second chance, or the finish in a game that has
-    /// none.
+    /// The moment of a loss, as `Won`; once `ending` is over the host offers the second chance, or finishes the
+    /// attempt in a game that has none.
+    void Lost(Routine ending);
+    /// A loss whose ending is a wait of `seconds` of the game's time.
     void Lost(float seconds);
     /// The moment of an end that is neither a win nor a loss to be played again, as a drawn game: the attempt
-    /// finishes unwon after `seconds`, with no buzz and no second chance.
+    /// finishes unwon after `seconds`, with no second chance.
     void Drew(float seconds);
     /// `Won` or `Lost` with the waits of the setup.
     void Finish(bool won) { won ? Won(_winSeconds) : Lost(_lossSeconds); }
@@ -54,7 +60,8 @@ protected:
 private:
     friend class LevelGame;
 
-    void Decide(bool won, float seconds);
+    /// Whether this call gives the level its outcome.
+    bool Decide(bool won);
 
     Ref<LevelGame> _game;
     std::optional<bool> _outcome;

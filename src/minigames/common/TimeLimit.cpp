@@ -16,15 +16,15 @@ TexturePtr ClockHands() {
 
 Animator& AddWarningLook(SceneObject& pill, Panel* bar) {
     auto& animator = pill.Add<Animator>();
-    animator.StartIn("Warning", Clip{}
-                                    .Scale(Curve::Swing(1, 1.1f, WarningBeat))
-                                    .Drive(0,
-                                           [bar](float) {
-                                               if (bar) bar->color = Palette::Red;
-                                           })
-                                    .On("Glow")
-                                    .Opacity(Curve::Swing(0, 0.85f, WarningBeat))
-                                    .Loop());
+    animator.StartIn(TimeLimitKey::Warning, Clip{}
+                                                .Scale(Curve::Swing(1, 1.1f, WarningBeat))
+                                                .Drive(0,
+                                                       [bar](float) {
+                                                           if (bar) bar->color = Palette::Red;
+                                                       })
+                                                .On("Glow")
+                                                .Opacity(Curve::Swing(0, 0.85f, WarningBeat))
+                                                .Loop());
     animator.SetEnabled(false);
     return animator;
 }
@@ -66,19 +66,17 @@ void TimeLimit::Show() {
     const float left = SecondsLeft();
     if (_dial) _dial->fill.amount = _limit > 0 ? left / _limit : 0;
     if (!_label) return;
-    const int whole = int(std::ceil(left));
     switch (_format) {
         case TimeFormat::TwoDecimals: _label->text = fmt::format(" {:05.2f}", left); break;
-        case TimeFormat::WholeSeconds: _label->text = std::to_string(whole); break;
-        case TimeFormat::Clock: _label->text = fmt::format("{:02}:{:02}", whole / 60, whole % 60); break;
+        case TimeFormat::WholeSeconds: _label->text = std::to_string(int(std::ceil(left))); break;
+        case TimeFormat::Clock: {
+            // The whole seconds left, cut: just below ten reads 00:09, and only the end reads 00:00.
+            const int whole = int(left);
+            _label->text = fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+            break;
+        }
     }
     if (_lateColor && left < _warningSeconds) _label->color = *_lateColor;
-}
-
-void GlassBridgeCountDown::OnFrame() {
-    StartCount ? Resume() : Pause();
-    TimeLimit::OnFrame();
-    StartCount = IsCounting();
 }
 
 template <class Limit>

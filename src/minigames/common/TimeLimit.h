@@ -2,11 +2,14 @@
 
 #include "minigames/common/Game.h"
 
+/// The pulse of a time limit running short.
+NAMED_ENUM(TimeLimitKey, Warning)
+
 /// How a time limit writes the seconds left.
 enum class TimeFormat {
     TwoDecimals,   ///< " 07.25"
     WholeSeconds,  ///< "8", rounded up, so that "0" shows only when the time is out
-    Clock,         ///< "00:08", rounded up
+    Clock,         ///< "00:08": the whole seconds left, cut, so that "00:00" shows only when the time is out
 };
 
 struct TimeLimitSetup {
@@ -74,12 +77,11 @@ public:
 
     /// Below nothing once a second run goes on past the end.
     float RemainingTime() const { return RawSecondsLeft(); }
-    /// The owner sets it to count and clears it to pause; the countdown clears it when the time runs out.
-    bool StartCount = false;
+    /// Whether it counts: it stops by itself when the time runs out.
+    bool StartCount() const { return IsCounting(); }
+    /// Counts on, or pauses.
+    void SetStartCount(bool count) { count ? Resume() : Pause(); }
     Event<>& OnTimeComplete = RanOut;
-
-private:
-    void OnFrame() override;
 };
 
 /// A dial that empties beside the seconds left with two decimals, in a cream pill; it pulses red in the last ten.

@@ -12,8 +12,8 @@
 // ---- Tuning.h
 namespace Bell::Tuning {
 
-inline constexpr float WinSeconds = 1;   ///< From the last ring to the finish.
-inline constexpr float LossSeconds = 1;  ///< From the time running out to the second chance.
+inline constexpr float CheerSeconds = 1;  ///< From the last ring to the finish, while the bell cheers.
+inline constexpr float LossSeconds = 1;   ///< From the time running out to the second chance.
 
 }  // namespace Bell::Tuning
 
@@ -27,6 +27,8 @@ struct Round {
 
 inline constexpr Round Rounds[] = {
     {.rings = 3, .seconds = 10},
+    {.rings = 5, .seconds = 8},
+    {.rings = 8, .seconds = 8},
 };
 
 }  // namespace Bell
@@ -34,7 +36,7 @@ inline constexpr Round Rounds[] = {
 // ---- BellRules.h and BellRules.cpp
 namespace Bell {
 
-NAMED_ENUM(BellKey, Still, Ring)
+NAMED_ENUM(BellKey, Still, Ring, Cheer)
 
 struct RulesSetup {
     Ref<Touch> _touch;
@@ -59,7 +61,13 @@ private:
         _bell->SetTrigger(BellKey::Ring);
         if (++_rung < _round.rings) return;
         _timeLimit->Stop();
-        Won(Tuning::WinSeconds);
+        Won(Cheer());
+    }
+
+    /// The level's last moment: the attempt finishes when it is over.
+    Routine Cheer() {
+        _bell->SetTrigger(BellKey::Cheer);
+        co_await Seconds(Tuning::CheerSeconds);
     }
 
     int _rung = 0;
@@ -78,7 +86,9 @@ Animator& BuildBell(SceneObject& root) {
     Art::Add(bell, Art::Cone{1, 1.6f}, Palette::Brass);
     bell.Add<Collider>({.volume = Volume::Sphere(1.2f)});
     auto& animator = bell.Add<Animator>();
-    animator.StartIn(BellKey::Still, {}).OnTrigger(BellKey::Ring, Clip{}.Roll({{0, 0}, {0.1f, 18}, {0.4f, 0}}));
+    animator.StartIn(BellKey::Still, {})
+        .OnTrigger(BellKey::Ring, Clip{}.Roll({{0, 0}, {0.1f, 18}, {0.4f, 0}}))
+        .OnTrigger(BellKey::Cheer, Clip{}.Scale({{0, 1}, {0.2f, 1.3f}, {0.5f, 1}}));
     return animator;
 }
 
@@ -96,15 +106,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         setup._round = round;
         return game.AddChild("Round").Add<BellRules>(std::move(setup));
     };
-    return root.Add<BellMinigameManager>(
-        {._levels = LevelsFor(Rounds, buildLevel)},
-        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {}), .hasFailScreen = true});
+    return root.Add<BellMinigameManager>({._levels = LevelsFor(Rounds, buildLevel)},
+                                         {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {})});
 }
 
 }  // namespace
 
 // In the game's own Scene.cpp this is `template <> MiniGamePrefab PrefabOf<MiniGameTypes::Bell>()`.
-MiniGamePrefab Prefab() { return {Fixture::Type, std::size(Rounds), BuildGame}; }
+MiniGamePrefab Prefab() { return {.LevelCount = std::size(Rounds), .Build = BuildGame}; }
 
 }  // namespace Bell
 
@@ -112,16 +121,24 @@ MiniGamePrefab Prefab() { return {Fixture::Type, std::size(Rounds), BuildGame}; 
 namespace {
 
 Routine Win(Player& player) {
-    while (player.Playing()) co_await player.Tap(player.Find("Bell"));
+    while (player.Playing()) {
+        const SceneObject* bell = player.See("Bell");
+        if (!bell)
+            co_await NextFrame();  // Gone with the game: see again next frame.
+        else
+            co_await player.Tap(*bell);
+    }
 }
 
 Routine Lose(Player& player) {
     while (player.Playing()) co_await NextFrame();
 }
 
-Playtest WithBell() {
-    PlaytestOptions options{.game = Fixture::Type, .attended = false, .consent = true};
-    options.launch.games = {{Bell::Prefab()}};
+Playtest WithBell(int level = 0) {
+    PlaytestOptions options{.game = Fixture::Type, .level = level, .attended = false, .consent = true};
+    MiniGamePrefab prefab = Bell::Prefab();
+    prefab.GameType = Fixture::Type;  // As the catalogue's entry stamps it.
+    options.launch.games = {{prefab}};
     return Playtest{options};
 }
 
@@ -156,15 +173,18 @@ Outcome PlayFor(Playtest& game, const Script& bot, float seconds) {
     return outcome;
 }
 
-TEST(ExampleGame, ItsBotsWinAndLose) {
+TEST(ExampleGame, ItsBotsWinAndLoseEveryLevel) {
     const Bots bots{Fixture::Type, Win, Lose};
-    {
-        Playtest game = WithBell();
-        EXPECT_EQ(PlayFor(game, bots.win, 5), Outcome::Won);
+    for (int level = 0; level < int(std::size(Bell::Rounds)); ++level) {
+        SCOPED_TRACE(level);
+        {
+            Playtest game = WithBell(level);
+            EXPECT_EQ(PlayFor(game, bots.win, 8), Outcome::Won);
+        }
+        Playtest game = WithBell(level);
+        PlayFor(game, bots.lose, 15);
+        EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
     }
-    Playtest game = WithBell();
-    PlayFor(game, bots.lose, 15);
-    EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
 }
 
 }  // namespace

@@ -44,8 +44,7 @@ MiniGamePrefab CountingPrefab() {
         const auto level = [&touch](SceneObject& levelParent, const int& presses) -> Counting& {
             return levelParent.AddChild("Level").Add<Counting>({._touch = touch, ._pressesToWin = presses});
         };
-        return root.Add<LevelGame>({._levels = LevelsFor(PressesOfLevel, level)},
-                                   {.camera = camera, .canvas = canvas, .hasFailScreen = true});
+        return root.Add<LevelGame>({._levels = LevelsFor(PressesOfLevel, level)}, {.camera = camera, .canvas = canvas});
     };
     return {Fixture::Type, 2, build};
 }
@@ -75,6 +74,53 @@ TEST(LevelGame, TheFirstOutcomeOfAnAttemptStands) {
     EXPECT_TRUE(rules.HasOutcome());
     EXPECT_EQ(game.RunFor(3), Outcome::Won);
     EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
+}
+
+/// An ending that says how far it has come.
+Routine Ending(int& stage) {
+    stage = 1;
+    co_await Seconds(1);
+    stage = 2;
+}
+
+TEST(LevelGame, AnOutcomeStandsAtOnceAndTheAttemptEndsWhenItsEndingIsOver) {
+    for (const bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        Playtest game{WithCounting(1)};
+        auto& rules = game.Get<Counting>();
+        int stage = 0, decided = 0;
+        rules.Decided.Add(&game, [&](bool) { ++decided; });
+        won ? rules.Won(Ending(stage)) : rules.Lost(Ending(stage));
+        EXPECT_TRUE(rules.HasOutcome());
+        EXPECT_EQ(decided, 1);
+        game.Tap(Vec2{540, 900});  // The touches are off while the ending plays.
+        EXPECT_EQ(rules.Presses(), 0);
+        EXPECT_EQ(game.RunFor(0.8f), Outcome::Open);
+        EXPECT_EQ(stage, 1);
+        EXPECT_FALSE(game.Shows("SecondChanceRetryPopup"));
+        rules.Won(0);  // Too late: the first outcome stands.
+        const Outcome outcome = game.RunFor(1);
+        EXPECT_EQ(stage, 2);
+        EXPECT_EQ(decided, 1);
+        if (won) {
+            EXPECT_EQ(outcome, Outcome::Won);
+        } else {
+            EXPECT_EQ(outcome, Outcome::Open);
+            EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
+        }
+    }
+}
+
+TEST(LevelGame, AnOutcomeGivesNoSuccessOrFailureBuzzOfItsOwn) {
+    Playtest game{WithCounting(0)};
+    auto& rules = game.Get<Counting>();
+    int pulses = 0;
+    Haptics::Pulsed.Add(&game, [&](const HapticPulse& pulse) {
+        pulses += pulse.preset == HapticTypes::Success || pulse.preset == HapticTypes::Failure;
+    });
+    rules.Won(0.5f);
+    EXPECT_EQ(game.RunFor(1), Outcome::Won);
+    EXPECT_EQ(pulses, 0) << "The coins that a win pays may buzz, but not the outcome";
 }
 
 TEST(Touch, TheFirstPressHidesTheHintAndComesOnceBeforeItsPress) {

@@ -166,10 +166,10 @@ TEST(DollMaze, AHiddenRunnerIsNotSeenButAVisibleOneIsAtOnce) {
     game.RunFor(0.1f);
     runner.SetPosition({0, 0, 1.5f});
     game.RunFor(6);
-    EXPECT_FALSE(ControllerOf(game).Finished());
+    EXPECT_FALSE(ControllerOf(game).HasOutcome());
     // Out of hiding under the sweep, it is seen.
     game.Do(player.Press(Thumb));
-    EXPECT_TRUE(game.RunUntil([&] { return ControllerOf(game).Finished(); }, 3));
+    EXPECT_TRUE(game.RunUntil([&] { return ControllerOf(game).HasOutcome(); }, 3));
     EXPECT_TRUE(game.Shows("Fire"));
     EXPECT_EQ(game.RunFor(2), Outcome::Open);
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
@@ -178,7 +178,7 @@ TEST(DollMaze, AHiddenRunnerIsNotSeenButAVisibleOneIsAtOnce) {
 TEST(DollMaze, TheFinishWinsAndTheRunnerRunsOnToItsMark) {
     Playtest game{Game};
     game.SetBot(Bot::win);
-    ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).Finished(); }, 30));
+    ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).HasOutcome(); }, 30));
     const Vec3 mark = game.GetPlayer().Find("Level/FinishRunTo").Position();
     game.RunFor(Tuning::FinishRunSeconds + 0.05f);
     EXPECT_LT(Distance(ControllerOf(game).Player().Object().Position(), mark), 0.05f);

@@ -205,7 +205,7 @@ TEST(IHaveYou, WhenThePlayerIsOutTheDollStillGoesOnAndNobodyElseIsOut) {
     ASSERT_TRUE(player.HasDoll());
     const std::size_t everyone = manager.RemainPlayers().size();
     game.RunFor(1);
-    EXPECT_TRUE(ControllerOf(game).Finished());
+    EXPECT_TRUE(ControllerOf(game).HasOutcome());
     EXPECT_EQ(manager.RemainPlayers().size(), everyone - 1);
     ASSERT_TRUE(manager.PlayerWithDoll);
     EXPECT_NE(manager.PlayerWithDoll.Get(), &player);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "minigames/common/Stage.h"
 #include "minigames/contest/object_stack_tower/Controller.h"
 #include "playtest/Playtest.h"
 
@@ -66,33 +67,36 @@ void DropAside(Playtest& game) {
     game.Tap(Thumb);
 }
 
-/// The controller alone, with a table that holds no cans.
+/// The controller alone on its host, with a table that holds no cans.
 struct EmptyTable {
     Application application;
     SceneObject& root = World::Current().Root().AddChild("Game");
     SceneObject& point = root.AddChild("Point", {{7, 10, 0}});
+    Camera& camera = AddGameCamera(root, {0, 6, -31}, {0, 4.2f, 0});
+    Canvas& canvas = AddGameCanvas(root);
     Controller& controller = root.Add<Controller>(
         {._inputHandler = root.AddChild("Input").Add<Touch>(),
-         ._movingPoint = root.Add<ObjectStackTower::MovingPoint>({._point = point, ._hook = point}),
-         ._levels = {[](SceneObject& parent) -> Level& { return parent.AddChild("Level").Add<Level>(); }}});
+         ._movingPoint = root.Add<ObjectStackTower::MovingPoint>({._point = point, ._hook = point})},
+        {{}, {[](SceneObject& parent) -> Level& { return parent.AddChild("Level").Add<Level>(); }}});
+    LevelGame& host = root.Add<LevelGame>({._rules = controller}, {.camera = camera, .canvas = canvas});
     int fails = 0;
 
     EmptyTable() {
         controller.Decided.Add(&root, [this](bool won) { fails += !won; });
         application.RunFrame();
-        controller.Init(3);
+        host.ActivateMiniGame(3, false);
     }
 };
 
-TEST(ObjectStackTower, ATableWithoutCansFailsOnceAfterTheFirstCanWouldHaveCome) {
+TEST(ObjectStackTower, ATableWithoutCansFailsOnceWhenTheFirstCanWouldHaveCome) {
     EmptyTable table;
     table.controller.ReleaseBottle();  // Nothing held: nothing happens.
-    table.application.RunFor(ObjectStackTower::Tuning::FirstCanSeconds + ObjectStackTower::Tuning::EndSeconds - 0.05f);
+    table.application.RunFor(ObjectStackTower::Tuning::FirstCanSeconds - 0.05f);
     EXPECT_EQ(table.fails, 0);
     EXPECT_LT(table.point.Position().x, 7);  // The carrier sweeps all the same.
     table.application.RunFor(0.1f);
     EXPECT_EQ(table.fails, 1);
-    table.application.RunFor(2);
+    table.application.RunFor(ObjectStackTower::Tuning::EndSeconds + 2);
     EXPECT_EQ(table.fails, 1);
 }
 

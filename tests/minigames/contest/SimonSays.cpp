@@ -129,7 +129,7 @@ TEST(SimonSays, APlayerBelowTheCourseLosesOnceAndTheFirstRunnerHeadsForTheSafeCe
     game.SetBot(Bot::none);
     ControllerOf(game).CurrentLevel().Player().Object().SetPosition({0, -6, 0});
     game.RunFor(0.1f);
-    EXPECT_TRUE(ControllerOf(game).GameFinished);
+    EXPECT_TRUE(ControllerOf(game).GameFinished());
     EXPECT_EQ(game.RunFor(3), Outcome::Open);  // The second chance, not a win.
     EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
 }
@@ -139,7 +139,7 @@ TEST(SimonSays, APlayerWhoStaysOnTheStartFallsWhenItGoesDown) {
     Playtest game{Game};
     GroundController& ground = ControllerOf(game).CurrentLevel().GroundController();
     game.Tap(Thumb);
-    ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).GameFinished; }, 60));
+    ASSERT_TRUE(game.RunUntil([&] { return ControllerOf(game).GameFinished(); }, 60));
     // The start goes down as the second row opens, and the fall comes before the third row does.
     EXPECT_LE(ground.CurrentGroundOrder(), 2);
     EXPECT_EQ(game.RunFor(3), Outcome::Open);

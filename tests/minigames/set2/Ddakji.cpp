@@ -100,7 +100,7 @@ TEST(Ddakji, TappingSteadiesTheAimAndTheTileIsThrownWhereTheCrosshairStoodAsItEn
     yard.SteadyTheAim();
     ASSERT_TRUE(aimed);
     EXPECT_TRUE(Throwing(yard.player));
-    EXPECT_EQ(yard.Count(), "00:10");
+    EXPECT_EQ(yard.Count(), "00:09") << "the whole seconds left, cut, a moment after the ten began";
     EXPECT_EQ(yard.Throw().PumpValue(), 0) << "the tap that ended the aim is not the throw's";
     // The steadied wobble is narrow: the tile lands well inside the rival's.
     EXPECT_LT(Length(*aimed - yard.player.Find("Tiles/Aim").Position()), 0.5f * Tuning::TileSize);
@@ -129,8 +129,10 @@ TEST(Ddakji, TheCountRunsFromTenToNoughtTurnsRedAtTheEndAndTheSecondChanceComesA
     Yard yard;
     yard.SteadyTheAim();
     const Color chalk = yard.player.Find("Count/Seconds").Get<Label>().color;
-    yard.game.RunFor(9.5f);
+    yard.game.RunFor(8.5f);
     EXPECT_EQ(yard.Count(), "00:01");
+    yard.game.RunFor(1);
+    EXPECT_EQ(yard.Count(), "00:00") << "the last second reads nought";
     EXPECT_EQ(yard.player.Find("Count/Seconds").Get<Label>().color, chalk) << "red only when the time is out";
     ASSERT_TRUE(yard.game.RunUntil([&] { return yard.Throw().StageFinished(); }, 1));
     EXPECT_EQ(yard.Count(), "00:00");

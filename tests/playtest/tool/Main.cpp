@@ -56,7 +56,9 @@ int main(int argc, char** argv) {
         request.options.launch.settings.Set("remote_config.source", source);
     });
     AddGame(add("bench", "Times and counts, per game", Bench), request, false);
-    add("sheet", "One picture of all the games", Sheet).add_option("file", request.output)->required();
+    CLI::App& sheet = add("sheet", "One picture of all the games, or of one", Sheet);
+    sheet.add_option("file", request.output)->required();
+    AddGame(sheet, request, false);
     add("screens", "A picture of every screen", Screens).add_option("folder", request.output)->required();
 
     const ErrorWatch watch{[](std::string_view line) {

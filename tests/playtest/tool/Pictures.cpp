@@ -45,7 +45,9 @@ void Paste(const Texture& picture, Texture& sheet, glm::ivec2 corner) {
 
 void Sheet(const Request& request) {
     Photographer photographer;
-    const auto& games = request.options.launch.games.MiniGamePrefabs;
+    std::vector<MiniGamePrefab> games = request.options.launch.games.MiniGamePrefabs;
+    if (request.options.game)
+        std::erase_if(games, [&](const auto& game) { return game.GameType != *request.options.game; });
     const int count = int(games.size());
     const int rows = (count + SheetColumns - 1) / SheetColumns;
     Texture sheet{Tile * glm::ivec2{std::min(count, SheetColumns), rows}};

@@ -2,13 +2,10 @@
 
 namespace Arena {
 
-GameMechBehaviours::MiniGames::Template::MiniGameSetup YardSetup(MiniGameTypes type, Camera& camera, Canvas& canvas,
-                                                                 SceneObject& root) {
-    return {.gameType = type,
-            .camera = camera,
+GameMechBehaviours::MiniGames::Template::MiniGameSetup YardSetup(Camera& camera, Canvas& canvas, SceneObject& root) {
+    return {.camera = camera,
             .canvas = canvas,
-            .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 55, .fogFrom = 70, .fogTo = 380}),
-            .hasFailScreen = true};
+            .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 55, .fogFrom = 70, .fogTo = 380})};
 }
 
 }  // namespace Arena

@@ -2,12 +2,11 @@
 
 namespace DollMaze {
 
-void Controller::Init(int levelIndex) {
+void Controller::Init() {
     _joystick->OnFirstTouch.Add(this, &Controller::CloseTutorial);
-    _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
-    if (!_currentLevel->Object().IsActive()) _currentLevel->Object().SetActive(true);
+    if (!CurrentLevel().Object().IsActive()) CurrentLevel().Object().SetActive(true);
     _cameraController->Follow_Start(Player().Object());
-    for (const auto& doll : _currentLevel->Dolls()) doll->Looking_Start();
+    for (const auto& doll : CurrentLevel().Dolls()) doll->Looking_Start();
     Player().Init(*_joystick);
     Player().Movement_Enabled();
 }
@@ -22,24 +21,32 @@ Routine Controller::CloseTutorialLate() {
     if (_tutorial) _tutorial->SetActive(false);
 }
 
+void Controller::OnPlayerEntered(Collider& other) {
+    if (other.Object().Find<Triggers::FinishTrigger>()) FinishGame();
+    if (auto* seen = other.Object().Find<Triggers::DollTrigger>()) {
+        seen->Doll().Fire();
+        FailGame();
+    }
+}
+
 void Controller::FinishGame() {
-    if (_finished) return;
-    _finished = true;
+    if (HasOutcome()) return;
+    VibrationManager::Vibrate(HapticTypes::Success);
     _cameraController->Follow_Stop();
     Player().Movement_Disabled();
     Player().Finished();
     SceneObject& runner = Player().Object();
-    const Vec3 to = _currentLevel->FinishRunTo().Position();
+    const Vec3 to = CurrentLevel().FinishRunTo().Position();
     runner.SetRotation(Facing(Flat(to - runner.Position())));
     Tween::Move(runner, to, Tuning::FinishRunSeconds);
     Won(Tuning::WinSeconds);
 }
 
 void Controller::FailGame() {
-    if (_finished) return;
-    _finished = true;
+    if (HasOutcome()) return;
+    VibrationManager::Vibrate(HapticTypes::Failure);
     _cameraController->Follow_Stop();
-    for (const auto& doll : _currentLevel->Dolls()) doll->Looking_Stop();
+    for (const auto& doll : CurrentLevel().Dolls()) doll->Looking_Stop();
     Player().Movement_Disabled();
     Player().Busted();
     Lost(Tuning::LossSeconds);

@@ -15,28 +15,24 @@ struct ControllerSetup {
     Ref<ModularDynamicJoystick> _joystick;
     Ref<SceneObject> _tutorial;
     Ref<CameraController> _cameraController;
-    /// Each built under the controller, whose pieces it reaches from there.
-    std::vector<Template<Level>> _levels;
 };
 
 /// Walk while no doll looks your way, lift your finger to hide, and reach the finish.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller<Level>> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Init(int levelIndex) override;
     void CloseTutorial();
     void FinishGame();
     void FailGame();
+    /// What the runner's volume has run into: the finish, or a doll's gaze.
+    void OnPlayerEntered(Collider& other);
 
-    Player::PlayerController& Player() const { return _currentLevel->PlayerController(); }
-    bool Finished() const { return _finished; }
+    Player::PlayerController& Player() const { return CurrentLevel().PlayerController(); }
 
 private:
+    void Init() override;
     Routine CloseTutorialLate();
-
-    Ref<Level> _currentLevel;
-    bool _finished = false;
 };
 
 using DollMazeMiniGameManager = LevelGame;

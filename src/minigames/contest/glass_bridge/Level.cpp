@@ -8,7 +8,6 @@ using namespace Tuning;
 
 void Level::Prepare(int) {
     Initialize(*_inputManager);
-    OnComplete.Add(this, &Level::Finish);
     _cameraFollower->Initialize();
     _cameraFollower->TargetToFollow = PlayerController->Object();
     _countDown->Initialize(TimeLimit);
@@ -21,7 +20,7 @@ void Level::End() { Tween::CancelAll(_cameraFollower->Object()); }
 
 void Level::TapToStart() {
     _inputManager->Pressed.Remove(this, &Level::TapToStart);
-    _countDown->StartCount = true;
+    _countDown->SetStartCount(true);
     StartLevel();
     _cameraFollower->Enabled = true;
 }
@@ -35,13 +34,15 @@ void Level::CountDownEnded() {
 }
 
 void Level::Finish(bool isSuccess) {
-    _countDown->StartCount = false;
-    OnComplete.Remove(this, &Level::Finish);
+    if (HasOutcome()) return;
+    _countDown->SetStartCount(false);
     if (isSuccess) {
         _cameraFollower->ConvertToFinish();
+        VibrationManager::Vibrate(HapticTypes::Success);
         Won(WinSeconds);
     } else {
         _cameraFollower->Enabled = false;
+        VibrationManager::Vibrate(HapticTypes::Failure);
         Lost(LossSeconds);
     }
 }
@@ -126,7 +127,7 @@ void Level::Cross() {
     PlayerController->Animator->SetTrigger(PlayerKey::Cheer);
     PlayerController->StepTaken.Remove(this, &Level::TakeStep);
     PlayerController->Dispose();
-    OnComplete(true);
+    Finish(true);
 }
 
 Routine Level::Fall(Ref<Glass> glassBehaviour) {
@@ -139,7 +140,7 @@ Routine Level::Fall(Ref<Glass> glassBehaviour) {
     co_await Seconds(BreakSeconds);
     glassBehaviour->PlayBrokeAnim();
     PlayerController->ActivateRagDoll();
-    OnComplete(false);
+    Finish(false);
 }
 
 }  // namespace GlassBridge

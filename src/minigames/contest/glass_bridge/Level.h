@@ -12,7 +12,7 @@ struct LevelSetup {
     std::vector<Ref<Glass>> _leftGlassListInOrder;
     std::vector<Ref<Glass>> _rightGlassListInOrder;
     Ref<Player> PlayerController;
-    float TimeLimit = Tuning::TimeLimit;
+    float TimeLimit{};
     // The scene's, the same for every bridge.
     Ref<Input> _inputManager;
     Ref<GlassBridgeCountDown> _countDown;
@@ -36,8 +36,8 @@ public:
 
     int CurrentIndex() const { return _currentIndex; }
 
-    /// True for a win.
-    Event<bool> OnComplete;
+    /// True for a win: the design's name for `Decided`.
+    Event<bool>& OnComplete = Decided;
 
 private:
     void Prepare(int levelIndex) override;

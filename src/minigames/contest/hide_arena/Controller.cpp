@@ -1,9 +1,8 @@
 #include "minigames/contest/hide_arena/Controller.h"
 
 namespace HideArena {
-void Controller::Init(int levelIndex) {
-    _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
-    _player = _currentLevel->Player();
+void Controller::Init() {
+    _player = CurrentLevel().Player();
     _player->Init(*_joystick);
 
     AiController().Init();
@@ -11,17 +10,17 @@ void Controller::Init(int levelIndex) {
 
     ArenaController& arena = *_arenaController;
     arena.CameraTransform = GameCamera().Object();
-    arena.GroundPieces = _currentLevel->Pieces();
+    arena.GroundPieces = CurrentLevel().Pieces();
     arena.CountDownTimer = _countdownTimer;
     arena.Doll = _doll;
     arena.Ordered.Add(this, &Controller::SetAiControllerForGrounds);
     arena.NextOrdered.Add(this, &Controller::OnNextOrder);
     arena.LastCountEnded.Add(this, &Controller::FinishGame);
-    _currentLevel->Pieces().front()->FallIndicator_Activate();
+    CurrentLevel().Pieces().front()->FallIndicator_Activate();
 
     _cameraController->ChangeOffset(arena.CurrentGroundPiece().CameraOffset());
     _cameraController->Follow_Start(_player->Object());
-    _doll->SetPace(_currentLevel->GazeSpeed(), _currentLevel->SweepSeconds());
+    _doll->SetPace(CurrentLevel().GazeSpeed(), CurrentLevel().SweepSeconds());
     _doll->SetTargetPoint(_player->Object());
     _player->Movement_Enabled();
     _joystick->OnFirstTouch.Add(this, &Controller::CloseTutorial);
@@ -34,6 +33,12 @@ void Controller::CloseTutorial() {
         if (tutorial) tutorial->SetActive(false);
     });
     _arenaController->FirstOrder();
+}
+
+void Controller::OnPlayerEntered(Collider& other) {
+    if (other.Object().Find<Triggers::FallTrigger>()) OnPlayerFall();
+    if (other.Object().Find<Triggers::RayTrigger>()) OnPlayerBurn();
+    if (other.Object().Find<Triggers::RadarTrigger>()) OnRadarHitThePlayers();
 }
 
 void Controller::OnPlayerFall() {
@@ -64,22 +69,22 @@ void Controller::SetAiControllerForGrounds(const std::vector<Ref<GroundPiece>>& 
 }
 
 void Controller::FinishGame() {
-    if (_isGameFinished) return;
-    _isGameFinished = true;
+    if (HasOutcome()) return;
     _player->Movement_Disabled();
     _arenaController->StopCount();
     _doll->Patrol_Stop();
     _doll->BrokeAnim();
     _player->Victory();
     AiController().RemainAi_Victory();
+    VibrationManager::Vibrate(HapticTypes::Success);
     Won(Tuning::OutcomeSeconds);
 }
 
 void Controller::FailGame() {
-    if (_isGameFinished) return;
-    _isGameFinished = true;
+    if (HasOutcome()) return;
     _doll->Patrol_Stop();
     _arenaController->StopCount();
+    VibrationManager::Vibrate(HapticTypes::Failure);
     Lost(Tuning::OutcomeSeconds);
 }
 

@@ -19,34 +19,32 @@ struct ControllerSetup {
     Ref<CameraController> _cameraController;
     Ref<CountdownTimer> _countdownTimer;
     Ref<HideArena::Doll> _doll;
-    /// Built under the rules' own object, whose pieces report to them.
-    std::vector<Template<Level>> _levels;
 };
 
 /// Stand on the floor while it drops piece by piece, and keep out of the doll's lasers, until the last count ends.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller<Level>> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Init(int levelIndex) override;
     void CloseTutorial();
     void FinishGame();
     void FailGame();
     void OnNextOrder(Vec3 offset);
+    /// What the player's volume has run into: a hole where a floor has gone, a laser, or the radar.
+    void OnPlayerEntered(Collider& other);
     void OnPlayerFall();
     void OnPlayerBurn();
     void OnRadarHitThePlayers();
     void SetAiControllerForGrounds(const std::vector<Ref<GroundPiece>>& pieces);
 
     ModularDynamicJoystick& Joystick() const { return *_joystick; }
-    Ai::AiController& AiController() const { return _currentLevel->AIController(); }
-    Level& CurrentLevel() const { return *_currentLevel; }
-    bool IsGameFinished() const { return _isGameFinished; }
+    Ai::AiController& AiController() const { return CurrentLevel().AIController(); }
+    bool IsGameFinished() const { return HasOutcome(); }
 
 private:
-    Ref<Level> _currentLevel;
+    void Init() override;
+
     Ref<Player::PlayerController> _player;
-    bool _isGameFinished = false;
 };
 
 using HideArenaMiniGameManager = LevelGame;

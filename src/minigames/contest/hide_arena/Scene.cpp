@@ -288,7 +288,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start, Controller
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
-    object.Add<Triggers::PlayerTrigger>({._rules = rules});
+    object.Add<Triggers::PlayerTrigger>().Entered.Add(&rules, &Controller::OnPlayerEntered);
     auto& animation = object.Add<Player::AnimationController>();
     auto& movement = object.Add<Player::MovementController>({._gravityOn = true});
     return object.Add<Player::PlayerController>({._movementController = movement,
@@ -439,15 +439,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._arenaController = arena,
                                              ._cameraController = follow,
                                              ._countdownTimer = timer,
-                                             ._doll = doll,
-                                             ._levels = TemplatesFor(Floors, BuildLevel)},
-                                            {._camera = camera, ._canvas = canvas});
+                                             ._doll = doll},
+                                            {{._camera = camera, ._canvas = canvas}, TemplatesFor(Floors, BuildLevel)});
     return root.Add<Manager>(
         {._rules = controller},
         {.camera = camera,
          .canvas = canvas,
-         .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400}),
-         .hasFailScreen = true});
+         .render = OpenAirLight(root, {.skyHeight = 0.25f, .shadowReach = 60, .fogFrom = 80, .fogTo = 400})});
 }
 
 }  // namespace
@@ -456,5 +454,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::HideArena>() {
     using namespace HideArena;
-    return {MiniGameTypes::HideArena, int(std::size(Floors)), BuildGame};
+    return {.LevelCount = std::size(Floors), .Build = BuildGame};
 }

@@ -2,18 +2,17 @@
 
 namespace IHaveYou {
 
-void Controller::Init(int levelIndex) {
-    _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
-    _player = _currentLevel->PlayerController();
+void Controller::Init() {
+    _player = CurrentLevel().PlayerController();
     _player->Init(*_modularDynamicJoystick);
     _cameraController->Follow_Start(_player->Object());
     _doorsController->FirstOpenGreen();
 
-    AiController& roster = _currentLevel->AIController();
+    AiController& roster = CurrentLevel().AIController();
     roster.Init();
     _gamePlayManager->CountdownTimer = _countdownTimer;
     _gamePlayManager->Init();
-    _gamePlayManager->EliminateDuration = _currentLevel->EliminateDuration();
+    _gamePlayManager->EliminateDuration = CurrentLevel().EliminateDuration();
     _gamePlayManager->AddPlayerToList(_player->GamePlayer());
     for (const auto& runner : roster.AIPlayers()) _gamePlayManager->AddPlayerToList(runner->GamePlayer());
     _gamePlayManager->Finished.Add(this, &Controller::FinishGame);
@@ -32,7 +31,6 @@ void Controller::StartGame() {
 }
 
 void Controller::End() {
-    _finished = true;
     _doorsController->DoorsAnimation_Stop();
     _miniDoll->Object().SetActive(false);
     _player->Movement_Disabled();
@@ -40,16 +38,18 @@ void Controller::End() {
 }
 
 void Controller::FinishGame() {
-    if (_finished) return;
+    if (HasOutcome()) return;
     End();
     _player->Victory();
-    _currentLevel->AIController().RemainAi_Victory();
+    CurrentLevel().AIController().RemainAi_Victory();
+    VibrationManager::Vibrate(HapticTypes::Success);
     Won(Tuning::OutcomeSeconds);
 }
 
 void Controller::FailGame() {
-    if (_finished) return;
+    if (HasOutcome()) return;
     _gamePlayManager->StopCount();
+    VibrationManager::Vibrate(HapticTypes::Failure);
     End();
     _player->Fail();
     Lost(Tuning::OutcomeSeconds);

@@ -22,33 +22,27 @@ struct ControllerSetup {
     Ref<IHaveYou::MiniDoll> _miniDoll;
     Ref<DoorsController> _doorsController;
     Ref<IHaveYou::Doll> _doll;
-    /// Built under the rules' own object, whose pieces report to them.
-    std::vector<Template<Level>> _levels;
 };
 
 /// Pass the little doll on by touching someone before the count runs out, and be the last one left.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller<Level>> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Init(int levelIndex) override;
     void StartGame();
     void FinishGame();
     void FailGame();
 
     ModularDynamicJoystick& Joystick() const { return *_modularDynamicJoystick; }
-    Level& CurrentLevel() const { return *_currentLevel; }
     IHaveYou::GamePlayManager& GamePlayManager() const { return *_gamePlayManager; }
     IHaveYou::MiniDoll& MiniDoll() const { return *_miniDoll; }
     IHaveYou::Doll& Doll() const { return *_doll; }
-    bool Finished() const { return _finished; }
 
 private:
+    void Init() override;
     void End();
 
-    Ref<Level> _currentLevel;
     Ref<IHaveYou::PlayerController> _player;
-    bool _finished = false;
 };
 
 using IHaveYouMiniGameManager = LevelGame;

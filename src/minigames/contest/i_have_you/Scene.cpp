@@ -319,10 +319,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                              ._gamePlayManager = manager,
                                              ._miniDoll = miniDoll,
                                              ._doorsController = doors,
-                                             ._doll = doll,
-                                             ._levels = TemplatesFor(Rounds, BuildLevel)},
-                                            {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::IHaveYou, camera, canvas, root));
+                                             ._doll = doll},
+                                            {{._camera = camera, ._canvas = canvas}, TemplatesFor(Rounds, BuildLevel)});
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(camera, canvas, root));
 }
 
 }  // namespace
@@ -331,5 +330,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::IHaveYou>() {
     using namespace IHaveYou;
-    return {MiniGameTypes::IHaveYou, int(std::size(Rounds)), BuildGame};
+    return {.LevelCount = std::size(Rounds), .Build = BuildGame};
 }

@@ -2,9 +2,8 @@
 
 namespace ObjectStackTower {
 
-void Controller::Init(int levelIndex) {
-    _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
-    _movingPoint->SetMovingTime(_currentLevel->MovingTime());
+void Controller::Init() {
+    _movingPoint->SetMovingTime(CurrentLevel().MovingTime());
     _movingPoint->Moving_Start();
     PlayerControl_Enabled();
     StartGame();
@@ -17,14 +16,13 @@ Routine Controller::StartGameLate() {
     NextBottle();
 }
 
-void Controller::FinishGame() { Start(EndLate(true)); }
+void Controller::FinishGame() { Won(Ending()); }
 
-void Controller::FailGame() { Start(EndLate(false)); }
+void Controller::FailGame() { Lost(Ending()); }
 
-Routine Controller::EndLate(bool won) {
+Routine Controller::Ending() {
     co_await Seconds(Tuning::EndSeconds);
     OnGameEnd();
-    won ? Won(0) : Lost(0);
 }
 
 void Controller::OnGameEnd() {
@@ -41,7 +39,7 @@ void Controller::PlayerControl_Enabled() {
 void Controller::PlayerControl_Disabled() { _inputHandler->Pressed.Remove(this, &Controller::Tap); }
 
 Can* Controller::CurrentCan() const {
-    const auto& cans = _currentLevel->CanList();
+    const auto& cans = CurrentLevel().CanList();
     return _counter >= 0 && std::size_t(_counter) < cans.size() ? cans[std::size_t(_counter)].Get() : nullptr;
 }
 

@@ -10,16 +10,14 @@ namespace ObjectStackTower {
 struct ControllerSetup {
     Ref<Touch> _inputHandler;
     Ref<MovingPoint> _movingPoint;
-    std::vector<Template<Level>> _levels;
 };
 
 /// Drops the cans one by one from the carrier: the first that lands on the stack wins, and running out of cans
 /// loses. A tap drops the can that the carrier holds, and a miss brings the next.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller<Level>> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Init(int levelIndex) override;
     void StartGame();
     void FinishGame();
     void FailGame();
@@ -33,13 +31,14 @@ public:
     int SuccessCount() const { return _successCounter; }
 
 private:
+    void Init() override;
     void OnFrame() override;
     void Tap(const PointerEvent&) { ReleaseBottle(); }
     Can* CurrentCan() const;
     Routine StartGameLate();
-    Routine EndLate(bool won);
+    /// The can's last moment, before the game ends.
+    Routine Ending();
 
-    Ref<Level> _currentLevel;
     int _counter = -1;
     int _successCounter = 0;
     /// The can that has dropped and not yet come to rest on the stack or elsewhere.

@@ -149,14 +149,12 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     BuildStall(root);
 
     MovingPoint& carrier = BuildCarrier(root);
-    auto& controller = root.Add<Controller>(
-        {._inputHandler = input, ._movingPoint = carrier, ._levels = TemplatesFor(Stalls, BuildLevel)},
-        {._camera = camera, ._canvas = canvas});
+    auto& controller = root.Add<Controller>({._inputHandler = input, ._movingPoint = carrier},
+                                            {{._camera = camera, ._canvas = canvas}, TemplatesFor(Stalls, BuildLevel)});
     return root.Add<ObjectStackTowerMiniGameManager>(
         {._rules = controller}, {.camera = camera,
                                  .canvas = canvas,
                                  .render = OpenAirLight(root, {.skyHeight = 0.3f, .shadowReach = 60}),
-                                 .hasFailScreen = true,
                                  .hideRestartButton = true});
 }
 
@@ -166,5 +164,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::ObjectStackTower>() {
     using namespace ObjectStackTower;
-    return {MiniGameTypes::ObjectStackTower, std::size(Stalls), BuildGame};
+    return {.LevelCount = std::size(Stalls), .Build = BuildGame};
 }

@@ -62,11 +62,15 @@ void RedLightGreenLightLevel::OnReachedEnd() {
     _warningImage->SetActive(false);
     EbeBehaviour->Dispose();
     for (const auto& rival : AIs) rival->Dispose();
+    VibrationManager::StopAllHaptics();
+    VibrationManager::Vibrate(HapticTypes::Success);
     Won(Tuning::WinSeconds);
 }
 
 void RedLightGreenLightLevel::OnCaught() {
     EndRace();
+    VibrationManager::StopAllHaptics();
+    VibrationManager::Vibrate(HapticTypes::Failure);
     Lost(Tuning::CaughtSeconds);
 }
 

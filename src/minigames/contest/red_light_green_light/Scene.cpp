@@ -319,9 +319,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         tapSpot.SetLocalPosition({4, 0, 5 - race.length});
         return BuildLevel(game, race, scene);
     };
-    return root.Add<RedLightGreenLightMinigameManager>(
-        {._levels = LevelsFor(Races, buildLevel)},
-        {.canvas = canvas, .render = light, .hasFailScreen = true, .hideRestartButton = true});
+    return root.Add<RedLightGreenLightMinigameManager>({._levels = LevelsFor(Races, buildLevel)},
+                                                       {.canvas = canvas, .render = light, .hideRestartButton = true});
 }
 
 }  // namespace
@@ -330,5 +329,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::RedLightGreenLight>() {
     using namespace RedLightGreenLight;
-    return {MiniGameTypes::RedLightGreenLight, std::size(Races), BuildGame};
+    return {.LevelCount = std::size(Races), .Build = BuildGame};
 }

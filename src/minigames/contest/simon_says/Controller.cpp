@@ -2,19 +2,17 @@
 
 namespace SimonSays {
 
-void Controller::Init(int levelIndex) {
-    GameFinished = false;
-    _currentLevel = Object().Instantiate(LevelAt(_levels, levelIndex));
+void Controller::Init() {
     _joystick->OnFirstTouch.Add(this, &Controller::StartGame);
-    _cameraController->Follow_Start(_currentLevel->Player().Object());
-    _currentLevel->AIController().Init();
-    _currentLevel->AIController().RemainAi_Init();
-    _currentLevel->Player().Init(*_joystick);
+    _cameraController->Follow_Start(CurrentLevel().Player().Object());
+    CurrentLevel().AIController().Init();
+    CurrentLevel().AIController().RemainAi_Activate();
+    CurrentLevel().Player().Init(*_joystick);
 }
 
 void Controller::StartGame() {
     _joystick->OnFirstTouch.Remove(this, &Controller::StartGame);
-    _currentLevel->Player().Movement_Enabled();
+    CurrentLevel().Player().Movement_Enabled();
     Start(StartGameLate());
 }
 
@@ -22,7 +20,7 @@ Routine Controller::StartGameLate() {
     co_await Seconds(Tuning::TutorialSeconds);
     _tutorial->SetActive(false);
     co_await Seconds(Tuning::TutorialSeconds);
-    _currentLevel->GroundController().RiseNextOrder();
+    CurrentLevel().GroundController().RiseNextOrder();
 }
 
 void Controller::CloseStartColliders() {
@@ -30,30 +28,32 @@ void Controller::CloseStartColliders() {
 }
 
 void Controller::Finish() {
-    if (GameFinished) return;
-    GameFinished = true;
-    Player::PlayerController& player = _currentLevel->Player();
+    if (HasOutcome()) return;
+    Player::PlayerController& player = CurrentLevel().Player();
     player.Movement_Disabled();
     _cameraController->Follow_Stop();
     player.Victory();
+    VibrationManager::Vibrate(HapticTypes::Success);
     Won(Tuning::OutcomeSeconds);
 }
 
 void Controller::Fail() {
-    if (GameFinished) return;
-    GameFinished = true;
-    Player::PlayerController& player = _currentLevel->Player();
+    if (HasOutcome()) return;
+    Player::PlayerController& player = CurrentLevel().Player();
     player.Movement_Disabled();
     _cameraController->Follow_Stop();
     player.Fall();
-    Lost(Tuning::OutcomeSeconds);
+    Lost(FallEnding());
 }
 
-Routine Controller::FinishBrokenLate() {
-    co_await Seconds(Tuning::BrokenSeconds);
-    if (GameFinished) co_return;
-    GameFinished = true;
-    Won(0);
+Routine Controller::FallEnding() {
+    co_await Seconds(Tuning::OutcomeSeconds);
+    VibrationManager::Vibrate(HapticTypes::HeavyImpact);  // The splash.
+}
+
+// A fall before then still loses: the later win is then no outcome.
+void Controller::FinishBroken() {
+    After(Tuning::BrokenSeconds, [this] { Won(0); });
 }
 
 }  // namespace SimonSays

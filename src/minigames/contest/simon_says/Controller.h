@@ -34,32 +34,28 @@ struct ControllerSetup {
     Ref<SceneObject> _tutorial;
     Ref<SimonSays::DollController> _dollController;
     std::vector<Ref<SceneObject>> _startColliders;
-    /// Each built under the controller, whose pieces it reaches from there.
-    std::vector<Template<Level>> _levels;
 };
 
 /// Cross the rows on the colour that the doll's board shows before the other cells open under you.
-class Controller final : public ComponentWith<ControllerSetup, Arena::Controller> {
+class Controller final : public ComponentWith<ControllerSetup, Arena::Controller<Level>> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Init(int levelIndex) override;
     void StartGame();
     void Finish();
     void Fail();
-    void FinishBroken() { Start(FinishBrokenLate()); }
+    /// After the last row: a win some seconds later, unless the player has fallen by then.
+    void FinishBroken();
     void CloseStartColliders();
 
-    bool GameFinished = false;
-    Level& CurrentLevel() const { return *_currentLevel; }
+    bool GameFinished() const { return HasOutcome(); }
     ModularDynamicJoystick& Joystick() const { return *_joystick; }
     SimonSays::DollController& DollController() const { return *_dollController; }
 
 private:
+    void Init() override;
     Routine StartGameLate();
-    Routine FinishBrokenLate();
-
-    Ref<Level> _currentLevel;
+    Routine FallEnding();
 };
 
 using SimonSaysMiniGameManager = LevelGame;

@@ -39,7 +39,7 @@ void GroundOrder::ForSafe(void (GroundCell::*action)()) {
 }
 
 Routine GroundController::RiseNextOrderLate() {
-    if (_rules->GameFinished) co_return;
+    if (_rules->GameFinished()) co_return;
     const int i = ++_currentGroundOrder;
     if (i >= int(_groundOrderSets.size())) {
         _rules->FinishBroken();

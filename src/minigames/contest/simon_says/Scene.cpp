@@ -227,7 +227,9 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
     std::vector<Ref<SceneObject>> fallers{player.Object()};
     for (const auto& runner : roster) fallers.emplace_back(runner->Object());
     level.Add<Splashes>({._fallers = fallers, ._below = FallSheetY - 1, ._surface = SeaLevel, ._size = 0.6f});
-    auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
+    auto& ai = level.Add<Ai::AiController>(
+        {._orderPoints = points, ._truePath = truePath},
+        {._aiPlayers = {roster.begin(), roster.end()}, ._animationSpeed = Tuning::AnimationSpeed});
     return level.Add<Level>(
         {._groundController = grounds, ._player = player, ._finishArrow = finishArrow, ._aiController = ai});
 }
@@ -347,14 +349,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& hint = AddHint(canvas, "Drag to move. Stand on the board's colour!");
     auto& follow = camera.Object().Add<CameraController>(
         {._smoothnessNormal = CameraFollowRate, ._offsetReference = CameraOffset});
-    auto& controller = root.Add<Controller>({._joystick = joystick,
-                                             ._cameraController = follow,
-                                             ._tutorial = hint,
-                                             ._dollController = doll,
-                                             ._startColliders = {startWall},
-                                             ._levels = TemplatesFor(Courses, BuildLevel)},
-                                            {._camera = camera, ._canvas = canvas});
-    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(MiniGameTypes::SimonSays, camera, canvas, root));
+    auto& controller =
+        root.Add<Controller>({._joystick = joystick,
+                              ._cameraController = follow,
+                              ._tutorial = hint,
+                              ._dollController = doll,
+                              ._startColliders = {startWall}},
+                             {{._camera = camera, ._canvas = canvas}, TemplatesFor(Courses, BuildLevel)});
+    return root.Add<Manager>({._rules = controller}, Arena::YardSetup(camera, canvas, root));
 }
 
 }  // namespace
@@ -363,5 +365,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::SimonSays>() {
     using namespace SimonSays;
-    return {MiniGameTypes::SimonSays, int(std::size(Courses)), BuildGame};
+    return {.LevelCount = std::size(Courses), .Build = BuildGame};
 }

@@ -275,8 +275,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                      ._camera = camera.Object(),
                                                      ._bulbManager = bulbs});
     return root.Add<BallRaceMinigameManager>(
-        {._rules = rules},
-        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 26}), .hasFailScreen = true});
+        {._rules = rules}, {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 26})});
 }
 
 }  // namespace
@@ -284,5 +283,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::BallRace>() {
-    return {MiniGameTypes::BallRace, 1, BallRace::BuildGame};
+    return {.LevelCount = 1, .Build = BallRace::BuildGame};
 }

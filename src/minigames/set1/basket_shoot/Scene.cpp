@@ -132,8 +132,10 @@ Animator& AddWorkerMoves(Art::Peg& peg) {
                          .Yaw({{0, 0}, {0.42f, 360}})
                          .On("ArmR")
                          .Roll({{0, 0}, {0.1f, 150}, {0.42f, 0}});
-    peg.OnTrigger(NameOf(WorkerKey::First), {ouch, Art::Mood::Dizzy}, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger(NameOf(WorkerKey::Second), {hop, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f});
+    peg.OnTrigger(NameOf(WorkerKey::First), {ouch, Art::Mood::Dizzy},
+                  {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f})
+        .OnTrigger(NameOf(WorkerKey::Second), {hop, Art::Mood::Joy},
+                   {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f});
     return peg.GetAnimator();
 }
 
@@ -250,8 +252,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     hoop.down->OnScored.Add(&worker, [&worker] { worker.SetTrigger(WorkerKey::Second); });
     Camera& camera = AddGameCamera(root, {0, 3.4f, -2.0f}, {0, 1.75f, 4.6f}, 55);
     auto& manager = root.Add<BasketBossMinigameManager>(
-        {._rules = rules},
-        {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 14}), .hasFailScreen = true});
+        {._rules = rules}, {.camera = camera, .canvas = canvas, .render = OpenAirLight(root, {.shadowReach = 14})});
     manager.RewardedPopupOpening.Add(&worker, [&worker] { worker.SetTrigger(Art::PegKey::Sulk); });
     return manager;
 }
@@ -261,5 +262,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::BasketShoot>() {
-    return {MiniGameTypes::BasketShoot, int(std::size(BasketShoot::Levels)), BasketShoot::BuildGame};
+    return {.LevelCount = std::size(BasketShoot::Levels), .Build = BasketShoot::BuildGame};
 }

@@ -50,7 +50,7 @@ void BasketBossGameplayManager::SwipeUnSubscribe() {
 void BasketBossGameplayManager::Iterate() {
     BallsRemainConditioner();
     if (_index >= int(_balls.size())) {
-        if (_finished) return;
+        if (HasOutcome()) return;
         RemoveBallHandlers();
         Start(LastBallsInTheAir());
         return;
@@ -63,8 +63,7 @@ void BasketBossGameplayManager::Iterate() {
 Routine BasketBossGameplayManager::LastBallsInTheAir() {
     co_await Seconds(GraceSeconds);
     CancelGameTweens();
-    _lastShot ? Won(WinSeconds) : Lost(0);
-    _finished = true;
+    Lost(0);  // A win in the meantime stands.
 }
 
 void BasketBossGameplayManager::CancelGameTweens() {
@@ -81,14 +80,13 @@ void BasketBossGameplayManager::BallsRemainConditioner() {
 }
 
 void BasketBossGameplayManager::ScoreTriggerOnScored() {
-    if (_finished) return;
+    if (HasOutcome()) return;
     VibrationManager::ContinuousHaptic(Chance().Range(0.15f, 0.3f), Chance().Range(0.21f, 0.32f), 0.12f);
     _scoreText->text = fmt::format("{}/{}", ++_score, Goal);
     _hoopParticleSystem->Play();
     if (_score < Goal) return;
     CancelGameTweens();
     Won(WinSeconds);
-    _finished = _lastShot = true;
     _scoreText->color = Palette::Green;
     UnSubscribeEvents();
 }

@@ -44,8 +44,6 @@ private:
     int _index = 0;
     int _score = 0;
     int _ballsLeft = 0;
-    bool _finished = false;
-    bool _lastShot = false;
 };
 
 /// The one scene's manager: it only relays the end.

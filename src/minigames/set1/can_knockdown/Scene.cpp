@@ -215,7 +215,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 16, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -225,5 +224,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::CanKnockdown>() {
     using namespace CanKnockdown;
-    return {MiniGameTypes::CanKnockdown, int(std::size(Stacks)), BuildGame};
+    return {.LevelCount = std::size(Stacks), .Build = BuildGame};
 }

@@ -160,6 +160,7 @@ void CandyMatchLevelManager::FinishGame(bool isWon) {
     CancelTween();
     _timer->Stop();
     _timer->RanOut.RemoveAll(this);
+    VibrationManager::Vibrate(isWon ? HapticTypes::Success : HapticTypes::Failure);
     Finish(isWon);
 }
 

@@ -207,8 +207,7 @@ ClosestMarble_BuddyBehaviour& BuildBuddy(SceneObject& root, SceneObject& freePar
     Art::PegMove toss = Art::PegMoves::Throw(NameOf(ThrowKey::Release));
     toss.clip.On("Body").Yaw({{0, 180}, {0.7f, 180}, {1.2f, 360}});
     peg.OnTrigger(NameOf(ThrowKey::ReadyToThrow), aim, {.fade = 0.15f})
-        .OnTrigger(NameOf(ThrowKey::Throw), toss, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+        .OnTrigger(NameOf(ThrowKey::Throw), toss, {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f});
     SceneObject& hand = peg.Object().GetChild("Body/Torso/ArmR/HandR");
     SceneObject& holder = AddHolder(hand, "Holding", {0, -0.1f, 0.06f}, BuddyScale);
     SceneObject& target = root.AddChild("BuddyAim", {{0, 1.1f, 3}});
@@ -301,7 +300,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.3f, BackStop - 1.5f}, {}, 1.4f});
     Art::Peg& peg = buddy.Object().Get<Art::Peg>();
     rules.Decided.Add(&root, [&confetti, &peg, &rules, &normal](bool won) {
-        peg.GetAnimator().SetTrigger(won ? "Sulk" : "Victory");
+        peg.GetAnimator().SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
         // A loss goes back to the whole lane, where the short marks and the cheering buddy are.
         won ? confetti.Play() : rules.PutCameraUnder(normal);
     });
@@ -310,7 +309,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 24, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -319,5 +317,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::ClosestMarble>() {
-    return {MiniGameTypes::ClosestMarble, 1, ClosestMarble::BuildGame};
+    return {.LevelCount = 1, .Build = ClosestMarble::BuildGame};
 }

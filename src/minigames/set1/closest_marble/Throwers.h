@@ -48,7 +48,7 @@ struct BuddySetup {
     Ref<SceneObject> _ballFreeParent;
     Ref<Animator> _buddyAnimator;
     float minPower = 0;
-    float maxPower = 1;
+    float maxPower{};
 };
 
 /// The buddy, who aims a moment and throws its one marble with a power drawn at random.

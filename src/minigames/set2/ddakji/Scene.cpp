@@ -307,7 +307,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 18, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -316,5 +315,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::Ddakji>() {
-    return {MiniGameTypes::Ddakji, 1, Ddakji::BuildGame};
+    return {.LevelCount = 1, .Build = Ddakji::BuildGame};
 }

@@ -322,7 +322,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                           {.camera = camera,
                                            .canvas = canvas,
                                            .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 12}),
-                                           .hasFailScreen = true,
                                            .hideRestartButton = true});
 }
 
@@ -331,5 +330,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::JackGame>() {
-    return {MiniGameTypes::JackGame, 1, Jacks::BuildGame};
+    return {.LevelCount = 1, .Build = Jacks::BuildGame};
 }

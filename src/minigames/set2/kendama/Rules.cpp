@@ -2,10 +2,7 @@
 
 namespace KendamaTime {
 
-void KendamaTimeLevelManager::Prepare(int /*levelIndex*/) {
-    Initialize(*_inputManager);
-    LevelComplete.Add(this, &KendamaTimeLevelManager::Finish);
-}
+void KendamaTimeLevelManager::Prepare(int /*levelIndex*/) { Initialize(*_inputManager); }
 
 void KendamaTimeLevelManager::Initialize(KendamaTimeInputManager& input) {
     BallQueueManager->Initialize(input);
@@ -15,7 +12,8 @@ void KendamaTimeLevelManager::Initialize(KendamaTimeInputManager& input) {
 void KendamaTimeLevelManager::OnLevelComplete(bool won) {
     BallQueueManager->Complete.Remove(this, &KendamaTimeLevelManager::OnLevelComplete);
     if (Confetti) Confetti->SetActive(won);
-    LevelComplete(won);
+    VibrationManager::Vibrate(won ? HapticTypes::Success : HapticTypes::Failure);
+    Finish(won);
 }
 
 }  // namespace KendamaTime

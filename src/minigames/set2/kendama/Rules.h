@@ -21,8 +21,8 @@ public:
     using ComponentWith::ComponentWith;
     using LevelManagerSetup::BallQueueManager;
 
-    /// Once, with whether the level was won.
-    Event<bool> LevelComplete;
+    /// Once, with whether the level was won: the design's name for `Decided`.
+    Event<bool>& LevelComplete = Decided;
 
     void Initialize(KendamaTimeInputManager& input);
 

@@ -140,7 +140,7 @@ KendamaBehaviour& BuildKendama(SceneObject& level, const Round& round) {
         moves.Y(Swings(0, round.bob, period, bobs));
         moves.On("Spring").ScaleY(Swings(1, (SpringTop + round.bob) / SpringTop, period, bobs));
     }
-    animator.StartIn("Moving", moves.Lasting(period).Loop());
+    animator.StartIn(CupKey::Moving, moves.Lasting(period).Loop());
     return mouth.Add<KendamaBehaviour>({.Animator = animator, .BallCorrectPosTransform = spot});
 }
 
@@ -302,7 +302,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                             .ambientBelow = {0.74f, 0.56f, 0.52f}};
     light.sun->color = {0.4f, 0.3f, 0.18f};
     return root.Add<KendamaTimeMinigameManager>({._levels = LevelsFor(Rounds, BuildLevel)},
-                                                {.render = light, .hasFailScreen = true, .hideRestartButton = false});
+                                                {.render = light, .hideRestartButton = false});
 }
 
 }  // namespace
@@ -311,5 +311,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::KendamaTime>() {
     using namespace KendamaTime;
-    return {MiniGameTypes::KendamaTime, std::size(Rounds), BuildGame};
+    return {.LevelCount = std::size(Rounds), .Build = BuildGame};
 }

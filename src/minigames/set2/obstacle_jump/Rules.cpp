@@ -87,6 +87,7 @@ void ObstacleJumpLevelManager::Dispose() {
 
 void ObstacleJumpLevelManager::Finish(bool isWon) {
     OnFinished.Remove(this, &ObstacleJumpLevelManager::Finish);
+    VibrationManager::Vibrate(isWon ? HapticTypes::Success : HapticTypes::Failure);
     isWon ? Won(Tuning::WinSeconds) : Lost(Tuning::LossSeconds);
 }
 

@@ -226,9 +226,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("ObstacleJump");
     return root.Add<ObstacleJumpMinigameManager>(
         {._levels = LevelsFor(Rounds, BuildLevel)},
-        {.render = OpenAirLight(root, {.shadowReach = 30, .fogFrom = 30, .fogTo = 70}),
-         .hasFailScreen = true,
-         .hideRestartButton = true});
+        {.render = OpenAirLight(root, {.shadowReach = 30, .fogFrom = 30, .fogTo = 70}), .hideRestartButton = true});
 }
 
 }  // namespace
@@ -236,6 +234,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::ObstacleJump>() {
-    using namespace ObstacleJump;
-    return {MiniGameTypes::ObstacleJump, std::size(Rounds), BuildGame};
+    return {.LevelCount = std::size(ObstacleJump::Rounds), .Build = ObstacleJump::BuildGame};
 }

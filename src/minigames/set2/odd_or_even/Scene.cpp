@@ -306,7 +306,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 14, .fogFrom = 25, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -315,5 +314,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::OddOrEven>() {
-    return {MiniGameTypes::OddOrEven, int(std::size(OddOrEven::Levels)), OddOrEven::BuildGame};
+    return {.LevelCount = std::size(OddOrEven::Levels), .Build = OddOrEven::BuildGame};
 }

@@ -118,7 +118,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 24, .fogFrom = 30, .fogTo = 80}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -127,5 +126,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::FingerWrestling>() {
-    return {MiniGameTypes::FingerWrestling, 1, FingerWrist::BuildGame};
+    return {.LevelCount = 1, .Build = FingerWrist::BuildGame};
 }

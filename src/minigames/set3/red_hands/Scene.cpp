@@ -161,7 +161,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 28, .fogFrom = 30, .fogTo = 90}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -170,5 +169,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::RedHands>() {
-    return {MiniGameTypes::RedHands, 1, RedHands::BuildGame};
+    return {.LevelCount = 1, .Build = RedHands::BuildGame};
 }

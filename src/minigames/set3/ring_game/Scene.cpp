@@ -335,7 +335,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.5f, .shadowReach = 20, .fogFrom = 40, .fogTo = 110}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -344,5 +343,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::RingGame>() {
-    return {MiniGameTypes::RingGame, 1, Rings::BuildGame};
+    return {.LevelCount = 1, .Build = Rings::BuildGame};
 }

@@ -76,7 +76,7 @@ void RPSLevelManager::OnLose(bool isAI) {
     AIHand->EndMatch();
     _rival->GetAnimator().SetTrigger(NameOf(isAI ? RivalKey::Beaten : RivalKey::Won));
     if (isAI) _confetti->Play();
-    OnComplete(isAI);
+    VibrationManager::Vibrate(isAI ? HapticTypes::Success : HapticTypes::Failure);
     Finish(isAI);
 }
 

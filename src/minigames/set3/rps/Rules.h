@@ -19,7 +19,7 @@ struct LevelSetup {
     Ref<RPSHandBehaviour> PlayerHand;
     Ref<RPSHandBehaviour> AIHand;
     std::vector<Ref<RPSButtonBehaviour>> _buttons;
-    float _resultLearnDelay = 1;  ///< Seconds from the tap to the result, while the hands shake and show.
+    float _resultLearnDelay{};  ///< Seconds from the tap to the result, while the hands shake and show.
     Ref<Animator> _cameraAnimator;
     Ref<AnimEventTriggerDetector> _cameraCues;
     Ref<ReadySetGo> _opening;    ///< Its `Go` starts the level.
@@ -48,8 +48,8 @@ public:
     /// A throw: ignored unless the button is available.
     void OnSelected(RPSButtonBehaviour& button);
 
-    /// Once, with true when the rival lost all its hearts.
-    Event<bool> OnComplete;
+    /// Once, with true when the rival lost all its hearts: the design's name for `Decided`.
+    Event<bool>& OnComplete = Decided;
 
 private:
     void Begin() override;

@@ -227,7 +227,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 40, .fogTo = 90}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -236,5 +235,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::RPSMinigame>() {
-    return {MiniGameTypes::RPSMinigame, int(std::size(RockPaperScissors::Matches)), RockPaperScissors::BuildGame};
+    return {.LevelCount = std::size(RockPaperScissors::Matches), .Build = RockPaperScissors::BuildGame};
 }

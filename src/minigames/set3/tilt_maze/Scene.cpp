@@ -212,7 +212,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     return root.Add<TiltMaze_Minigame>({._rules = gameplay}, {.camera = camera,
                                                               .canvas = canvas,
                                                               .render = OpenAirLight(root, {.shadowReach = 25}),
-                                                              .hasFailScreen = true,
                                                               .hideRestartButton = true});
 }
 
@@ -221,6 +220,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::TiltMaze>() {
-    using namespace TiltMaze;
-    return {MiniGameTypes::TiltMaze, std::size(Mazes), BuildGame};
+    return {.LevelCount = std::size(TiltMaze::Mazes), .Build = TiltMaze::BuildGame};
 }

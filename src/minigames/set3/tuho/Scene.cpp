@@ -114,7 +114,8 @@ HoleTrigger& BuildEar(SceneObject& pot, float side, const Material& bronze) {
     Art::Add(flash, Art::Ring{0.1f, 0.025f}, Material{Palette::Sun}.Glow(1));
     auto& animator = hole.Add<Animator>();
     animator.StartIn(HoleKey::Still, {})
-        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.6f}, {0.6f, 0}}), {.next = "Still"});
+        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.6f}, {0.6f, 0}}),
+                   {.next = NameOf(HoleKey::Still)});
     return hole.Add<HoleTrigger>({._score = Tuning::EarPoints, ._animator = animator});
 }
 
@@ -199,7 +200,8 @@ Pot BuildPot(SceneObject& root) {
     Art::Add(flash, Art::Ring{0.27f, 0.03f}, Material{Palette::Sun}.Glow(1));
     auto& animator = mouth.Add<Animator>();
     animator.StartIn(HoleKey::Still, {})
-        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.4f}, {0.6f, 0}}), {.next = "Still"});
+        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.4f}, {0.6f, 0}}),
+                   {.next = NameOf(HoleKey::Still)});
     Pot built{{mouth.Add<HoleTrigger>({._score = Tuning::MouthPoints, ._animator = animator}),
                BuildEar(pot, -1, bronze), BuildEar(pot, 1, bronze)},
               {}};
@@ -254,7 +256,7 @@ void BuildQuiver(SceneObject& root, const std::vector<Ref<Stick>>& sticks) {
 std::vector<Ref<SceneObject>> BuildFigure(SceneObject& root, const Art::PegLook& look, Vec3 spot, int throws) {
     Art::Peg& peg = Art::AddPeg(root, "Figure", look, {spot, {0, 180, 0}, 0.8f});
     const Clip toss = Clip{}.On("ArmR").Pitch({{0, 0}, {0.15f, -150}, {0.3f, -40}, {0.6f, 0}});
-    peg.OnTrigger(TossKey::Toss, {toss, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f});
+    peg.OnTrigger(TossKey::Toss, {toss, Art::Mood::Joy}, {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f});
     SceneObject& pot = root.AddChild("SmallPot", {spot + Vec3{0, 0, -1.4f}, {}, 0.6f});
     Art::Add(pot,
              Art::Lathe{{{0, 0}, {0.3f, 0}, {0.4f, 0.35f}, {0.2f, 0.7f}, {0.24f, 0.78f}, {0.15f, 0.78f}, {0, 0.5f}}},
@@ -361,11 +363,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     const auto buildLevel = [scene](SceneObject & game, const Round& round) -> auto& {
         return BuildLevel(game, round, scene, game.AddChild("Sticks"));
     };
-    return root.Add<TuhoMiniGameManager>(
-        {._levels = LevelsFor(Rounds, buildLevel)},
-        {.camera = camera,
-         .canvas = canvas,
-         .render = OpenAirLight(root, {.shadowReach = 16, .fogFrom = 30, .fogTo = 60})});
+    return root.Add<TuhoMiniGameManager>({._levels = LevelsFor(Rounds, buildLevel)},
+                                         {.camera = camera,
+                                          .canvas = canvas,
+                                          .render = OpenAirLight(root, {.shadowReach = 16, .fogFrom = 30, .fogTo = 60}),
+                                          .hasFailScreen = false});
 }
 
 }  // namespace
@@ -374,5 +376,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::Tuho>() {
     using namespace Tuho;
-    return {MiniGameTypes::Tuho, std::size(Rounds), BuildGame};
+    return {.LevelCount = std::size(Rounds), .Build = BuildGame};
 }

@@ -70,9 +70,9 @@ void XoXRules::OnAIHandFinished() {
 bool XoXRules::CheckGameEnd() {
     const int score = _board->Evaluate(false);
     if (score == +1) {
-        _endTween = Start(EndWithLine(*_playerHand, true));
+        Won(EndWithLine(*_playerHand, true));
     } else if (score == -1) {
-        _endTween = Start(EndWithLine(*_aiHand, false));
+        Lost(EndWithLine(*_aiHand, false));
     } else if (!_board->IsMovesLeft()) {
         DisposeHands();
         _host->GetAnimator().SetTrigger(Art::PegKey::Idle);
@@ -92,12 +92,10 @@ Routine XoXRules::EndWithLine(Hand& hand, bool won) {
     hand.PlayEndingLine(ends);
     co_await Seconds(EndSeconds);
     DisposeHands();
-    if (won) {
-        _confetti->Play();
-        Won(FinishDelay);
-    } else {
-        Lost(0);
-    }
+    VibrationManager::Vibrate(won ? HapticTypes::Success : HapticTypes::Failure);
+    if (!won) co_return;
+    _confetti->Play();
+    co_await RealSeconds(FinishDelay);
 }
 
 void XoXRules::DisposeHands() {

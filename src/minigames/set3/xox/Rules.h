@@ -48,7 +48,6 @@ private:
     Routine EndWithLine(Hand& hand, bool won);
     void DisposeHands();
 
-    Task _endTween;
     TweenWrapper _playerAssistFlash;
     Move _playerBestMove;
 };

@@ -260,7 +260,6 @@ MiniGameManager& BuildGame(SceneObject& parent) {
         {.camera = camera,
          .canvas = canvas,
          .render = OpenAirLight(root, {.skyHeight = 0.4f, .shadowReach = 30, .fogFrom = 30, .fogTo = 90}),
-         .hasFailScreen = true,
          .hideRestartButton = true});
 }
 
@@ -269,5 +268,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::XoX>() {
-    return {MiniGameTypes::XoX, 1, XoX::BuildGame};
+    return {.LevelCount = 1, .Build = XoX::BuildGame};
 }
