@@ -10,5 +10,9 @@ void TiltController::OnPhysicsStep() {
     const float share = _rate > 0 ? std::min(1.0f, Time::Delta() * _rate) : 1;
     const Quat now = Object().LocalRotation();
     const Quat wanted = glm::dot(now, _wanted) < 0 ? -_wanted : _wanted;  // The short way round.
-    Object().SetLocalRotation(glm::normalize(now * (1 - share) + wanted * share));
+    Quat next = glm::normalize(now * (1 - share) + wanted * share);
+    const float turn = Degrees(glm::angle(glm::inverse(now) * next));
+    const float most = _topSpeed * Time::Delta();
+    if (_topSpeed > 0 && turn > most) next = glm::slerp(now, next, most / turn);
+    Object().SetLocalRotation(next);
 }

@@ -5,6 +5,9 @@
 struct TiltControllerSetup {
     /// The share of the way to the wanted tilt that it turns in a second; 0 turns it there at once.
     float _rate = 0;
+    /// Degrees a second that it turns at most, however far it has to go, so that a sudden tilt does not fling what
+    /// lies on it; 0 sets no limit.
+    float _topSpeed = 0;
 };
 
 /// Tilts a kinematic board or track on its own object, as a hand would: it holds its object where it was made and

@@ -10,10 +10,10 @@ struct Board {
     SceneObject& board = World::Current().Root().AddChild("Board", {{0, 1, 0}});
     SceneObject& marble = World::Current().Root().AddChild("Marble", {{0, 1.3f, 0}});
 
-    explicit Board(float rate) {
+    explicit Board(float rate, float topSpeed = 0) {
         board.Add<Collider>({.volume = Volume::Box({4, 0.2f, 4})});
         board.Add<Body>({.kinematic = true});
-        board.Add<TiltController>({._rate = rate});
+        board.Add<TiltController>({._rate = rate, ._topSpeed = topSpeed});
         marble.Add<Collider>({.volume = Volume::Sphere(0.2f)});
         marble.Add<Body>();
         application.RunFrames(30);
@@ -45,6 +45,15 @@ TEST(TiltController, WithNoRateTurnsThereAtOnce) {
     sudden.Tilt().Aim({8, 0, 0});
     sudden.application.RunFrames(1);
     EXPECT_NEAR(sudden.AngleFromRest(), 8, 0.01f);
+}
+
+TEST(TiltController, ATopSpeedSlowsASuddenTiltButStillGetsThere) {
+    Board held{0, 60};
+    held.Tilt().Aim({30, 0, 0});
+    held.application.RunFor(0.25f);
+    EXPECT_NEAR(held.AngleFromRest(), 15, 1.1f);
+    held.application.RunFor(0.5f);
+    EXPECT_NEAR(held.AngleFromRest(), 30, 0.01f);
 }
 
 }  // namespace
