@@ -31,6 +31,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
+        CatalogueEntry<RailRunner>(),
         // clang-format on
     }};
 }
