@@ -21,6 +21,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<XoX>(),
         CatalogueEntry<HideArena>(),
         CatalogueEntry<JackGame>(),
+        CatalogueEntry<DodgeBall>(),
         CatalogueEntry<BasketShoot>(),
         CatalogueEntry<ObstacleJump>(),
         CatalogueEntry<RPSMinigame>(),
