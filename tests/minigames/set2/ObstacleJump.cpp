@@ -2,6 +2,7 @@
 
 #include "minigames/set2/obstacle_jump/Rules.h"
 #include "minigames/set2/obstacle_jump/Tuning.h"
+#include "playtest/Decision.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -138,10 +139,9 @@ TEST(ObstacleJump, AtTopSpeedTheBarStillKnocksOverAPlayerWhoStandsStill) {
     // Let go of the hint without jumping: the tutorial's own press would jump.
     rules.TutorialEnd(PointerEvent{});
     game.Get<ObstacleJumperPlayer>().Dispose();
-    std::optional<bool> won;
-    rules.Decided.Add(&rules, [&](bool outcome) { won = outcome; });
+    Decision end{rules};
     game.RunFor(3);
-    EXPECT_EQ(won, false);
+    EXPECT_EQ(end.won, false);
 }
 
 TEST(ObstacleJump, RivalsJumpOnTimeForTheirSureJumpsAndFallOnTheirFirstLateOne) {

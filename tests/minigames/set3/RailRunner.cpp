@@ -3,6 +3,7 @@
 #include "minigames/set3/rail_runner/Levels.h"
 #include "minigames/set3/rail_runner/Rules.h"
 #include "minigames/set3/rail_runner/Tuning.h"
+#include "playtest/Decision.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -88,16 +89,6 @@ void Drag(Playtest& game, Vec2 from, Vec2 by) {
     }(player, from, from + by));
 }
 
-/// Records the first outcome the rules decide.
-struct Outcomes {
-    std::optional<bool> won;
-    explicit Outcomes(Playtest& game) {
-        Rules(game).Decided.Add(&Rules(game), [this](bool outcome) {
-            if (!won) won = outcome;
-        });
-    }
-};
-
 TEST(RailRunner, AThumbOnEitherHalfMovesItsHandleWithItAndTheOtherAgainstItAndOnlyTheRightOneTilts) {
     Playtest game{Game};
     game.Tap(Middle);
@@ -135,7 +126,7 @@ TEST(RailRunner, AFallenMarbleComesBackAfterTheReadySetGoWhileTheTrackLevelsOut)
 
 TEST(RailRunner, TheClockEndingDuringAReadySetGoKeepsTheMarbleAwayAndTheHandlesOff) {
     Playtest game{Game};
-    Outcomes end{game};
+    Decision end{Rules(game)};
     game.Tap(Middle);
     game.RunFor(0.8f);
     Drag(game, RightThumb, {0, 500});
@@ -151,7 +142,7 @@ TEST(RailRunner, TheClockEndingDuringAReadySetGoKeepsTheMarbleAwayAndTheHandlesO
 
 TEST(RailRunner, AMarbleThatLeavesTheFinishTooSoonWinsNothingUntilItStaysTheWholeTime) {
     Playtest game{Game};
-    Outcomes end{game};
+    Decision end{Rules(game)};
     game.Tap(Middle);
     game.RunFor(0.8f);
     SceneObject& marble = Marble(game).Object();

@@ -5,6 +5,7 @@
 #include "minigames/set3/tilt_maze/Mazes.h"
 #include "minigames/set3/tilt_maze/Rules.h"
 #include "minigames/set3/tilt_maze/Tuning.h"
+#include "playtest/Decision.h"
 #include "playtest/Playtest.h"
 
 namespace {
@@ -172,19 +173,9 @@ TiltMaze_Gameplay& Rules(Playtest& game) { return game.Get<TiltMaze_Gameplay>();
 TimeLimit& Clock(Playtest& game) { return game.Get<TimeLimit>(); }
 SceneObject& BallOf(Playtest& game) { return Rules(game).CurrentLevel().Object().GetChild("Ball"); }
 
-/// Records the first outcome the rules decide.
-struct Outcomes {
-    std::optional<bool> won;
-    explicit Outcomes(Playtest& game) {
-        Rules(game).Decided.Add(&Rules(game), [this](bool outcome) {
-            if (!won) won = outcome;
-        });
-    }
-};
-
 TEST(TiltMaze, TheClockWaitsForTheFirstTouchAndThenRunsOut) {
     Playtest game{Game};
-    Outcomes end{game};
+    Decision end{Rules(game)};
     EXPECT_EQ(game.RunFor(70), Outcome::Open);
     EXPECT_EQ(Clock(game).SecondsLeft(), Tuning::InitialTimeInSeconds);
     game.Tap(Thumb);
@@ -196,7 +187,7 @@ TEST(TiltMaze, TheClockWaitsForTheFirstTouchAndThenRunsOut) {
 
 TEST(TiltMaze, AMarbleInTheGoalAsTheClockRunsOutWins) {
     Playtest game{Game};
-    Outcomes end{game};
+    Decision end{Rules(game)};
     game.Tap(Thumb);
     Clock(game).Run(0.1f);
     SceneObject& goal = Rules(game).CurrentLevel().Object().GetChild("Board/Goal");
@@ -208,7 +199,7 @@ TEST(TiltMaze, AMarbleInTheGoalAsTheClockRunsOutWins) {
 
 TEST(TiltMaze, AMarbleInAHoleLosesAndTheClockStops) {
     Playtest game{Game};
-    Outcomes end{game};
+    Decision end{Rules(game)};
     game.Tap(Thumb);
     SceneObject& hole = Rules(game).CurrentLevel().Object().GetChild("Board/Hole");
     BallOf(game).SetPosition(hole.ToWorld({0, 1 + Tuning::BallRadius, 0}));
