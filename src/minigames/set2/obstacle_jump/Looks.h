@@ -2,7 +2,7 @@
 
 #include "art/Peg.h"
 #include "minigames/common/LevelGame.h"
-#include "minigames/set2/obstacle_jump/Jumpers.h"
+#include "minigames/set2/obstacle_jump/JumperAI.h"
 
 namespace ObstacleJump {
 

@@ -1,6 +1,6 @@
 #include "minigames/set2/obstacle_jump/Obstacle.h"
 
-#include "minigames/set2/obstacle_jump/Jumpers.h"
+#include "minigames/set2/obstacle_jump/JumperBase.h"
 #include "minigames/set2/obstacle_jump/Rules.h"
 #include "minigames/set2/obstacle_jump/Tuning.h"
 

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "minigames/common/LevelGame.h"
-#include "minigames/set2/obstacle_jump/Jumpers.h"
+#include "minigames/set2/obstacle_jump/JumperAI.h"
+#include "minigames/set2/obstacle_jump/JumperPlayer.h"
 #include "minigames/set2/obstacle_jump/Levels.h"
 #include "minigames/set2/obstacle_jump/Obstacle.h"
 
