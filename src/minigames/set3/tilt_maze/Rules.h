@@ -2,7 +2,7 @@
 
 #include "minigames/common/LevelGame.h"
 #include "minigames/common/TimeLimit.h"
-#include "minigames/set3/tilt_maze/Maze.h"
+#include "minigames/set3/tilt_maze/Level.h"
 
 namespace TiltMaze {
 

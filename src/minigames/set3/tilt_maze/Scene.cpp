@@ -1,8 +1,10 @@
 #include "minigames/common/Stage.h"
 #include "minigames/common/TimeLimit.h"
-#include "minigames/set3/tilt_maze/Looks.h"
+#include "minigames/set3/tilt_maze/Collectible.h"
+#include "minigames/set3/tilt_maze/EndingLook.h"
 #include "minigames/set3/tilt_maze/Mazes.h"
 #include "minigames/set3/tilt_maze/Rules.h"
+#include "minigames/set3/tilt_maze/StickLook.h"
 #include "minigames/set3/tilt_maze/Tuning.h"
 
 namespace TiltMaze {

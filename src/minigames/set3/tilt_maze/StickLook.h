@@ -1,8 +1,6 @@
 #pragma once
 
-#include "minigames/common/TimeLimit.h"
 #include "minigames/set3/tilt_maze/Input.h"
-#include "minigames/set3/tilt_maze/Rules.h"
 
 namespace TiltMaze {
 
@@ -22,23 +20,6 @@ private:
     void Show();
     void Follow(Vec3 ratio);
     void Hide() { _base->Object().SetActive(false); }
-};
-
-struct EndingLookSetup {
-    Ref<TimeLimit> _timer;
-    Ref<TiltMaze_Gameplay> _gameplay;
-};
-
-/// The moment each end shows: confetti bursts from the goal that took the marble, and a marble that the clock
-/// has beaten pops in a puff where it stands.
-class EndingLook final : public ComponentWith<EndingLookSetup> {
-public:
-    using ComponentWith::ComponentWith;
-
-private:
-    void OnFirstFrame() override;
-    void Won(bool won);
-    void TimeUp();
 };
 
 }  // namespace TiltMaze

@@ -1,31 +1,10 @@
-#include "minigames/set3/tilt_maze/Maze.h"
+#include "minigames/set3/tilt_maze/Ball.h"
 
+#include "minigames/set3/tilt_maze/Collectible.h"
 #include "minigames/set3/tilt_maze/Rules.h"
 #include "minigames/set3/tilt_maze/Tuning.h"
 
 namespace TiltMaze {
-
-void TiltMaze_PlatformBehaviour::InitPlatform(TiltMaze_Level& level) {
-    _input->OnDragging.Add(this, &TiltMaze_PlatformBehaviour::Drag);
-    _input->OnRelease.Add(this, &TiltMaze_PlatformBehaviour::Release);
-    _input->OnSelected.Add(this, &TiltMaze_PlatformBehaviour::Select);
-    _initialRotation = _body->Rest();
-    movementEnabled = true;
-    _currentLevel = level;
-}
-
-void TiltMaze_PlatformBehaviour::Select() {
-    if (movementEnabled) _currentLevel->Gameplay().StartTimer();
-}
-
-void TiltMaze_PlatformBehaviour::Drag(Vec3 ratio) {
-    if (!movementEnabled) return;
-    _body->Aim({_maxAngleY * ratio.y, _initialRotation.y, -(_maxAngleX * ratio.x)});
-}
-
-void TiltMaze_PlatformBehaviour::Release() {
-    if (movementEnabled) _body->Level();
-}
 
 void TiltMaze_BallBehaviour::InitBall(TiltMaze_Level& level) {
     _currentLevel = level;
@@ -64,17 +43,6 @@ void TiltMaze_BallBehaviour::IntoGoal(SceneObject& goal) {
         _body->kinematic = false;
         _currentLevel->LevelCompleted(true);
     });
-}
-
-void TiltMaze_Level::InitLevel(TiltMaze_Gameplay& gameplay) {
-    _gameplay = gameplay;
-    _platform->InitPlatform(*this);
-    _ball->InitBall(*this);
-}
-
-void TiltMaze_Level::LevelCompleted(bool isSuccess) {
-    _platform->movementEnabled = false;
-    _gameplay->FinishGameplay(isSuccess);
 }
 
 }  // namespace TiltMaze
