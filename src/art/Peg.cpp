@@ -112,7 +112,12 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
         .OnTrigger(PegKey::Victory, PegMoves::Cheer(), {.fade = 0.25f, .final = true})
         .OnTrigger(PegKey::Wave, PegMoves::Wave())
         .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true})
-        .OnTrigger(PegKey::Cheer, PegMoves::Cheer(), {.fade = 0.2f})  // Joy that a later turn may still change.
+        .OnTrigger(PegKey::Cheer, PegMoves::Cheer(), {.fade = 0.2f})
+        .OnTrigger(PegKey::Walk, PegMoves::Walk(), {.fade = 0.15f})
+        .OnTrigger(PegKey::WalkLeaningLeft, PegMoves::LeanWalk(-1), {.fade = 0.2f})
+        .OnTrigger(PegKey::WalkLeaningRight, PegMoves::LeanWalk(1), {.fade = 0.2f})
+        .OnTrigger(PegKey::TumbleLeft, PegMoves::Tumble(-1), {.fade = 0.1f, .final = true})
+        .OnTrigger(PegKey::TumbleRight, PegMoves::Tumble(1), {.fade = 0.1f, .final = true})
         .OnTrigger(PegKey::Jump, PegMoves::Jump(), {.fade = 0.05f})
         .OnTrigger(PegKey::Land, PegMoves::Land(), {.fade = 0.05f});
 }

@@ -29,9 +29,12 @@ struct PegMove {
 /// The moves that every peg carries, each under the trigger and the state of its name, with its defaults:
 /// `Idle` (0.2 s fade), `Run` (0.12 s), `Fall` (flailing in the air, final), `Fail` (a topple after 0.1 s of
 /// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, `Sulk` (0.2 s, final),
-/// `Jump` (a crouch and a spring into a tuck, 0.05 s) and `Land` (legs reaching down for the ground, 0.05 s).
-/// A game adds only the moves of its own, or a carried one that it plays its own way.
-NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Jump, Land)
+/// `Cheer` (0.2 s, not final: joy that a later turn may still change), `Walk` (0.15 s), `WalkLeaningLeft` and
+/// `WalkLeaningRight` (0.2 s), `TumbleLeft` and `TumbleRight` (a loss of balance to that side, final), and `Jump` (a
+/// crouch and a spring into a tuck, 0.05 s) and `Land` (legs reaching down for the ground, 0.05 s). A game adds only
+/// the moves of its own, or a carried one that it plays its own way.
+NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Walk, WalkLeaningLeft, WalkLeaningRight,
+           TumbleLeft, TumbleRight, Jump, Land)
 
 struct PegSetup {
     Ref<Animator> _animator;

@@ -19,6 +19,12 @@ PegMove Wave();
 PegMove Sulk();
 /// Crouched, the right arm drawn back to throw underarm, and swaying a little while it aims.
 PegMove AimThrow();
+/// A steady walk, arms swinging low.
+PegMove Walk();
+/// Walking on while leaning to one side (-1 its left, 1 its right) and flailing the arm on that side to keep upright.
+PegMove LeanWalk(float side);
+/// Loses its balance to one side (-1 its left, 1 its right): it totters, tips over that way and lies there.
+PegMove Tumble(float side);
 /// From the aim, the right arm swings through and lets go `ThrowRelease` seconds in, when the clip gives `release`;
 /// then it follows through and holds.
 PegMove Throw(Cue release);

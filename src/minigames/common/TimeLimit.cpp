@@ -69,10 +69,12 @@ void TimeLimit::Show() {
     switch (_format) {
         case TimeFormat::TwoDecimals: _label->text = fmt::format(" {:05.2f}", left); break;
         case TimeFormat::WholeSeconds: _label->text = std::to_string(int(std::ceil(left))); break;
-        case TimeFormat::Clock: {
-            // The whole seconds left, cut: just below ten reads 00:09, and only the end reads 00:00.
+        case TimeFormat::Clock:
+        case TimeFormat::ShortClock: {
+            // The whole seconds left, cut: just below ten reads 00:09 (or 00:9), and only the end reads 00:00.
             const int whole = int(left);
-            _label->text = fmt::format("{:02}:{:02}", whole / 60, whole % 60);
+            _label->text = _format == TimeFormat::Clock ? fmt::format("{:02}:{:02}", whole / 60, whole % 60)
+                                                        : fmt::format("{:02}:{}", whole / 60, whole % 60);
             break;
         }
     }
@@ -95,13 +97,13 @@ Limit& AddDialTimeLimit(Canvas& canvas, const Place& place) {
 template TimeLimit& AddDialTimeLimit<TimeLimit>(Canvas&, const Place&);
 template GlassBridgeCountDown& AddDialTimeLimit<GlassBridgeCountDown>(Canvas&, const Place&);
 
-TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place) {
+TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place, TimeFormat format) {
     SceneObject& pill = AddPill(canvas, place);
     Label& text = Art::AddText(pill, "Seconds", "", 64, {Anchor::Stretch, {0, 2}, {-20, 0}});
     Animator& warning = AddWarningLook(pill, nullptr);
     return pill.Add<TimeLimit>({._label = text,
                                 ._warning = warning,
-                                ._format = TimeFormat::Clock,
+                                ._format = format,
                                 ._warnings = {std::begin(ClockWarnings), std::end(ClockWarnings)},
                                 ._lateColor = Palette::Red});
 }

@@ -29,11 +29,15 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
         bool final;
         Art::Mood mood;
     };
-    for (const Case& test : {Case{PegKey::Idle, false, Art::Mood::Smile}, Case{PegKey::Run, false, Art::Mood::Smile},
-                             Case{PegKey::Wave, false, Art::Mood::Smile}, Case{PegKey::Fall, true, Art::Mood::Worry},
-                             Case{PegKey::Fail, true, Art::Mood::Dizzy}, Case{PegKey::Victory, true, Art::Mood::Joy},
-                             Case{PegKey::Sulk, true, Art::Mood::Worry}, Case{PegKey::Jump, false, Art::Mood::Joy},
-                             Case{PegKey::Land, false, Art::Mood::Smile}}) {
+    for (const Case& test :
+         {Case{PegKey::Idle, false, Art::Mood::Smile}, Case{PegKey::Run, false, Art::Mood::Smile},
+          Case{PegKey::Wave, false, Art::Mood::Smile}, Case{PegKey::Fall, true, Art::Mood::Worry},
+          Case{PegKey::Fail, true, Art::Mood::Dizzy}, Case{PegKey::Victory, true, Art::Mood::Joy},
+          Case{PegKey::Sulk, true, Art::Mood::Worry}, Case{PegKey::Walk, false, Art::Mood::Smile},
+          Case{PegKey::WalkLeaningLeft, false, Art::Mood::Worry},
+          Case{PegKey::WalkLeaningRight, false, Art::Mood::Worry}, Case{PegKey::TumbleLeft, true, Art::Mood::Dizzy},
+          Case{PegKey::TumbleRight, true, Art::Mood::Dizzy}, Case{PegKey::Jump, false, Art::Mood::Joy},
+          Case{PegKey::Land, false, Art::Mood::Smile}}) {
         SCOPED_TRACE(NameOf(test.key));
         Stage stage;
         stage.application.RunFrames(2);
@@ -46,6 +50,22 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
         const PegKey other = test.key == PegKey::Run ? PegKey::Idle : PegKey::Run;
         stage.Trigger(other);
         EXPECT_EQ(stage.animator.IsIn(test.key), test.final);
+    }
+}
+
+TEST(PegMoves, ALeanAndATumbleGoToTheirOwnSide) {
+    // Facing +z, a peg's left is -x.
+    for (const auto& [lean, tumble, side] : {std::tuple{PegKey::WalkLeaningLeft, PegKey::TumbleLeft, -1.0f},
+                                             std::tuple{PegKey::WalkLeaningRight, PegKey::TumbleRight, 1.0f}}) {
+        SCOPED_TRACE(NameOf(tumble));
+        Stage stage;
+        const SceneObject& head = stage.peg.Object().GetChild("Body/Torso/Head");
+        stage.Trigger(lean);
+        EXPECT_GT(head.Position().x * side, 0.15f);
+        stage.Trigger(tumble);
+        stage.application.RunFor(1);
+        EXPECT_GT(head.Position().x * side, 1.0f);  // Lying on that side.
+        EXPECT_LT(head.Position().y, 1.0f);
     }
 }
 

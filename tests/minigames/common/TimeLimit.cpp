@@ -85,6 +85,19 @@ TEST(TimeLimit, AClockShowsTheWholeSecondsLeftWarnsAsItPassesEachMarkAndTurnsRed
     EXPECT_FALSE(limit.IsCounting());
 }
 
+TEST(TimeLimit, AShortClockWritesTheSecondsWithNoLeadingZero) {
+    Application application;
+    Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
+    TimeLimit& limit = AddClockTimeLimit(canvas, {.size = {300, 110}}, TimeFormat::ShortClock);
+    const Label& label = canvas.Object().GetChild("CountDown/Seconds").Get<Label>();
+    limit.Run(12);
+    EXPECT_EQ(label.text, "00:12");
+    application.RunFor(2.5f);
+    EXPECT_EQ(label.text, "00:9");
+    application.RunFor(9);
+    EXPECT_EQ(label.text, "00:0");
+}
+
 TEST(TimeLimit, AStoppedLimitNeverRunsOut) {
     Application application;
     Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);

@@ -40,7 +40,6 @@ private:
     Ref<ClosestMarble_BallMovement> _ball;
     TurnValue _lastTurn = TurnValue::Player;
     float shootPower = 0;
-    bool _gameFinished = false;
 };
 
 struct BuddySetup {

@@ -52,7 +52,6 @@ public:
     Vec3 PushAt(Vec3 direction, float distance) const;
 
     int currentScore = 0;
-    bool gameFinished = false;
 
 private:
     void Begin() override { InitGameplay(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Peg.h"
+#include "minigames/common/Callout.h"
 #include "minigames/common/LevelGame.h"
 #include "minigames/common/ReadySetGo.h"
 #include "minigames/set3/rps/Button.h"
@@ -26,6 +27,7 @@ struct LevelSetup {
     Ref<SceneObject> _turnSign;  ///< Shown while the player may throw.
     Ref<Art::Peg> _rival;        ///< Who the rival's hand belongs to.
     Ref<Emitter> _confetti;
+    Ref<Callout> _say;  ///< What each throw's result was, in words.
 };
 
 /// A match of rock-paper-scissors against a rival who throws at random. The loser of a throw loses a heart, a draw
