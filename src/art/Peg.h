@@ -30,11 +30,13 @@ struct PegMove {
 /// `Idle` (0.2 s fade), `Run` (0.12 s), `Fall` (flailing in the air, final), `Fail` (a topple after 0.1 s of
 /// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, `Sulk` (0.2 s, final),
 /// `Cheer` (0.2 s, not final: joy that a later turn may still change), `Walk` (0.15 s), `WalkLeaningLeft` and
-/// `WalkLeaningRight` (0.2 s), `TumbleLeft` and `TumbleRight` (a loss of balance to that side, final), and `Jump` (a
-/// crouch and a spring into a tuck, 0.05 s) and `Land` (legs reaching down for the ground, 0.05 s). A game adds only
-/// the moves of its own, or a carried one that it plays its own way.
+/// `WalkLeaningRight` (0.2 s), and `TumbleLeft` and `TumbleRight` (a loss of balance to that side, final); `Hop` (a
+/// crouch and a hop on the spot, then `Land`), `Land` (a squash on the feet, then `Idle`) and `FallThrough` (a drop
+/// through the floor, final, cued `PegMoves::FellThroughCue` as it ends); `Jump` (a crouch and a spring into a tuck,
+/// 0.05 s) and `JumpDown` (from the tuck, legs reaching down for the ground, 0.05 s). A game adds only the moves of
+/// its own, or a carried one that it plays its own way.
 NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Walk, WalkLeaningLeft, WalkLeaningRight,
-           TumbleLeft, TumbleRight, Jump, Land)
+           TumbleLeft, TumbleRight, Hop, Land, FallThrough, Jump, JumpDown)
 
 struct PegSetup {
     Ref<Animator> _animator;

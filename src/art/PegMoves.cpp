@@ -166,6 +166,43 @@ PegMove Throw(Cue release) {
     return {clip, Mood::Joy};
 }
 
+PegMove Hop(float crouch, float air, float height) {
+    const float top = crouch + air / 2, down = crouch + air;
+    Clip clip;
+    clip.On("Body")
+        .Y({{0, 0}, {crouch, -0.08f}, {crouch + air * 0.15f, height * 0.5f}, {top, height}, {down, 0}})
+        .ScaleY({{0, 1}, {crouch, 0.84f}, {crouch + air * 0.2f, 1.1f}, {top, 1}, {down, 1}});
+    clip.On("Torso").Pitch({{0, 0}, {crouch, 14}, {top, -4}, {down, 6}});
+    clip.On("ArmL").Roll({{0, -30}, {crouch, -15}, {top, -150}, {down, -60}});
+    clip.On("ArmR").Roll({{0, 30}, {crouch, 15}, {top, 150}, {down, 60}});
+    clip.On("LegL").Pitch({{0, 0}, {crouch, 20}, {top, -40}, {down, 0}});
+    clip.On("LegR").Pitch({{0, 0}, {crouch, 20}, {top, 30}, {down, 0}});
+    return {clip, Mood::Joy};
+}
+
+PegMove Land() {
+    constexpr float Settle = 0.3f;
+    Clip clip;
+    clip.On("Body").ScaleY({{0, 0.82f}, {0.1f, 1.06f}, {0.2f, 0.97f}, {Settle, 1}});
+    clip.On("Body").Roll({{0, 0}, {0.1f, 3}, {0.2f, -2}, {Settle, 0}});
+    SpreadArms(clip, 60, 40, Settle);
+    return {clip};
+}
+
+PegMove FallThrough(float depth) {
+    constexpr float Start = 0.25f, Drop = 0.85f;
+    Clip clip;
+    clip.On("Body")
+        .Y({{0, 0}, {0.12f, 0.25f}, {Start, 0.1f}, {Start + Drop, -depth}})
+        .Scale({{0, 1}, {Start, 1}, {Start + Drop, 0.8f}})
+        .Yaw({{Start, 0}, {Start + Drop, 160}});
+    clip.On("Head").Pitch({{0, 0}, {Start, -14}});
+    Stride(clip, 35, 15, 0.25f);
+    SpreadArms(clip, 130, 165, 0.25f);
+    clip.At(Start + Drop, FellThroughCue);
+    return {clip, Mood::Worry};
+}
+
 PegMove Jump(Cue takeOff) {
     constexpr float Crouch = 0.1f, Tuck = JumpTakeOff + 0.16f;
     Clip clip;
@@ -185,7 +222,7 @@ PegMove Jump(Cue takeOff) {
     return {clip, Mood::Joy};
 }
 
-PegMove Land() {
+PegMove JumpDown() {
     constexpr float Reach = 0.14f;
     Clip clip;
     clip.On("Torso").Pitch({{0, 2}, {Reach, 6}});

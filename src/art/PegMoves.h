@@ -29,11 +29,21 @@ PegMove Tumble(float side);
 /// then it follows through and holds.
 PegMove Throw(Cue release);
 inline constexpr float ThrowRelease = 0.34f;
+/// A crouch of `crouch` seconds, then a hop that is `air` seconds off the ground and `height` high at its top, on
+/// the spot: whoever moves the peg moves it over the ground in the air time.
+PegMove Hop(float crouch = 0.1f, float air = 0.4f, float height = 0.8f);
+/// The squash of feet meeting the ground, and a wobble back up.
+PegMove Land();
+/// The floor gives way: a start of surprise, then a drop of `depth` with the arms up, shrinking a little as it goes
+/// down, with `FellThroughCue` when it is over.
+PegMove FallThrough(float depth = 3.5f);
+inline const std::string FellThroughCue = "FellThrough";
+
 /// A crouch, a spring off both feet `JumpTakeOff` seconds in, when the clip gives `takeOff`, and a tuck with the arms
 /// flung up, held. The clip only poses the peg: whoever jumps it moves its object up and down.
 PegMove Jump(Cue takeOff = {});
 inline constexpr float JumpTakeOff = 0.14f;
 /// From the tuck, the legs reach down for the ground and the arms come down to balance; held until the next move.
-PegMove Land();
+PegMove JumpDown();
 
 }  // namespace Art::PegMoves

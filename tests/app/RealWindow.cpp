@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "framework/GameData.h"
@@ -99,6 +100,45 @@ void AskToClose(const std::string& display, unsigned long window) {
     send(connection, window, 0, 0, &message);
     flush(connection);
     close(connection);
+}
+
+/// How many colours the window shows now, as the display has it. The X library comes with the window's own library.
+std::size_t ColoursShown(const std::string& display, unsigned long window) {
+    struct Image {  // The leading fields of the library's picture, as it lays them out.
+        int width, height, xoffset, format;
+        char* data;
+        int byteOrder, bitmapUnit, bitmapBitOrder, bitmapPad, depth, bytesPerLine, bitsPerPixel;
+        unsigned long masks[3];
+        void* extra;
+        void* (*create)(...);
+        int (*destroy)(Image*);
+    };
+    constexpr int ZPixmap = 2;
+    void* x = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x) return 0;
+    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(x, "XOpenDisplay"));
+    const auto geometry = reinterpret_cast<int (*)(void*, unsigned long, unsigned long*, int*, int*, unsigned*,
+                                                   unsigned*, unsigned*, unsigned*)>(dlsym(x, "XGetGeometry"));
+    const auto grab =
+        reinterpret_cast<Image* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(x, "XGetImage"));
+    const auto close = reinterpret_cast<int (*)(void*)>(dlsym(x, "XCloseDisplay"));
+    void* connection = open(display.c_str());
+    if (!connection) return 0;
+    unsigned long root = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    geometry(connection, window, &root, &left, &top, &width, &height, &border, &depth);
+    std::set<std::uint32_t> colours;
+    if (Image* image = grab(connection, window, 0, 0, width, height, ~0UL, ZPixmap)) {
+        for (int row = 0; image->bitsPerPixel == 32 && row < image->height; ++row) {
+            const auto* pixels = reinterpret_cast<const std::uint32_t*>(image->data + row * image->bytesPerLine);
+            colours.insert(pixels, pixels + image->width);
+        }
+        image->destroy(image);
+    }
+    close(connection);
+    return colours.size();
 }
 
 /// An X server with no screen, and the tools a test needs to use it as a person would.
@@ -203,6 +243,31 @@ TEST(RealWindow, IsPlayedWithTheMouseAndKeepsItsProgressWhenClosedOrEnded) {
         EXPECT_EQ(game.Wait(10s), 0) << "SIGTERM ends the program";
     }
     EXPECT_EQ(SavedLevel(data.Path()), race.level + 1);
+}
+
+TEST(RealWindow, ShowsTheGameFromItsFirstPictureAndLoadsNoNetworkLibraryWhileItConnectsNowhere) {
+    ASSERT_FALSE(Output("command -v Xvfb && command -v xdotool").empty()) << "Xvfb and xdotool are needed";
+    const TempFolder data;
+    const VirtualDisplay display;
+    Process game{{(Bin / "toybox-trials").string(), "--data-dir", data.Path().string()}};
+    const unsigned long window = display.FindWindow();
+    ASSERT_NE(window, 0UL) << "No window showed";
+    // A start-up screen of one colour would show for a good part of a second. The window's first picture follows its
+    // showing within a few milliseconds, which a busy machine can stretch.
+    std::size_t colours = 0;
+    for (int tries = 0; tries < 5 && colours <= 10; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(50ms);
+        colours = ColoursShown(display.Name(), window);
+    }
+    EXPECT_GT(colours, 10U) << "The window showed before the game was drawn";
+
+    std::this_thread::sleep_for(3s);
+    std::ifstream maps{fmt::format("/proc/{}/maps", game.Id())};
+    const std::string mapped{std::istreambuf_iterator<char>{maps}, {}};
+    EXPECT_NE(mapped.find("libSDL2"), std::string::npos) << "the map of the program's libraries is read";
+    EXPECT_EQ(mapped.find("libcurl"), std::string::npos) << "By default no connection is made";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(10s), 0);
 }
 
 /// A first copy of the game in its window, and the desktop's own dialog tool, which a second copy asks for its box,

@@ -166,4 +166,55 @@ TEST(Painting, AWrappedPictureIsPaintedWhereABrushTouchesACurvedSurface) {
     EXPECT_GT(counter.Count(), touched + 10) << "A fresh stroke on another side of the ball";
 }
 
+TEST(Painting, APictureCastOnACurvedSideIsPaintedOnTheSurfaceItselfAndOnlyFromThatSide) {
+    // A ball whose side toward -z shows a 64 × 64 picture two units across: 32 texels to a unit.
+    Application application;
+    SceneObject& root = World::Current().Root();
+    SceneObject& ball = root.AddChild("Pumpkin");
+    auto& paintable = ball.Add<PaintableTexture>({.size = {64, 64}, .clear = {1, 1, 1, 1}, .curved = true});
+    ball.Add<Model>(Art::Ball{1}, Material{{}, Pattern::Picture(paintable.GetTexture(), {2, 2}, Pattern::Side::Back)});
+    auto& counter = ball.Add<ChangeCounter>({.paintable = paintable});
+    const auto painted = [&](int x, int y) { return paintable.GetTexture()->At(x, y).r < 50; };
+
+    // Seen at a slant, the point (0.6, 0, -0.8) lies over texel (51, 32); the flat face at z = -1 would put the
+    // same finger over texel 56.
+    const Vec3 surface{0.6f, 0, -0.8f};
+    SceneObject& eye = root.AddChild("Camera", {surface * 5.0f});
+    eye.LookAt({0, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    root.AddChild("Painter").Add<ScreenPainter>(
+        {.camera = camera, .paintables = {paintable}, .brush = {.radius = 0.03f, .color = Ink}});
+    Input::Press(0, Vec2{camera.WorldToScreen(surface)});
+    application.RunFrames(2);
+    Input::Release(0, Vec2{camera.WorldToScreen(surface)});
+    application.RunFrames(2);
+    EXPECT_TRUE(painted(51, 32));
+    EXPECT_FALSE(painted(56, 32));
+
+    // A brush near the surface where it has turned well away from the face paints; one further off does not.
+    const int before = counter.Count();
+    const Vec3 side = Normalized(Vec3{0.9f, 0.1f, -0.42f});
+    SceneObject& tip = root.AddChild("Tip", {side * 1.03f});
+    auto& brush = tip.Add<ProximityPainter>(
+        {.paintables = {paintable}, .brush = {.radius = 0.05f, .color = Ink}, .reach = 0.05f});
+    application.RunFrame();
+    EXPECT_GT(counter.Count(), before);
+    const int touched = counter.Count();
+    brush.SetEnabled(false);
+    tip.SetPosition(side * 1.2f + Vec3{0, 0.3f, 0});
+    brush.SetEnabled(true);
+    application.RunFrame();
+    EXPECT_EQ(counter.Count(), touched) << "Out of reach";
+
+    // From behind, the finger meets nothing of the picture.
+    eye.SetPosition({0, 0, 5});
+    eye.LookAt({0, 0, 0});
+    brush.SetEnabled(false);
+    Input::Press(0, Vec2{camera.WorldToScreen({0, 0.3f, 1})});
+    application.RunFrames(2);
+    Input::Release(0, Vec2{camera.WorldToScreen({0, 0.3f, 1})});
+    application.RunFrames(2);
+    EXPECT_EQ(counter.Count(), touched);
+}
+
 }  // namespace

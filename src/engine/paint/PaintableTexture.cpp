@@ -118,7 +118,7 @@ const SurfaceMap& PaintableTexture::Map() const {
     if (!_map) {
         const Model* shown = model ? &*model : Object().Find<Model>();
         if (!shown) throw std::logic_error("A paintable texture needs a model to show it: " + Object().Path());
-        _map = std::make_unique<SurfaceMap>(shown->shape, shown->material.pattern, Vec2{size});
+        _map = std::make_unique<SurfaceMap>(shown->shape, shown->material.pattern, Vec2{size}, curved);
     }
     return *_map;
 }

@@ -15,6 +15,9 @@ struct PaintableSetup {
     Color clear{0, 0, 0, 0};
     TexturePtr mask;   ///< Paint lands only where the mask is opaque; everywhere when there is none.
     Ref<Model> model;  ///< The model that shows it through a picture pattern; else the one on its object.
+    /// The model is curved under a picture cast on one of its sides, as a ball or a pumpkin: brushes then meet its
+    /// own surface, and not the flat face in front of it.
+    bool curved = false;
 };
 
 /// A texture on a model that brushes paint on. Paint lands only while it is enabled. Its picture is `GetTexture()`,

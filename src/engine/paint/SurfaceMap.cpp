@@ -38,7 +38,8 @@ Vec3 NearestWeights(Vec3 p, Vec3 a, Vec3 b, Vec3 c) {
 
 }  // namespace
 
-SurfaceMap::SurfaceMap(const Shape& shape, const Pattern& pattern, Vec2 pictureTexels) : _texels(pictureTexels) {
+SurfaceMap::SurfaceMap(const Shape& shape, const Pattern& pattern, Vec2 pictureTexels, bool curved)
+    : _texels(pictureTexels) {
     const Bounds bounds = shape.GetBounds();
     if (pattern.kind == Pattern::Kind::Picture) {
         _side = Pattern::Side(int(pattern.numbers.w + 0.5f));
@@ -52,14 +53,20 @@ SurfaceMap::SurfaceMap(const Shape& shape, const Pattern& pattern, Vec2 pictureT
         case Pattern::Side::Top: _face = bounds.max.y; break;
         case Pattern::Side::Wrapped: break;
     }
-    if (_flat) return;
+    if (_flat && !curved) return;
 
     const Mesh& mesh = *shape.meshes[0];
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const auto corner = [&](std::size_t k) {
             const Vertex& vertex = mesh.vertices[mesh.indices[i + k]];
-            return Corner{shape.Place(vertex), vertex.uv};
+            const Vec3 at = shape.Place(vertex);
+            return Corner{at, _flat ? CastUv(at) : vertex.uv};
         };
+        if (_flat) {
+            // As the renderer shows it: only where the surface turns toward the side that the picture is cast on.
+            const auto normal = [&](std::size_t k) { return mesh.vertices[mesh.indices[i + k]].normal; };
+            if (Facing(normal(0) + normal(1) + normal(2)) <= 0.03f) continue;
+        }
         Triangle triangle{corner(0), corner(1), corner(2), 0};
         const float area = glm::length(
             glm::cross(triangle.b.position - triangle.a.position, triangle.c.position - triangle.a.position));
@@ -68,6 +75,24 @@ SurfaceMap::SurfaceMap(const Shape& shape, const Pattern& pattern, Vec2 pictureT
         if (area < 1e-12f) continue;
         triangle.texelsPerUnit = std::sqrt(uvArea / area);
         _triangles.push_back(triangle);
+    }
+}
+
+Vec2 SurfaceMap::CastUv(Vec3 point) const {
+    Vec2 cast;
+    switch (_side) {
+        case Pattern::Side::Front: cast = {-point.x, point.y}; break;
+        case Pattern::Side::Back: cast = {point.x, point.y}; break;
+        default: cast = {point.x, point.z}; break;
+    }
+    return (cast - Vec2{0, _lift}) * _perUnit + 0.5f;
+}
+
+float SurfaceMap::Facing(Vec3 normal) const {
+    switch (_side) {
+        case Pattern::Side::Front: return normal.z;
+        case Pattern::Side::Back: return -normal.z;
+        default: return normal.y;
     }
 }
 
@@ -89,7 +114,7 @@ SurfaceHit SurfaceMap::OnTriangle(const Triangle& triangle, Vec3 weights, float 
 }
 
 std::optional<SurfaceHit> SurfaceMap::Project(Vec3 point) const {
-    if (_flat) return ProjectFlat(point);
+    if (_flat && _triangles.empty()) return ProjectFlat(point);
     std::optional<SurfaceHit> best;
     float nearest = std::numeric_limits<float>::max();
     for (const Triangle& triangle : _triangles) {
@@ -106,7 +131,7 @@ std::optional<SurfaceHit> SurfaceMap::Project(Vec3 point) const {
 }
 
 std::optional<SurfaceHit> SurfaceMap::Cast(const Ray& ray) const {
-    if (_flat) {
+    if (_flat && _triangles.empty()) {
         Vec3 normal = Axis::Up;
         Vec3 point{0, _face, 0};
         if (_side == Pattern::Side::Front) normal = Axis::Forward, point = {0, 0, _face};
@@ -116,10 +141,12 @@ std::optional<SurfaceHit> SurfaceMap::Cast(const Ray& ray) const {
         if (!met) return std::nullopt;
         return ProjectFlat(*met);
     }
+    // A cast picture is painted only from the side that it is cast on, as a flat one is.
+    if (_flat && Facing(ray.direction) >= 0) return std::nullopt;
     std::optional<SurfaceHit> best;
     float nearest = std::numeric_limits<float>::max();
     for (const Triangle& triangle : _triangles) {
-        // Both sides count: a wrapped picture shows wherever the mesh is seen.
+        // Both sides count: a wrapped picture shows wherever the mesh is seen, and a cast one where it faces the cast.
         const Vec3 e1 = triangle.b.position - triangle.a.position, e2 = triangle.c.position - triangle.a.position;
         const Vec3 p = glm::cross(ray.direction, e2);
         const float determinant = glm::dot(e1, p);

@@ -16,10 +16,11 @@ struct SurfaceHit {
 };
 
 /// How a model's shape carries its picture: cast flat on one side, as its pattern says, or wrapped by the mesh's own
-/// coordinates. It answers in the model's space.
+/// coordinates. It answers in the model's space. A picture cast on a curved side is met on the mesh itself, where the
+/// side faces the cast, and not on the flat face in front of it.
 class SurfaceMap {
 public:
-    SurfaceMap(const Shape& shape, const Pattern& pattern, Vec2 pictureTexels);
+    SurfaceMap(const Shape& shape, const Pattern& pattern, Vec2 pictureTexels, bool curved = false);
 
     /// The nearest point of the surface.
     std::optional<SurfaceHit> Project(Vec3 point) const;
@@ -37,6 +38,10 @@ private:
     };
 
     std::optional<SurfaceHit> ProjectFlat(Vec3 point) const;
+    /// Where a point of the model's space falls in a picture cast on one side, in 0..1 of the picture.
+    Vec2 CastUv(Vec3 point) const;
+    /// How far a mesh normal turns toward the side that a picture is cast on.
+    float Facing(Vec3 normal) const;
     SurfaceHit OnTriangle(const Triangle& triangle, Vec3 point, float distance) const;
 
     Vec2 _texels;

@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int MouseFinger = 0;
 /// After a stall the game slows down for a moment and does not leap ahead.
 constexpr int MostFramesAtOnce = 6;
+/// The window waits this long at most for a picture with something in it, so that a slow start still shows.
+constexpr double MostSecondsHidden = 4;
 
 double Lap(Clock::time_point& since) {
     const auto now = Clock::now();
@@ -142,7 +144,7 @@ void Window::Run(Application& application) {
         }
         owed -= frames * double{Time::Step};
         application.RunFrames(frames);
-        Draw();
+        if (!Draw()) continue;
         Screen::Presented()(float(Lap(lastPicture)));
         // Looking for game pads can be slow, so it waits until there is something to see.
         if (std::exchange(first, false)) {
@@ -152,12 +154,20 @@ void Window::Run(Application& application) {
     }
 }
 
-void Window::Draw() {
+bool Window::Draw() {
     const Screen::Pixels size = _window.DrawableSize();
     Screen::Control::SetNativeResolution(FitScreen(size));
-    _renderer.Draw();
+    const DrawStats drawn = _renderer.Draw();
+    if (!_shown) {
+        // A start-up scene that only clears the screen would show a person a flat colour; the window waits for the
+        // game's first picture.
+        if (drawn.drawCalls == 0 && SecondsSinceLaunch() < MostSecondsHidden) return false;
+        SDL_ShowWindow(_window.Handle());
+        _shown = true;
+    }
     _renderer.Present(size);
     SDL_GL_SwapWindow(_window.Handle());
+    return true;
 }
 
 void Window::Handle(const SDL_Event& event) {

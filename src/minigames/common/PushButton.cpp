@@ -22,6 +22,8 @@ void PushButton::Push() {
     Pushed(*this);
 }
 
+bool PushButton::IsTravelling() const { return _cap->IsIn(PushButtonKey::Press) && _cap->Progress() < 1; }
+
 void PushButton::Light(bool lit) {
     if (std::exchange(_lit, lit) == lit) return;
     _glow->SetTrigger(lit ? PushButtonKey::Lit : PushButtonKey::Dim);

@@ -23,6 +23,8 @@ public:
     void Push();
     void Light(bool lit);
     bool IsLit() const { return _lit; }
+    /// The cap is still on its way down and back from the last press.
+    bool IsTravelling() const;
     SceneObject& Mark() const { return *_mark; }
 
     Event<PushButton&> Pushed;

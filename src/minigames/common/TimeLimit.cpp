@@ -68,6 +68,7 @@ void TimeLimit::Show() {
     if (!_label) return;
     switch (_format) {
         case TimeFormat::TwoDecimals: _label->text = fmt::format(" {:05.2f}", left); break;
+        case TimeFormat::Hundredths: _label->text = fmt::format("{:05.2f}", left); break;
         case TimeFormat::WholeSeconds: _label->text = std::to_string(int(std::ceil(left))); break;
         case TimeFormat::Clock:
         case TimeFormat::ShortClock: {
@@ -82,7 +83,7 @@ void TimeLimit::Show() {
 }
 
 template <class Limit>
-Limit& AddDialTimeLimit(Canvas& canvas, const Place& place) {
+Limit& AddDialTimeLimit(Canvas& canvas, const Place& place, TimeFormat format) {
     SceneObject& pill = AddPill(canvas, place);
     const Place dialPlace{Anchor::Left, {DialSize / 2 + 14, 3}, Vec2{DialSize}};
     SceneObject& dial = Art::AddPlate(pill, "Dial", Palette::Lighter(Palette::Ink, 0.75f), dialPlace).Object();
@@ -91,11 +92,11 @@ Limit& AddDialTimeLimit(Canvas& canvas, const Place& place) {
     Art::AddImage(dial, "Hand", ClockHands(), {.size = Vec2{DialSize * 0.5f}}, Palette::Ink);
     Label& text = Art::AddText(pill, "Seconds", "", 64, {Anchor::Stretch, {DialSize / 2 + 8, 2}, {-DialSize - 30, 0}});
     Animator& warning = AddWarningLook(pill, &bar);
-    return pill.Add<Limit>({._label = text, ._dial = bar, ._warning = warning});
+    return pill.Add<Limit>({._label = text, ._dial = bar, ._warning = warning, ._format = format});
 }
 
-template TimeLimit& AddDialTimeLimit<TimeLimit>(Canvas&, const Place&);
-template GlassBridgeCountDown& AddDialTimeLimit<GlassBridgeCountDown>(Canvas&, const Place&);
+template TimeLimit& AddDialTimeLimit<TimeLimit>(Canvas&, const Place&, TimeFormat);
+template GlassBridgeCountDown& AddDialTimeLimit<GlassBridgeCountDown>(Canvas&, const Place&, TimeFormat);
 
 TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place, TimeFormat format) {
     SceneObject& pill = AddPill(canvas, place);

@@ -36,8 +36,9 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
           Case{PegKey::Sulk, true, Art::Mood::Worry}, Case{PegKey::Walk, false, Art::Mood::Smile},
           Case{PegKey::WalkLeaningLeft, false, Art::Mood::Worry},
           Case{PegKey::WalkLeaningRight, false, Art::Mood::Worry}, Case{PegKey::TumbleLeft, true, Art::Mood::Dizzy},
-          Case{PegKey::TumbleRight, true, Art::Mood::Dizzy}, Case{PegKey::Jump, false, Art::Mood::Joy},
-          Case{PegKey::Land, false, Art::Mood::Smile}}) {
+          Case{PegKey::TumbleRight, true, Art::Mood::Dizzy}, Case{PegKey::Hop, false, Art::Mood::Joy},
+          Case{PegKey::FallThrough, true, Art::Mood::Worry}, Case{PegKey::Jump, false, Art::Mood::Joy},
+          Case{PegKey::JumpDown, false, Art::Mood::Smile}}) {
         SCOPED_TRACE(NameOf(test.key));
         Stage stage;
         stage.application.RunFrames(2);
@@ -51,6 +52,24 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
         stage.Trigger(other);
         EXPECT_EQ(stage.animator.IsIn(test.key), test.final);
     }
+}
+
+TEST(PegMoves, AHopLandsAndStandsAgainAndAFallThroughTheFloorCuesItsEndOnce) {
+    Stage stage;
+    stage.application.RunFrames(2);
+    stage.Trigger(PegKey::Hop);
+    stage.application.RunFor(0.3f);
+    EXPECT_TRUE(stage.animator.IsIn(PegKey::Land));
+    stage.application.RunFor(0.5f);
+    EXPECT_TRUE(stage.animator.IsIn(PegKey::Idle));
+
+    int cues = 0;
+    stage.animator.Cued.Add(&stage.peg.Object(),
+                            [&cues](const Cue& cue) { cues += cue == Cue{Art::PegMoves::FellThroughCue}; });
+    stage.Trigger(PegKey::FallThrough);
+    stage.application.RunFor(3);
+    EXPECT_EQ(cues, 1);
+    EXPECT_LT(stage.peg.Object().GetChild("Body").Position().y, -2);
 }
 
 TEST(PegMoves, ALeanAndATumbleGoToTheirOwnSide) {

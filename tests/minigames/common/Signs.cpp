@@ -66,11 +66,14 @@ TEST(PushButton, APushTravelsTheCapAndBackAndTheGlowGrowsWhenLit) {
     bench.application.RunFrame();
     const SceneObject& cap = bench.root.GetChild("Button/Cap");
     const float rest = cap.LocalPosition().y;
+    EXPECT_FALSE(button.IsTravelling());
     button.Push();
     bench.application.RunFor(0.07f);
     EXPECT_LT(cap.LocalPosition().y, rest);
+    EXPECT_TRUE(button.IsTravelling());
     bench.application.RunFor(0.4f);
     EXPECT_NEAR(cap.LocalPosition().y, rest, 1e-4f);
+    EXPECT_FALSE(button.IsTravelling());
     EXPECT_EQ(pushes, 1);
     button.Light(true);
     bench.application.RunFor(0.4f);

@@ -48,7 +48,7 @@ void ObstacleJumperBase::Jump() {
     _start = Object().Position();
     VibrationManager::Vibrate(HapticTypes::SoftImpact);
     Tween::Move(Object(), _jumpPosition->Position(), Level().FlyTime()).Ease(Ease::OutCirc).OnComplete([this] {
-        _animator->SetTrigger(PegKey::Land);
+        _animator->SetTrigger(PegKey::JumpDown);
         Tween::Move(Object(), _start, Level().FlyTime() * 0.5f).OnComplete([this] {
             VibrationManager::Vibrate(HapticTypes::RigidImpact);
             Idle();

@@ -38,7 +38,8 @@ Art::Peg& BuildPeg(SceneObject& ring, std::string name, const Art::PegLook& look
     Art::Peg& peg = Art::AddPeg(ring, std::move(name), look, {OnRing(angle), {0, angle + 180, 0}});
     peg.OnTrigger(PegKey::Jump, Art::PegMoves::Jump(TakeOffCue),
                   {.fade = 0.05f, .speedFloat = NameOf(JumpPace::Speed)});
-    peg.OnTrigger(PegKey::Land, Art::PegMoves::Land(), {.fade = 0.05f, .speedFloat = NameOf(JumpPace::DownSpeed)});
+    peg.OnTrigger(PegKey::JumpDown, Art::PegMoves::JumpDown(),
+                  {.fade = 0.05f, .speedFloat = NameOf(JumpPace::DownSpeed)});
     Art::AddRagdoll(peg);
     SceneObject& stand = peg.Object().AddChild("Stand");
     stand.SetLayer(JumperLayer);

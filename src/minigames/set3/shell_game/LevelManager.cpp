@@ -95,7 +95,7 @@ void ShellGameLevelManager::DollObjectSelected(ShellGameSelectObject& cover) {
 
 void ShellGameLevelManager::FinishGame(bool isWin) {
     // The level ends once: the loss is reported once however the doll's clip cues.
-    if (std::exchange(_finished, true)) return;
+    if (HasOutcome()) return;
     _keyUiObject->SetActive(isWin);
     if (isWin) _camAnimator->SetTrigger(CameraKey::Exit);
     UnSubscribeEvents();

@@ -58,7 +58,6 @@ private:
     int _keyCounter = 0;
     int _sequence = 1;
     Ref<ShellGameSelectObject> _currentSelected;
-    bool _finished = false;
     bool _doorOpened = false;
 };
 

@@ -1,5 +1,6 @@
 #include "minigames/set3/simon_memory/Rules.h"
 
+#include "art/Palette.h"
 #include "minigames/set3/simon_memory/Tuning.h"
 
 namespace MiniGames::SimonMemory_Minigame::SimonMemoryScripts {
@@ -133,7 +134,7 @@ void SimonMemoryGameplayManager::OnTimeOut() {
     // A finger that is down must not press a button now.
     _colorMemorySequencer->Dispose();
     SetRaycaster(false);
-    _timeUp->SetActive(true);
+    _timeUp->Say("Time's up!", Palette::Coral, std::nullopt);
     Lost(TimeOutSeconds);
 }
 

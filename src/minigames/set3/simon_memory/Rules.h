@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "minigames/common/Callout.h"
 #include "minigames/common/LevelGame.h"
 #include "minigames/set3/simon_memory/Levels.h"
 #include "minigames/set3/simon_memory/Sequencer.h"
@@ -28,9 +29,9 @@ struct GameplaySetup {
     Ref<SceneObject> _timerText;
     Ref<SceneObject> _leftDoor;
     Ref<SceneObject> _rightDoor;
-    Ref<SceneObject> _timeUp;  ///< Shown when the time runs out.
-    Ref<Emitter> _confetti;    ///< Through the open doors.
-    Ref<SceneObject> _hint;    ///< Says what to do, until the start button is pressed.
+    Ref<Callout> _timeUp;    ///< Says so when the time runs out.
+    Ref<Emitter> _confetti;  ///< Through the open doors.
+    Ref<SceneObject> _hint;  ///< Says what to do, until the start button is pressed.
 };
 
 /// Two stages of repeating a sequence of lights on three buttons, each shown when the start button is pressed; one

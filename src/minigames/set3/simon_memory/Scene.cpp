@@ -69,14 +69,6 @@ SceneObject& BuildSign(Canvas& canvas, std::string name, TexturePtr picture, Col
     return sign;
 }
 
-SceneObject& BuildTimeUp(Canvas& canvas) {
-    Art::AddRibbon(canvas.Object(), "TimeUp", "Time's up!", Coral, {Anchor::Centre, {0, -380}, {700, 150}});
-    SceneObject& ribbon = canvas.Object().GetChild("TimeUp");
-    Art::Animate(ribbon, Clip{}.Scale({{0, 0.2f}, {0.2f, 1.15f}, {0.35f, 1}}).Lasting(100));
-    ribbon.SetActive(false);
-    return ribbon;
-}
-
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("SimonMemory");
     Canvas& canvas = AddGameCanvas(root);
@@ -106,7 +98,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
          ._timerText = limit.Object(),
          ._leftDoor = doors.left,
          ._rightDoor = doors.right,
-         ._timeUp = BuildTimeUp(canvas),
+         ._timeUp = AddCallout(canvas.Object(), "TimeUp", {Anchor::Centre, {0, -380}, {700, 140}}),
          ._confetti = confetti,
          ._hint = hint});
     return root.Add<SimonMemoryMinigameManager>({._rules = rules},

@@ -1,5 +1,6 @@
 #include "minigames/set3/unlock_suitcase/Rules.h"
 
+#include "art/Palette.h"
 #include "minigames/set3/unlock_suitcase/Tuning.h"
 
 namespace UnlockSuitcase {
@@ -138,7 +139,7 @@ void UnlockSuitcaseLevel::OnTimeOut() {
     for (const auto& wheel : _wheels) wheel->Dispose();
     _tutorial->Finish();
     _lock->SetTrigger(LockKey::Jammed);
-    _timeUp->SetActive(true);
+    _timeUp->Say("Time's up!", Palette::Coral, std::nullopt);
     Lost(LossSeconds);
 }
 

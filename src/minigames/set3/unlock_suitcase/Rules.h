@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "minigames/common/Callout.h"
 #include "minigames/common/LevelGame.h"
 #include "minigames/set3/unlock_suitcase/Card.h"
 #include "minigames/set3/unlock_suitcase/EnvironmentAnims.h"
@@ -26,10 +27,10 @@ struct LevelSetup {
     Ref<EasyTutorialHandler> _tutorial;
     std::vector<Ref<UnlockSuitcaseTimer>> _timers;  ///< The first stage's, then the second's.
     Ref<EnvironmentAnims> _environmentAnims;
-    Ref<Animator> _lock;       ///< `Jammed` when the time runs out.
-    Ref<SceneObject> _timeUp;  ///< Shown when the time runs out.
-    Ref<Emitter> _confetti;    ///< At the open door.
-    Ref<SceneObject> _hint;    ///< Says what to do, until the first touch.
+    Ref<Animator> _lock;     ///< `Jammed` when the time runs out.
+    Ref<Callout> _timeUp;    ///< Says so when the time runs out.
+    Ref<Emitter> _confetti;  ///< At the open door.
+    Ref<SceneObject> _hint;  ///< Says what to do, until the first touch.
 };
 
 /// A lock of six wheels in two stages: the player turns each to the symbol the card shows above it. The first touch

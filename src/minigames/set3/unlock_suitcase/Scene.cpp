@@ -37,14 +37,6 @@ UnlockSuitcaseTimer& BuildTimer(Canvas& canvas, int stage) {
     return holder.Add<UnlockSuitcaseTimer>({._limit = limit});
 }
 
-SceneObject& BuildTimeUp(Canvas& canvas) {
-    Art::AddRibbon(canvas.Object(), "TimeUp", "Time's up!", Coral, {Anchor::Centre, {0, -420}, {700, 150}});
-    SceneObject& ribbon = canvas.Object().GetChild("TimeUp");
-    Art::Animate(ribbon, Clip{}.Scale({{0, 0.2f}, {0.2f, 1.15f}, {0.35f, 1}}).Lasting(100));
-    ribbon.SetActive(false);
-    return ribbon;
-}
-
 struct Shared {
     Camera& camera;
     Canvas& canvas;
@@ -81,7 +73,7 @@ UnlockSuitcaseLevel& BuildLevel(SceneObject& parent, const SuitcaseLevel& level,
          ._timers = {BuildTimer(shared.canvas, 0), BuildTimer(shared.canvas, 1)},
          ._environmentAnims = environment,
          ._lock = trunk.lock,
-         ._timeUp = BuildTimeUp(shared.canvas),
+         ._timeUp = AddCallout(shared.canvas.Object(), "TimeUp", {Anchor::Centre, {0, -600}, {700, 140}}),
          ._confetti = confetti,
          ._hint = shared.hint});
 }
