@@ -30,11 +30,14 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<HideArena>(),
         CatalogueEntry<JackGame>(),
         CatalogueEntry<ClimbMaster>(),
+        CatalogueEntry<DodgeBall>(),
         CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<ObstacleJump>(),
         CatalogueEntry<UnlockSuitcase>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<Pinata>(),
         CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<TiltMaze>(),
         CatalogueEntry<ClawMachine>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<RingGame>(),
@@ -42,6 +45,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
         CatalogueEntry<TeethBreak>(),
+        CatalogueEntry<RailRunner>(),
         CatalogueEntry<Bullseye>(),
         // clang-format on
     }};
