@@ -3,7 +3,8 @@
 MiniGamesPrefabList Catalogue() {
     using enum MiniGameTypes;
     return {{
-        // One game a line, in the order of MiniGameTypes. clang-format off
+        // One game a line, in the order of MiniGameTypes.
+        // clang-format off
         CatalogueEntry<CandyChallenge>(),
         CatalogueEntry<RedLightGreenLight>(),
         CatalogueEntry<GlassBridge>(),
@@ -29,11 +30,14 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<HideArena>(),
         CatalogueEntry<JackGame>(),
         CatalogueEntry<ClimbMaster>(),
+        CatalogueEntry<DodgeBall>(),
         CatalogueEntry<BasketShoot>(),
+        CatalogueEntry<ObstacleJump>(),
         CatalogueEntry<UnlockSuitcase>(),
         CatalogueEntry<RPSMinigame>(),
         CatalogueEntry<Pinata>(),
         CatalogueEntry<FingerWrestling>(),
+        CatalogueEntry<TiltMaze>(),
         CatalogueEntry<ClawMachine>(),
         CatalogueEntry<BallRace>(),
         CatalogueEntry<RingGame>(),
@@ -41,6 +45,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
         CatalogueEntry<TeethBreak>(),
+        CatalogueEntry<RailRunner>(),
         CatalogueEntry<Bullseye>(),
         // clang-format on
     }};
