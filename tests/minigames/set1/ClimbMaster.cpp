@@ -48,13 +48,16 @@ struct Sighting {
 /// press lands from how a leap rises and falls. To lose, it leaps once and never strikes.
 Routine Climb(Player& player, bool toTheTop) {
     while (player.Playing() && !player.See("Pick")) co_await NextFrame();
+    if (!player.Playing()) co_return;
     const float top = player.Find("Top").Position().y - 1.5f;
     while (player.Playing()) {
         const std::vector<Band> bands = StoneAcross(player);
         co_await player.Press(Thumb);
         co_await RealSeconds(HoldSeconds);
         co_await player.Release();
-        const float launchedAt = player.Find("Pick").Position().y;
+        const SceneObject* launched = player.See("Pick");
+        if (!launched) break;  // The climber fell, and is gone.
+        const float launchedAt = launched->Position().y;
         if (!toTheTop) {
             while (player.Playing()) co_await NextFrame();
             co_return;
@@ -93,7 +96,8 @@ Routine Climb(Player& player, bool toTheTop) {
             if (!after) break;
             const float a = after->Position().y;
             co_await RealSeconds(0.15f);
-            if (player.See("Pick") && std::abs(player.Find("Pick").Position().y - a) < 0.03f) break;
+            const SceneObject* still = player.See("Pick");
+            if (still && std::abs(still->Position().y - a) < 0.03f) break;
             flying = Time::RealNow();
         }
         co_await RealSeconds(0.3f);
@@ -215,6 +219,17 @@ TEST(ClimbMaster, SpaceWinsOnlyWhileTheClimbIsUndecided) {
         PressSpace(wall.game);
         wall.game.RunFor(2);
         EXPECT_EQ(wall.decided, std::vector{false});
+    }
+}
+
+TEST(ClimbMaster, TheWinBotTakenUpAtAnyMomentOfTheFallSeesTheLevelOut) {
+    for (const float late : {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f}) {
+        SCOPED_TRACE(late);
+        Wall wall;
+        Leap(wall.game);
+        ASSERT_TRUE(wall.game.RunUntil([&] { return Rig(wall.game).IsFinished(); }, 6));
+        wall.game.RunFor(late);
+        EXPECT_EQ(wall.game.Play(Bot::win, 10), Outcome::Lost);
     }
 }
 
