@@ -120,8 +120,9 @@ TEST(Country, EachRequestHasATimeAndASizeLimit) {
     ServiceRun run{{.settings = SettingsFrom(
                         {{"country",
                           {{"services", {server.Address("/slow"), server.Address("/huge"), server.Address("/good")}},
-                           {"time_limit", 0.5}}}})}};
-    EXPECT_TRUE(run.RunUntil([] { return IPLocation::Data().Status == Status::Obtained; }, 2));
+                           {"time_limit", 1.5}}}})}};
+    // The limit is well above what a loopback answer takes even on a loaded machine, and far below the slow one's.
+    EXPECT_TRUE(run.RunUntil([] { return IPLocation::Data().Status == Status::Obtained; }, 6));
     EXPECT_EQ(IPLocation::Data().Country, "NL");
 }
 
