@@ -29,6 +29,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
+        CatalogueEntry<PumpkinCarving>(),
         // clang-format on
     }};
 }
