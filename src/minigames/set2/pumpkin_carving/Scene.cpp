@@ -320,13 +320,18 @@ std::deque<CarvingConstraints> Regions() {
         Vec2 low{1e9f}, high{-1e9f};
         for (const Vec2 p : feature.outline) low = glm::min(low, Vec2{local(p)}), high = glm::max(high, Vec2{local(p)});
         const Vec3 middle = local(feature.centre);
+        // A brush's width beyond the outline, so that its edges and corners can be carved right out.
+        const float edge = CarveBrush / FrameScale;
         carved += int(CarveShare * float(OpaqueTexels(GuidePicture(i))));
         const float distance = last ? 1.05f : 0.85f;
         const Vec2 offset{0, 0.04f};
         regions.push_back({.CameraPosition = {world.x + offset.x, world.y + offset.y, world.z - distance},
                            .CameraRotation = {6, 0, 0},
                            .TargetPosition = {middle.x, middle.y, ToolRestZ},
-                           .CarverClampValues = {.xMax = high.x, .xMin = low.x, .yMax = high.y, .yMin = low.y},
+                           .CarverClampValues = {.xMax = high.x + edge,
+                                                 .xMin = low.x - edge,
+                                                 .yMax = high.y + edge,
+                                                 .yMin = low.y - edge},
                            .TargetCount = carved,
                            .CameraOffset = offset});
     }

@@ -26,7 +26,7 @@ inline constexpr float EyeSeconds = 1.1f;
 inline constexpr float MouthSeconds = 1.8f;
 
 // Carving.
-inline constexpr float CarveShare = 0.6f;  ///< Of a feature's texels to carve for its bar to fill.
+inline constexpr float CarveShare = 0.55f;  ///< Of a feature's texels to carve for its bar to fill.
 inline constexpr float CarveBrush = 0.028f;
 inline constexpr float CarveReach = 0.08f;
 inline constexpr float FrameScale = 0.25f;  ///< Of the tool's frame: its lengths are this many metres.
