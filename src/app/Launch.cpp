@@ -11,5 +11,5 @@ void Launch(const LaunchOptions& options) {
     world.DefineScene("Boot", [options](SceneObject& root) { BuildBootScene(root, options); });
     world.DefineScene("Main", [options](SceneObject& root) { BuildMainScene(root, options); });
     world.DefineScene("StandAlone", [options](SceneObject& root) { BuildStandAloneScene(root, options); });
-    world.LoadScene(options.standAlone ? "StandAlone" : "Boot");
+    world.LoadScene(options.standAlone && options.standAlone->bare ? "StandAlone" : "Boot");
 }

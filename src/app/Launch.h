@@ -5,10 +5,13 @@
 
 /// What one launch of the game is made of.
 struct LaunchOptions {
-    /// One game on its own, with no level sequence around it.
+    /// One game on its own, its level over and over.
     struct StandAlone {
         MiniGameTypes game;
         int level = 0;
+        /// In the bare development scene, which starts the game afresh at its every end, with no screens around
+        /// it; else in the shell, as the whole level order, so that each end shows as it does in the sequence.
+        bool bare = false;
     };
 
     MiniGamesPrefabList games = Catalogue();
@@ -19,5 +22,5 @@ struct LaunchOptions {
 };
 
 /// Defines the scenes in the running application, and asks for the first: the boot scene, unless one game
-/// is played on its own.
+/// is played on its own in the bare development scene.
 void Launch(const LaunchOptions& options);

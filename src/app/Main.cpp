@@ -96,7 +96,9 @@ int main(int argc, char** argv) {
     int level = 0;
 
     CLI::App cli{"Toybox Trials: short fairground games, one after another.", "toybox-trials"};
-    cli.add_option("--data-dir", setup.dataFolder, "Where progress and the log are kept")->type_name("DIR");
+    cli.add_option("--data-dir", setup.dataFolder, "Where progress and the log are kept")
+        ->type_name("DIR")
+        ->check([](const std::string& folder) { return folder.empty() ? "it needs a folder, not an empty name" : ""; });
     auto* gameOption = cli.add_option("--game", game, "Play one game on its own")->type_name("NAME");
     cli.add_option("--level", level, "That game's level, from 0")->check(CLI::Range(0, 1000000))->needs(gameOption);
     cli.add_option("--settings", settingsFile, "The settings file (default: settings.json in the configuration folder)")
@@ -108,7 +110,10 @@ int main(int argc, char** argv) {
 
     try {
         cli.parse(argc, argv);
-        if (*gameOption) options.standAlone = {GameNamed(game, options.games), level};
+        if (*gameOption) {
+            options.standAlone = {GameNamed(game, options.games), level};
+            setup.dataFolder /= "stand-alone";  // What one game played over and over earns is no player's progress.
+        }
         options.settings = ReadSettings(settingsFile);
         Platform::CheckServiceSettings(options.settings);
         Platform::Ads::LocalAdNetworkSettings::FromSettings(options.settings);  // Says which value is wrong.

@@ -2,6 +2,7 @@
 
 #include "art/Sounds.h"
 #include "art/Widgets.h"
+#include "framework/GameConfig.h"
 #include "framework/GameManager.h"
 #include "framework/managers/AssetsManager.h"
 #include "framework/managers/GameDataManager.h"
@@ -62,6 +63,14 @@ SoundManagerSoundsList Sounds() {
 
 void BuildMainScene(SceneObject& root, const LaunchOptions& options) {
     Lighting::Current() = {.sun = Art::AddSun(root)};
+    if (const auto& one = options.standAlone) {
+        // That game's level is the whole order, after the remote configuration has had its say, and nothing
+        // opens before or after it.
+        const int levels = std::max(options.games.Find(one->game)->LevelCount, 1);
+        GameConfig::SetLevelOrder({LevelIdOf(one->game, std::min(one->level % levels, LevelLetters - 1))});
+        GameConfig::SetFrontMicroGameOrder({-1});
+        GameConfig::SetEndMicroGameOrder({-1});
+    }
     // Before the game manager, so that they hear the first level start.
     Utilities::AddDisplayOptimizers(root, options.verbose);
     SceneObject& game = root.AddChild("GameManager");

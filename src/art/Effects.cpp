@@ -92,3 +92,14 @@ ImageEmitter& AddScreenConfetti(SceneObject& parent, std::string name, const Pla
 }
 
 }  // namespace Art
+
+namespace Art {
+
+Emitter& AddEffectOnShow(SceneObject& parent, Effect effect, const Pose& pose) {
+    Emitter& emitter = AddEffect(parent, effect, pose);
+    emitter.Rules().playsOnEnable = true;
+    emitter.Object().SetActive(false);
+    return emitter;
+}
+
+}  // namespace Art

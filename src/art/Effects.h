@@ -13,6 +13,8 @@ enum class Effect {
 
 /// An emitter that waits to be played. The pose's scale sizes the whole effect, and its up axis aims it.
 Emitter& AddEffect(SceneObject& parent, Effect effect, const Pose& pose = {});
+/// The same, hidden: it plays each time its object is switched on, as confetti at a win.
+Emitter& AddEffectOnShow(SceneObject& parent, Effect effect, const Pose& pose = {});
 /// Plays an effect once at a world point, under `owner`, and then removes it.
 Emitter& PlayEffect(SceneObject& owner, Effect effect, Vec3 worldPoint, float scale = 1);
 

@@ -74,6 +74,14 @@ SceneObject& AddHand(SceneObject& parent, std::string name, const HandLook& look
     return root;
 }
 
+SceneObject& AddRimHand(SceneObject& parent, std::string name, const HandLook& look, const Pose& pose) {
+    SceneObject& holder = parent.AddChild(std::move(name), pose);
+    // Fingers forward and the palm down: the glove is built fingers up with its palm toward -z.
+    SceneObject& glove = AddHand(holder, "Glove", look, {{0, 0, 0.33f}, {-90, 0, 0}});
+    Animate(glove, HandClip(HandShape::RimGrip(), look.left).On("Hand").Roll(Curve::Swing(-2, 2, 1.7f)));
+    return holder;
+}
+
 Clip HandClip(const HandShape& shape, bool left) { return Shaped(shape, shape, 0, left); }
 
 Clip HandClip(const HandShape& from, const HandShape& to, float seconds, bool left) {

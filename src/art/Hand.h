@@ -26,6 +26,8 @@ struct HandShape {
     /// The thumb and forefinger tips brought together, the other fingers curled away: a pinch that reads as one
     /// from the back of the hand too.
     static constexpr HandShape PinchClosed() { return {{0.72f, 1, 1, 1}, 0.5f, 0.75f, 0}; }
+    /// Fingers bent over the rim of something round under the palm, the thumb round its side.
+    static constexpr HandShape RimGrip() { return {{0.55f, 0.6f, 0.6f, 0.55f}, 0.35f, 0.25f, 6}; }
 };
 
 struct HandLook {
@@ -38,6 +40,11 @@ struct HandLook {
 /// its part "Hand"; the fingers are "Hand/Finger0" (index) to "Hand/Finger3" (little), each with its "Tip", and the
 /// thumb is "Hand/Thumb" with its "Tip". The sleeve runs down, toward -y.
 SceneObject& AddHand(SceneObject& parent, std::string name, const HandLook& look = {}, const Pose& pose = {});
+
+/// A glove that reaches forward toward -z with its palm down and its fingers bent over a rim below it, as a hand
+/// that holds a cup on a table by its top; the sleeve runs back, toward +z. Its fingers keep that grip by themselves.
+/// The palm is at the origin of `pose`, so a clip that moves the returned object carries whatever it holds.
+SceneObject& AddRimHand(SceneObject& parent, std::string name, const HandLook& look = {}, const Pose& pose = {});
 
 /// Holds a hand in a shape, with the other channels free; `seconds` makes it a state to fade into.
 Clip HandClip(const HandShape& shape, bool left = false);

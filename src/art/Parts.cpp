@@ -33,7 +33,7 @@ Image& AddSprite(SceneObject& parent, std::string name, TexturePtr picture, Vec2
 
 Animator& Animate(SceneObject& object, Clip clip, float phase, bool realTime) {
     auto& animator = object.Add<Animator>({.realTime = realTime});
-    animator.StartIn("Idle", clip.Loop()).Play("Idle", phase - std::floor(phase));
+    animator.StartIn(LoopKey::Idle, clip.Loop()).Play(LoopKey::Idle, phase - std::floor(phase));
     return animator;
 }
 

@@ -20,6 +20,9 @@ Model& AddRod(SceneObject& parent, Vec3 from, Vec3 to, float radius, Material ma
 /// A flat picture in space, `size` world units large, that faces -z.
 Image& AddSprite(SceneObject& parent, std::string name, TexturePtr picture, Vec2 size, const Pose& pose = {});
 
+/// The one state of a looping prop.
+NAMED_ENUM(LoopKey, Idle)
+
 /// Plays a clip on the object for ever, starting at a fraction of it: for whatever sways, bobs or spins by itself.
 Animator& Animate(SceneObject& object, Clip clip, float phase = 0, bool realTime = false);
 /// A quick squash and recovery about scale 1: the answer to a touch.

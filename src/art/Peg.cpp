@@ -111,7 +111,16 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
         .OnTrigger(PegKey::Fail, PegMoves::Topple(0.1f), {.final = true})
         .OnTrigger(PegKey::Victory, PegMoves::Cheer(), {.fade = 0.25f, .final = true})
         .OnTrigger(PegKey::Wave, PegMoves::Wave())
-        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+        .OnTrigger(PegKey::Sulk, PegMoves::Sulk(), {.fade = 0.2f, .final = true})
+        .OnTrigger(PegKey::Cheer, PegMoves::Cheer(), {.fade = 0.2f})
+        .OnTrigger(PegKey::Walk, PegMoves::Walk(), {.fade = 0.15f})
+        .OnTrigger(PegKey::WalkLeaningLeft, PegMoves::LeanWalk(-1), {.fade = 0.2f})
+        .OnTrigger(PegKey::WalkLeaningRight, PegMoves::LeanWalk(1), {.fade = 0.2f})
+        .OnTrigger(PegKey::TumbleLeft, PegMoves::Tumble(-1), {.fade = 0.1f, .final = true})
+        .OnTrigger(PegKey::TumbleRight, PegMoves::Tumble(1), {.fade = 0.1f, .final = true})
+        .OnTrigger(PegKey::Hop, PegMoves::Hop(), {.next = NameOf(PegKey::Land), .fade = 0.05f})
+        .OnTrigger(PegKey::Land, PegMoves::Land(), {.next = NameOf(PegKey::Idle), .fade = 0.05f})
+        .OnTrigger(PegKey::FallThrough, PegMoves::FallThrough(), {.fade = 0.05f, .final = true});
 }
 
 SceneObject& MarkAsPlayer(Peg& peg) {

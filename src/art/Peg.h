@@ -28,9 +28,14 @@ struct PegMove {
 
 /// The moves that every peg carries, each under the trigger and the state of its name, with its defaults:
 /// `Idle` (0.2 s fade), `Run` (0.12 s), `Fall` (flailing in the air, final), `Fail` (a topple after 0.1 s of
-/// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, and `Sulk` (0.2 s, final).
-/// A game adds only the moves of its own, or a carried one that it plays its own way.
-NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk)
+/// fright, final), `Victory` (a cheer, 0.25 s, final: once cheering, it stays), `Wave`, `Sulk` (0.2 s, final),
+/// `Cheer` (0.2 s, not final: joy that a later turn may still change), `Walk` (0.15 s), `WalkLeaningLeft` and
+/// `WalkLeaningRight` (0.2 s), and `TumbleLeft` and `TumbleRight` (a loss of balance to that side, final); `Hop` (a
+/// crouch and a hop on the spot, then `Land`), `Land` (a squash on the feet, then `Idle`) and `FallThrough` (a drop
+/// through the floor, final, cued `PegMoves::FellThroughCue` as it ends). A game adds only the moves of its own, or a
+/// carried one that it plays its own way.
+NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Walk, WalkLeaningLeft, WalkLeaningRight,
+           TumbleLeft, TumbleRight, Hop, Land, FallThrough)
 
 struct PegSetup {
     Ref<Animator> _animator;

@@ -99,6 +99,47 @@ PegMove Sulk() {
     return {clip.Loop(), Mood::Worry};
 }
 
+PegMove Walk() {
+    constexpr float Pace = 0.7f;
+    Clip clip;
+    clip.On("Body").Y({{0, 0.05f}, {Pace / 4, 0}, {Pace / 2, 0.05f}, {Pace * 3 / 4, 0}, {Pace, 0.05f}});
+    clip.Roll(Curve::Swing(-2.5f, 2.5f, Pace));
+    Stride(clip, 30, 22, Pace);
+    SpreadArms(clip, 14, 16, Pace);
+    return {clip.Loop()};
+}
+
+PegMove LeanWalk(float side) {
+    constexpr float Pace = 0.8f;
+    Clip clip;
+    clip.On("Body").Roll(Curve::Swing(-side * 12, -side * 17, Pace)).Y(Curve::Swing(0, 0.04f, Pace / 2));
+    clip.On("Head").Roll(Curve::Swing(side * 8, side * 12, Pace));
+    Stride(clip, 24, 0, Pace);
+    // The arm on the low side waves to catch the balance; the other reaches up the other way.
+    const char* low = side < 0 ? "ArmL" : "ArmR";
+    const char* high = side < 0 ? "ArmR" : "ArmL";
+    clip.On(low).Roll(Curve::Swing(side * 70, side * 110, Pace / 2));
+    clip.On(high).Roll(Curve::Swing(-side * 35, -side * 50, Pace));
+    return {clip.Loop(), Mood::Worry};
+}
+
+PegMove Tumble(float side) {
+    Clip clip;
+    clip.On("Body").Y({{0, 0}, {0.25f, 0.18f}, {0.7f, 0.3f}, {0.85f, 0.36f}});
+    clip.Roll({{0, -side * 15},
+               {0.12f, -side * 5},
+               {0.25f, -side * 24},
+               {0.7f, -side * 90},
+               {0.8f, -side * 84},
+               {0.9f, -side * 88}});
+    clip.X({{0.25f, 0}, {0.7f, side * 0.6f}});
+    clip.On("ArmL").Roll({{0, -60}, {0.2f, -140}, {0.7f, -100}});
+    clip.On("ArmR").Roll({{0, 60}, {0.2f, 140}, {0.7f, 100}});
+    clip.On("LegL").Roll({{0.2f, 0}, {0.6f, -side * 25}});
+    clip.On("LegR").Roll({{0.2f, 0}, {0.6f, side * 25}});
+    return {clip, Mood::Dizzy};
+}
+
 PegMove AimThrow() {
     constexpr float Sway = 1.4f;
     Clip clip;
@@ -123,6 +164,43 @@ PegMove Throw(Cue release) {
     clip.On("LegR").Pitch({{0, 14}, {ThrowRelease, 24}, {End, 6}});
     clip.At(ThrowRelease, std::move(release));
     return {clip, Mood::Joy};
+}
+
+PegMove Hop(float crouch, float air, float height) {
+    const float top = crouch + air / 2, down = crouch + air;
+    Clip clip;
+    clip.On("Body")
+        .Y({{0, 0}, {crouch, -0.08f}, {crouch + air * 0.15f, height * 0.5f}, {top, height}, {down, 0}})
+        .ScaleY({{0, 1}, {crouch, 0.84f}, {crouch + air * 0.2f, 1.1f}, {top, 1}, {down, 1}});
+    clip.On("Torso").Pitch({{0, 0}, {crouch, 14}, {top, -4}, {down, 6}});
+    clip.On("ArmL").Roll({{0, -30}, {crouch, -15}, {top, -150}, {down, -60}});
+    clip.On("ArmR").Roll({{0, 30}, {crouch, 15}, {top, 150}, {down, 60}});
+    clip.On("LegL").Pitch({{0, 0}, {crouch, 20}, {top, -40}, {down, 0}});
+    clip.On("LegR").Pitch({{0, 0}, {crouch, 20}, {top, 30}, {down, 0}});
+    return {clip, Mood::Joy};
+}
+
+PegMove Land() {
+    constexpr float Settle = 0.3f;
+    Clip clip;
+    clip.On("Body").ScaleY({{0, 0.82f}, {0.1f, 1.06f}, {0.2f, 0.97f}, {Settle, 1}});
+    clip.On("Body").Roll({{0, 0}, {0.1f, 3}, {0.2f, -2}, {Settle, 0}});
+    SpreadArms(clip, 60, 40, Settle);
+    return {clip};
+}
+
+PegMove FallThrough(float depth) {
+    constexpr float Start = 0.25f, Drop = 0.85f;
+    Clip clip;
+    clip.On("Body")
+        .Y({{0, 0}, {0.12f, 0.25f}, {Start, 0.1f}, {Start + Drop, -depth}})
+        .Scale({{0, 1}, {Start, 1}, {Start + Drop, 0.8f}})
+        .Yaw({{Start, 0}, {Start + Drop, 160}});
+    clip.On("Head").Pitch({{0, 0}, {Start, -14}});
+    Stride(clip, 35, 15, 0.25f);
+    SpreadArms(clip, 130, 165, 0.25f);
+    clip.At(Start + Drop, FellThroughCue);
+    return {clip, Mood::Worry};
 }
 
 }  // namespace Art::PegMoves

@@ -197,3 +197,28 @@ void AddProps(SceneObject& parent, std::span<const Prop> props) {
 }
 
 }  // namespace Art
+
+namespace Art {
+
+SceneObject& AddDoorway(SceneObject& parent, const DoorwayLook& look, const Pose& pose) {
+    SceneObject& doorway = parent.AddChild("Doorway", pose);
+    const Vec2 size = look.size;
+    const Material frame = Timber(Darker(Wood, 0.3f));
+    for (const float side : {-1.0f, 1.0f}) {
+        Add(doorway, Box{{0.16f, size.y + 0.1f, 0.2f}, 0.03f}, frame,
+            {{side * (size.x / 2 + 0.08f), (size.y + 0.1f) / 2, -0.1f}});
+    }
+    Add(doorway, Box{{size.x + 0.48f, 0.18f, 0.22f}, 0.03f}, frame, {{0, size.y + 0.09f, -0.1f}});
+    SceneObject& view = doorway.AddChild("View", {{0, 0, -0.03f}});
+    Add(view, Box{{size.x, size.y, 0.02f}, 0}, Material{look.view}.Glow(0.9f).NoShadow(), {{0, size.y / 2, 0}});
+    SceneObject& door = doorway.AddChild("Door", {{-size.x / 2, 0, -0.12f}});
+    Add(door, Box{{size.x - 0.04f, size.y - 0.04f, 0.1f}, 0.04f}, look.door, {{size.x / 2, size.y / 2, 0}});
+    Add(door, Box{{size.x - 0.35f, size.y * 0.3f, 0.04f}, 0.03f}, Material{Lighter(look.door.color, 0.25f)},
+        {{size.x / 2, size.y * 0.7f, -0.06f}});
+    Add(door, Ball{0.07f}, Material{Brass}.Gloss(0.9f), {{size.x - 0.15f, size.y * 0.45f, -0.08f}});
+    return doorway;
+}
+
+Clip DoorSwing() { return Clip{}.Yaw({{0, 0}, {0.15f, -4}, {0.8f, 112}, {1.0f, 100}, {1.15f, 105}}); }
+
+}  // namespace Art

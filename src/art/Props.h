@@ -39,6 +39,19 @@ SceneObject& AddPodium(SceneObject& parent, float radius, float height, const Po
 void AddScallops(SceneObject& parent, Vec3 first, float step, int count, float radius, Factors squash,
                  const Material& even, const Material& odd);
 
+struct DoorwayLook {
+    Vec2 size{1.2f, 2.3f};  ///< Of the opening.
+    Material door{Palette::Coral, Pattern::Stripes(Palette::Darker(Palette::Coral, 0.15f), 0.2f)};
+    Material view{Palette::Lighter(Palette::Sky, 0.2f),
+                  Pattern::Gradient(Palette::Lighter(Palette::Sun, 0.5f), 0.6f, -1.2f)};  ///< What the door opens onto.
+};
+/// A framed door for a wall whose face is at the origin, with a bright view behind it. Its child "Door" hinges at
+/// the opening's left edge; `DoorSwing` opens it toward -z. Build what is seen through it under the child "View",
+/// which stands on the opening's foot, a little behind the door.
+SceneObject& AddDoorway(SceneObject& parent, const DoorwayLook& look, const Pose& pose);
+/// Swings a doorway's door open, with a little bounce, in about a second.
+Clip DoorSwing();
+
 /// One fairground thing of a backdrop, as a row of a table.
 struct Prop {
     enum class Kind { Tent, Tree, Bush, Lollipop, BigWheel, Cloud, Hill, Turret };

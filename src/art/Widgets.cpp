@@ -50,6 +50,15 @@ Label& AddPill(SceneObject& parent, std::string name, std::string text, const Pl
     return AddText(pill, "Text", std::move(text), place.size.y * 0.54f, InsidePlate(place.size));
 }
 
+ProgressBar AddProgressBar(SceneObject& parent, std::string name, Color color, const Place& place) {
+    SceneObject& bar = AddPlate(parent, std::move(name), Cream, place).Object();
+    const float inset = place.size.y * 0.16f;
+    Panel& fill =
+        AddRect(bar, "Fill", {Anchor::Stretch, {}, Vec2{-2 * inset}})
+            .Add<Panel>({.color = color, .radius = place.size.y, .shine = 0.3f, .fill = {0, Fill::Way::FromLeft}});
+    return {fill, AddTitle(bar, "Text", "", place.size.y * 0.56f, InsidePlate(place.size))};
+}
+
 Label& AddRibbon(SceneObject& parent, std::string name, std::string text, Color color, const Place& place) {
     SceneObject& ribbon = AddRect(parent, std::move(name), place);
     const float height = place.size.y;

@@ -23,6 +23,13 @@ Panel& AddPlate(SceneObject& parent, std::string name, Color color, const Place&
 /// A plate with a label named "Text": a hint, a counter, a message.
 Label& AddPill(SceneObject& parent, std::string name, std::string text, const Place& place,
                Color color = Palette::Cream);
+/// A cream pill with a bar of `color` in it that fills from the left (its object is "Fill"), and a label named
+/// "Text" over both: a count of hits toward a target.
+struct ProgressBar {
+    Panel& fill;
+    Label& text;
+};
+ProgressBar AddProgressBar(SceneObject& parent, std::string name, Color color, const Place& place);
 /// A banner with forked tails and a label named "Text".
 Label& AddRibbon(SceneObject& parent, std::string name, std::string text, Color color, const Place& place);
 /// Dims all behind it and takes its touches.

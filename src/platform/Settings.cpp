@@ -3,10 +3,9 @@
 #include <fmt/core.h>
 
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "engine/core/Files.h"
 #include "engine/core/Printable.h"
 #include "engine/core/Static.h"
 
@@ -72,17 +71,18 @@ Settings Settings::FromText(std::string_view json, std::string_view origin) {
 }
 
 Settings Settings::FromFile(const std::filesystem::path& file) {
-    std::error_code error;
-    const bool regular = std::filesystem::is_regular_file(file, error);
-    const auto size = regular ? std::filesystem::file_size(file, error) : 0;
-    std::ifstream in{file, std::ios::binary};
+    std::string error;
+    const auto text = Engine::ReadRegularFile(file, MaxSettingsBytes, error);
     const std::string named = "The settings file " + Engine::Printable(file.string());
-    if (!regular || error || !in) throw SettingsError(named + " can't be read");
-    if (size > MaxSettingsBytes)
-        throw SettingsError(fmt::format("{} is larger than {} bytes", named, MaxSettingsBytes));
-    std::ostringstream text;
-    text << in.rdbuf();
-    return FromText(text.str(), named);
+    if (!text) throw SettingsError(named + " can't be used: " + error);
+    return FromText(*text, named);
+}
+
+std::vector<std::string> Settings::KeysUnder(std::string_view prefix) const {
+    std::vector<std::string> keys;
+    for (auto entry = _values.lower_bound(prefix); entry != _values.end() && entry->first.starts_with(prefix); ++entry)
+        keys.push_back(entry->first);
+    return keys;
 }
 
 template <class T>

@@ -35,6 +35,8 @@ public:
     bool GetBool(std::string_view key, bool fallback = false) const;
     std::vector<std::string> GetStrings(std::string_view key, std::vector<std::string> fallback = {}) const;
     void Set(std::string key, Value value) { _values[std::move(key)] = std::move(value); }
+    /// The keys that begin with `prefix`, in order.
+    std::vector<std::string> KeysUnder(std::string_view prefix) const;
 
     /// Those of the running launch; harmless local defaults until `Use`.
     static const Settings& Current();

@@ -124,13 +124,23 @@ TEST(LocalNetwork, TakesItsSettingsFromTheSettingsFileAndReportsEachImpressionsC
 }
 
 TEST(LocalNetwork, AWrongSettingIsNamed) {
-    for (const auto& [key, value] : std::vector<std::pair<std::string, Platform::Settings::Value>>{
-             {"fillRate", 2.0}, {"reachable", std::string{"yes"}}, {"country", std::string{}}}) {
-        Platform::Settings settings;
-        settings.Set("ads.local_network." + key, value);
+    // Out of range, of another kind (a switch for a number, a number for a switch, an object or a list for a text),
+    // or a time too long to count.
+    for (const auto& [key, value] : std::vector<std::pair<std::string, std::string>>{{"fillRate", "2"},
+                                                                                     {"fillRate", "true"},
+                                                                                     {"loadSeconds", "true"},
+                                                                                     {"reachable", "\"yes\""},
+                                                                                     {"reachable", "1"},
+                                                                                     {"country", "\"\""},
+                                                                                     {"country", R"({"name": "FR"})"},
+                                                                                     {"failureText", R"(["no"])"},
+                                                                                     {"rewardedSeconds", "1e30"},
+                                                                                     {"expirySeconds", "3601"}}) {
+        const auto settings = Platform::Settings::FromText(
+            fmt::format(R"({{"ads": {{"local_network": {{"{}": {}}}}}}})", key, value), "the test's settings");
         try {
             Platform::Ads::LocalAdNetworkSettings::FromSettings(settings);
-            ADD_FAILURE() << key << " was taken";
+            ADD_FAILURE() << key << " " << value << " was taken";
         } catch (const std::invalid_argument& error) {
             EXPECT_NE(std::string_view{error.what()}.find('"' + key + '"'), std::string_view::npos) << error.what();
         }

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
-#include <sys/wait.h>
 
+#include "app/Shell.h"
 #include "playtest/TempFolder.h"
 
 namespace {
@@ -11,21 +11,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Build = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-
-struct Ran {
-    int exit = -1;
-    std::string said;  ///< Its output and its errors.
-};
-
-Ran Shell(const std::string& command) {
-    Ran ran;
-    if (FILE* pipe = popen(("(" + command + ") 2>&1").c_str(), "r")) {
-        for (int c; (c = fgetc(pipe)) != EOF;) ran.said += char(c);
-        const int status = pclose(pipe);
-        ran.exit = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    return ran;
-}
 
 std::string Quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 

@@ -171,3 +171,28 @@ TEST(LevelSequence, AnOrderOfLevelsThisBuildLacksGivesWayToTheBuiltInOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelSequence, OneGameOnItsOwnEndsAsItDoesInTheSequenceAndThenComesBack) {
+    constexpr auto Cans = MiniGameTypes::CanKnockdown;
+    for (const Bot bot : {Bot::win, Bot::lose}) {
+        SCOPED_TRACE(NameOf(bot));
+        PlaytestOptions options{.seed = 4};
+        options.launch.standAlone = LaunchOptions::StandAlone{Cans, 1};
+        options.launch.verbose = bot == Bot::win;
+        Playtest game{options};
+        ASSERT_TRUE(game.RunToPlay());
+        EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelID, LevelIdOf(Cans, 1));
+        EXPECT_EQ(game.Shows("DebugCanvas/FrameTexts/Frame"), options.launch.verbose) << "The frame-time texts";
+        if (bot == Bot::lose) {
+            game.SetBot(Bot::lose);
+            EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Variant/NoThanks"); }, 60)) << "The second chance";
+        }
+        EXPECT_EQ(game.Play(bot), bot == Bot::win ? Outcome::Won : Outcome::Lost);
+        ASSERT_TRUE(game.RunToPlay());
+        EXPECT_EQ(Managers::LevelManager::Session().CurrentLevelID, LevelIdOf(Cans, 1)) << "The same level again";
+    }
+}
+
+}  // namespace

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "framework/GameData.h"
@@ -41,6 +42,7 @@ public:
     }
 
     void Signal(int signal) const { kill(_pid, signal); }
+    pid_t Id() const { return _pid; }
     /// The exit code, or none when it is still running after that long.
     std::optional<int> Wait(std::chrono::milliseconds patience) {
         for (auto end = std::chrono::steady_clock::now() + patience; !_exit; std::this_thread::sleep_for(20ms)) {
@@ -98,6 +100,45 @@ void AskToClose(const std::string& display, unsigned long window) {
     send(connection, window, 0, 0, &message);
     flush(connection);
     close(connection);
+}
+
+/// How many colours the window shows now, as the display has it. The X library comes with the window's own library.
+std::size_t ColoursShown(const std::string& display, unsigned long window) {
+    struct Image {  // The leading fields of the library's picture, as it lays them out.
+        int width, height, xoffset, format;
+        char* data;
+        int byteOrder, bitmapUnit, bitmapBitOrder, bitmapPad, depth, bytesPerLine, bitsPerPixel;
+        unsigned long masks[3];
+        void* extra;
+        void* (*create)(...);
+        int (*destroy)(Image*);
+    };
+    constexpr int ZPixmap = 2;
+    void* x = dlopen("libX11.so.6", RTLD_NOW);
+    if (!x) return 0;
+    const auto open = reinterpret_cast<void* (*)(const char*)>(dlsym(x, "XOpenDisplay"));
+    const auto geometry = reinterpret_cast<int (*)(void*, unsigned long, unsigned long*, int*, int*, unsigned*,
+                                                   unsigned*, unsigned*, unsigned*)>(dlsym(x, "XGetGeometry"));
+    const auto grab =
+        reinterpret_cast<Image* (*)(void*, unsigned long, int, int, unsigned, unsigned, unsigned long, int)>(
+            dlsym(x, "XGetImage"));
+    const auto close = reinterpret_cast<int (*)(void*)>(dlsym(x, "XCloseDisplay"));
+    void* connection = open(display.c_str());
+    if (!connection) return 0;
+    unsigned long root = 0;
+    int left = 0, top = 0;
+    unsigned width = 0, height = 0, border = 0, depth = 0;
+    geometry(connection, window, &root, &left, &top, &width, &height, &border, &depth);
+    std::set<std::uint32_t> colours;
+    if (Image* image = grab(connection, window, 0, 0, width, height, ~0UL, ZPixmap)) {
+        for (int row = 0; image->bitsPerPixel == 32 && row < image->height; ++row) {
+            const auto* pixels = reinterpret_cast<const std::uint32_t*>(image->data + row * image->bytesPerLine);
+            colours.insert(pixels, pixels + image->width);
+        }
+        image->destroy(image);
+    }
+    close(connection);
+    return colours.size();
 }
 
 /// An X server with no screen, and the tools a test needs to use it as a person would.
@@ -204,32 +245,110 @@ TEST(RealWindow, IsPlayedWithTheMouseAndKeepsItsProgressWhenClosedOrEnded) {
     EXPECT_EQ(SavedLevel(data.Path()), race.level + 1);
 }
 
-TEST(RealWindow, ASecondCopySaysWhyItEndsInABoxAsWellAsOnTheConsole) {
+TEST(RealWindow, ShowsTheGameFromItsFirstPictureAndLoadsNoNetworkLibraryWhileItConnectsNowhere) {
     ASSERT_FALSE(Output("command -v Xvfb && command -v xdotool").empty()) << "Xvfb and xdotool are needed";
     const TempFolder data;
     const VirtualDisplay display;
-    Process first{{(Bin / "toybox-trials").string(), "--data-dir", data.Path().string()}};
-    ASSERT_NE(display.FindWindow(), 0UL);
-    // The desktop's own dialog tool, which the game asks for the box, stands in for it here, and notes what it was
-    // asked to show instead of waiting for a press.
-    const fs::path tools = data.Path() / "tools";
-    fs::create_directories(tools);
-    std::ofstream{tools / "zenity"} << "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$(dirname \"$0\")/asked\"\n";
-    fs::permissions(tools / "zenity", fs::perms::owner_all);
-    const fs::path said = data.Path() / "said";
-    Process second{{"sh", "-c",
-                    fmt::format("PATH='{}':\"$PATH\" exec '{}' --data-dir '{}' > '{}' 2>&1", tools.string(),
-                                (Bin / "toybox-trials").string(), data.Path().string(), said.string())}};
+    Process game{{(Bin / "toybox-trials").string(), "--data-dir", data.Path().string()}};
+    const unsigned long window = display.FindWindow();
+    ASSERT_NE(window, 0UL) << "No window showed";
+    // A start-up screen of one colour would show for a good part of a second. The window's first picture follows its
+    // showing within a few milliseconds, which a busy machine can stretch.
+    std::size_t colours = 0;
+    for (int tries = 0; tries < 5 && colours <= 10; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(50ms);
+        colours = ColoursShown(display.Name(), window);
+    }
+    EXPECT_GT(colours, 10U) << "The window showed before the game was drawn";
+
+    std::this_thread::sleep_for(3s);
+    std::ifstream maps{fmt::format("/proc/{}/maps", game.Id())};
+    const std::string mapped{std::istreambuf_iterator<char>{maps}, {}};
+    EXPECT_NE(mapped.find("libSDL2"), std::string::npos) << "the map of the program's libraries is read";
+    EXPECT_EQ(mapped.find("libcurl"), std::string::npos) << "By default no connection is made";
+    game.Signal(SIGTERM);
+    EXPECT_EQ(game.Wait(10s), 0);
+}
+
+/// A first copy of the game in its window, and the desktop's own dialog tool, which a second copy asks for its box,
+/// stood in for by a script.
+class AlreadyOpen : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(Output("command -v Xvfb && command -v xdotool").empty()) << "Xvfb and xdotool are needed";
+        ASSERT_NE(_display.FindWindow(), 0UL);
+        fs::create_directories(Tools());
+    }
+
+    fs::path Data() const { return _data.Path(); }
+    fs::path Tools() const { return _data.Path() / "tools"; }
+    void StandInForTheDialogTool(std::string_view script) const {
+        std::ofstream{Tools() / "zenity"} << "#!/bin/sh\n" << script;
+        fs::permissions(Tools() / "zenity", fs::perms::owner_all);
+    }
+    /// A second copy on the same folder, which finds the stand-in first, its console going to `console`.
+    Process SecondCopy(const fs::path& console = "/dev/null") const {
+        return Process{{"sh", "-c",
+                        fmt::format("PATH='{}':\"$PATH\" exec '{}' --data-dir '{}' > '{}' 2>&1", Tools().string(),
+                                    (Bin / "toybox-trials").string(), Data().string(), console.string())}};
+    }
+
+private:
+    TempFolder _data;
+    VirtualDisplay _display;
+    Process _first{{(Bin / "toybox-trials").string(), "--data-dir", _data.Path().string()}};
+};
+
+TEST_F(AlreadyOpen, ASecondCopySaysWhyItEndsInABoxAsWellAsOnTheConsole) {
+    // The stand-in notes what it was asked to show instead of waiting for a press.
+    StandInForTheDialogTool("printf '%s\\n' \"$@\" > \"$(dirname \"$0\")/asked\"\n");
+    const fs::path said = Data() / "said";
+    Process second = SecondCopy(said);
     // A box that nobody answers would hold it for ever; the process is ended with the test.
     ASSERT_EQ(second.Wait(10s), 1) << "the second copy ends by itself once its box is answered";
     std::ifstream console{said};
     const std::string printed{std::istreambuf_iterator<char>{console}, {}};
     EXPECT_NE(printed.find("already running"), std::string::npos) << printed;
-    std::ifstream asked{tools / "asked"};
+    std::ifstream asked{Tools() / "asked"};
     const std::string box{std::istreambuf_iterator<char>{asked}, {}};
     EXPECT_NE(box.find("Toybox Trials is already open"), std::string::npos) << box;
-    EXPECT_NE(box.find("Another copy of the game is already running on " + data.Path().string()), std::string::npos)
-        << box;
+    EXPECT_NE(box.find("Another copy of the game is already running on " + Data().string()), std::string::npos) << box;
+}
+
+TEST_F(AlreadyOpen, TheBoxGivesWayToSIGTERMAndGoesWithTheGame) {
+    // A box that waits for an answer that never comes, and says which process it is.
+    StandInForTheDialogTool("echo $$ > \"$(dirname \"$0\")/box.$PPID\"\nexec sleep 600\n");
+    const auto boxOf = [&](pid_t game) -> pid_t {
+        pid_t box = 0;
+        for (int tries = 0; tries < 200 && box == 0; ++tries) {
+            std::this_thread::sleep_for(50ms);
+            std::ifstream{Tools() / fmt::format("box.{}", game)} >> box;
+        }
+        return box;
+    };
+    const auto alive = [](pid_t process) {
+        for (int tries = 0; tries < 100 && kill(process, 0) == 0; ++tries) std::this_thread::sleep_for(50ms);
+        return kill(process, 0) == 0;
+    };
+    for (const int signal : {SIGTERM, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        Process second = SecondCopy();
+        const pid_t box = boxOf(second.Id());
+        ASSERT_GT(box, 0) << "No box was asked for";
+        second.Signal(signal);
+        EXPECT_TRUE(second.Wait(5s).has_value()) << "The game ends while its box is up";
+        EXPECT_FALSE(alive(box)) << "The box goes with the game";
+    }
+}
+
+TEST_F(AlreadyOpen, TheLibrarysOwnBoxGivesWayToSIGTERMWhereTheDesktopHasNoDialogTool) {
+    // The stand-in ends as a tool that could not be started does.
+    StandInForTheDialogTool("touch \"$(dirname \"$0\")/asked\"\nexit 127\n");
+    Process second = SecondCopy();
+    for (int tries = 0; tries < 200 && !fs::exists(Tools() / "asked"); ++tries) std::this_thread::sleep_for(50ms);
+    std::this_thread::sleep_for(1s);  // The box is up.
+    second.Signal(SIGTERM);
+    EXPECT_TRUE(second.Wait(5s).has_value()) << "The game ends while its box is up";
 }
 
 TEST(RealWindow, WithNoDisplayTheProgramSaysSoAndEnds) {

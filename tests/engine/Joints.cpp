@@ -23,15 +23,31 @@ struct Pendulum {
     float Gap() const { return Distance(box.Position(), ball.Position()); }
 };
 
-TEST(Joints, HoldOnlyWhileBothBodiesAreSimulated) {
+TEST(Joints, AKinematicBodyCarriesWhatHangsFromIt) {
     Pendulum rig;
-    rig.application.RunFor(0.5f);
-    EXPECT_FALSE(rig.joint.IsHolding());
-    EXPECT_LT(rig.ball.Position().y, 4);  // The kinematic box let it fall.
+    const Vec3 socket = rig.box.ToLocal(rig.ball.ToWorld(rig.joint.anchor));
+    const auto parted = [&] { return Distance(rig.box.ToWorld(socket), rig.ball.ToWorld(rig.joint.anchor)); };
+    rig.application.RunFor(3);
+    EXPECT_TRUE(rig.joint.IsHolding());
+    EXPECT_LT(parted(), 0.05f);
+    // It swung down and came to hang under the socket, and did not fall away.
+    EXPECT_NEAR(rig.ball.Position().y, 5 - 0.75f, 0.1f);
 
+    // Carried off sideways by its hook, as a clip moves a torso, it comes along.
+    for (int frame = 0; frame < 60; ++frame) {
+        rig.box.SetPosition(rig.box.Position() + Vec3{0.05f, 0, 0});
+        rig.application.RunFrame();
+        EXPECT_LT(parted(), 0.1f);
+    }
+    EXPECT_GT(rig.ball.Position().x, 3.0f);
+}
+
+TEST(Joints, HoldWhileEitherBodyIsSimulated) {
+    Pendulum rig;
     rig.ballBody.kinematic = true;
-    rig.ball.SetPosition({1.5f, 5, 0});
-    rig.application.RunFrame();
+    rig.application.RunFor(0.2f);
+    EXPECT_FALSE(rig.joint.IsHolding());  // Two kinematic bodies go their own ways.
+
     rig.boxBody.kinematic = false;
     rig.ballBody.kinematic = false;
     rig.ballBody.SetVelocity({4, 2, 0});

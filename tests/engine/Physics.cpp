@@ -130,3 +130,53 @@ TEST(Physics, APadThatGrewStopsWhatFallsOnItAndBodiesThatGrowStandOnTheirNewSize
 }
 
 }  // namespace
+
+namespace {
+
+/// A small trigger, and a ball that crosses it in one step as its body is moved, fast or slow.
+struct Crossing {
+    explicit Crossing(Vec3 from) {
+        SceneObject& root = World::Current().Root();
+        SceneObject& target = root.AddChild("Tooth", {{0, 0, 5}});
+        target.Add<Collider>({.volume = Volume::Box({0.3f, 0.3f, 0.3f}), .trigger = true});
+        counts = target.Add<Counts>();
+        ball.SetPosition(from);
+        ball.Add<Body>({.kinematic = true});
+        ball.Add<Collider>({.volume = Volume::Sphere(0.05f), .trigger = true});
+        application.RunFrame();
+    }
+
+    Application application;
+    SceneObject& ball = World::Current().Root().AddChild("Shot");
+    Ref<Counts> counts;
+};
+
+TEST(Physics, AShotThatCrossesASmallTriggerBetweenTwoStepsEntersIt) {
+    const struct {
+        const char* way;
+        Vec3 from, to;
+        int entered;
+    } cases[] = {
+        {"straight through", {0, 0, 3}, {0, 0, 7}, 1},
+        {"across a corner", {-1, 0.1f, 4}, {1, 0.1f, 6}, 1},
+        {"past its side", {0.4f, 0, 3}, {0.4f, 0, 7}, 0},
+        {"up to it and no further", {0, 0, 2}, {0, 0, 4.5f}, 0},
+    };
+    for (const auto& crossing : cases) {
+        Crossing test{crossing.from};
+        test.ball.SetPosition(crossing.to);
+        test.application.RunFrames(2);
+        EXPECT_EQ(test.counts->entered, crossing.entered) << crossing.way;
+    }
+}
+
+TEST(Physics, AShotPutBackByBeingSwitchedOffAndOnDoesNotSweepThroughWhatLiesBetween) {
+    Crossing test{{0, 0, 8}};
+    test.ball.SetActive(false);
+    test.ball.SetPosition({0, 0, 2});
+    test.ball.SetActive(true);
+    test.application.RunFrames(2);
+    EXPECT_EQ(test.counts->entered, 0);
+}
+
+}  // namespace

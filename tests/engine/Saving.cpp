@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -113,6 +114,25 @@ TEST_F(Saving, AStoreThatCantBeWrittenIsReportedOnceAndCatchesUpLater) {
     application.RunFrame();
     SQLite::Database reader{File().string(), SQLite::OPEN_READONLY};
     EXPECT_EQ(reader.execAndGet("SELECT value FROM prefs WHERE key = 'Coins'").getInt(), 4);
+}
+
+TEST_F(Saving, AnythingButAFileWhereTheSaveBelongsIsLeftAloneAndReportedOnce) {
+    for (const char* name : {"save.db", "save.db-wal", "save.db-shm"}) {
+        SCOPED_TRACE(name);
+        fs::remove_all(File().parent_path());
+        fs::create_directories(File().parent_path());
+        const fs::path pipe = File().parent_path() / name;
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);  // Opened, it would wait for ever on a writer.
+        const ExpectedError report{"is not a regular file"};
+        Application application{Setup()};
+        for (int coins = 1; coins <= 3; ++coins) {
+            Store::SetInt("Coins", coins);
+            application.RunFrame();
+        }
+        EXPECT_EQ(report.Count(), 1);
+        EXPECT_EQ(Store::GetInt("Coins"), 3) << "Play goes on with what it has";
+        EXPECT_TRUE(fs::is_fifo(pipe));
+    }
 }
 
 }  // namespace

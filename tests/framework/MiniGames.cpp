@@ -127,10 +127,11 @@ TEST(MiniGameManager, TheEndOfPlaySwitchesTheGamesTouchesOff) {
 /// The one game of a stand-alone run.
 Ref<MiniGameManager> StandAloneGame() { return World::Current().Root().FindInChildren<MiniGameManager>(); }
 
-TEST(StandAloneRunner, EveryEndStartsTheGameAfreshWithNoLevelSequenceAround) {
+TEST(StandAloneRunner, InTheBareSceneEveryEndStartsTheGameAfreshWithNoLevelSequenceAround) {
     const TempFolder data;
     Application application{{.dataFolder = data.Path()}};
-    LaunchOptions launch{.games = {{ProbePrefab(false)}}, .standAlone = LaunchOptions::StandAlone{Fixture::Type}};
+    LaunchOptions launch{.games = {{ProbePrefab(false)}},
+                         .standAlone = LaunchOptions::StandAlone{Fixture::Type, 0, true}};
     GameConfig::SetBadgeSystemEnabled(true);
     Launch(launch);
     application.RunFrame();

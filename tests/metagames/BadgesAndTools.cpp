@@ -59,7 +59,9 @@ TEST(Badges, AFinishNeverWaitsForABadgeThatWillNotPlay) {
 }
 
 TEST(Badges, AnOddPointCountFillsTheFivePointBarInProportion) {
-    for (const auto [mod, count, ticks] : {std::tuple{10, 4, 2}, {8, 3, 3}, {3, 2, 2}, {6, 5, 4}}) {
+    // A remote mod far past any bar's size still counts in whole numbers, without overflow.
+    for (const auto [mod, count, ticks] :
+         {std::tuple{10, 4, 2}, {8, 3, 3}, {3, 2, 2}, {6, 5, 4}, {2'000'000'000, 1'500'000'000, 3}}) {
         Playtest game{WithBadges(mod, count)};
         EXPECT_EQ(TicksShown(game), ticks) << mod << " " << count;
     }

@@ -84,7 +84,9 @@ Wait Player::Steer(Vec2 point, float speed, int finger) {
 }
 
 Routine Player::DragTo(Vec2 point, float speed, int finger) {
-    while (IsDown(finger) && FingerAt(finger) != OnScreen(point)) co_await Steer(point, speed, finger);
+    // A frame at least, with no finger down or none to move, so that a bot's loop of drags can't spin.
+    do co_await Steer(point, speed, finger);
+    while (IsDown(finger) && FingerAt(finger) != OnScreen(point));
 }
 
 Wait Player::Release(int finger) {

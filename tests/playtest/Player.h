@@ -53,6 +53,7 @@ public:
     Routine Tap(const SceneObject& object) { return Tap(ScreenOf(object)); }
     /// Waits until the hand is ready for another tap.
     Routine Press(Vec2 point, int finger = 0);
+    /// Each of the hands' calls takes a frame at least, even when it has nothing to do.
     Routine DragTo(Vec2 point, float speed = 1500, int finger = 0);
     /// One frame's movement of a finger that is down, as far toward the point as the speed allows.
     Wait Steer(Vec2 point, float speed = TopSpeed, int finger = 0);

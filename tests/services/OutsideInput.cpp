@@ -1,6 +1,7 @@
 // What the game says about text it was handed from outside: a file, the remote configuration, a saved value.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "services/ServiceRun.h"
 
@@ -37,7 +38,10 @@ TEST(OutsideInput, ABadSettingsFileIsAnsweredOnOnePlainLine) {
         {"{" + hostileKey + ": [1]}", file, "must be a list of texts"},
         {"{" + hostileKey + ": {\"x\": [1]}}", file, "must be a list of texts"},
         {"{}", folder.Path() / ("missing" + RawBytes), "can't be read"},
+        {"{}", folder.Path() / "pipe", "is not a regular file"},  // Read, it would wait for ever on a writer.
+        {"{}", folder.Path(), "is not a regular file"},
     };
+    ASSERT_EQ(mkfifo((folder.Path() / "pipe").c_str(), 0600), 0);
     for (const auto& [content, path, said] : cases) {
         std::ofstream{file, std::ios::binary | std::ios::trunc} << content;
         try {

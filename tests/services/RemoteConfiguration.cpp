@@ -313,3 +313,63 @@ TEST(RemoteConfiguration, ListsAndVersionsReadAsTheKeysExpect) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The warnings written while it lives.
+class Warnings {
+public:
+    Warnings() {
+        _outer = Log::Watch([this](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning) _lines.emplace_back(line);
+            if (_outer) _outer(level, line);
+        });
+    }
+    Warnings(const Warnings&) = delete;
+    ~Warnings() { Log::Watch(_outer); }
+
+    int Containing(std::string_view text) const {
+        return int(std::ranges::count_if(
+            _lines, [text](const std::string& line) { return line.find(text) != std::string::npos; }));
+    }
+
+private:
+    Log::Watcher _outer;
+    std::vector<std::string> _lines;
+};
+
+}  // namespace
+
+TEST(RemoteConfiguration, KeepingItFollowsNoPlantedLinkAndSaysWhenItCant) {
+    TempFolder folder;
+    const auto source = folder.Path() / "source.json";
+    std::ofstream{source} << Fresh.dump();
+    const auto data = folder.Path() / "data";
+    const auto victim = folder.Path() / "victim";
+    std::filesystem::create_directories(data);
+    std::ofstream{victim} << "somebody's file";
+    std::filesystem::create_symlink(victim, data / "remote-config.json.new");
+    {
+        const Warnings warnings;
+        ServiceRun run{{.settings = From(source.string()).settings, .dataFolder = data}};
+        run.StartUp();
+        EXPECT_EQ(warnings.Containing("can't be kept"), 0);
+    }
+    std::ifstream victimAfter{victim};
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>{victimAfter}, {}), "somebody's file");
+    std::ifstream kept{data / "remote-config.json"};
+    EXPECT_EQ(json::parse(kept)["ConfigID"], "B7");
+
+    // A folder where the file belongs is said once, and the game goes on.
+    std::filesystem::remove(data / "remote-config.json");
+    std::filesystem::create_directory(data / "remote-config.json");
+    const Warnings warnings;
+    ServiceRun run{{.settings = From(source.string()).settings, .dataFolder = data}};
+    run.StartUp();
+    EXPECT_TRUE(run.InMainScene());
+    EXPECT_EQ(warnings.Containing("The remote configuration can't be kept in"), 1);
+    for (const auto& entry : std::filesystem::directory_iterator{data}) {
+        const std::string name = entry.path().filename().string();
+        EXPECT_TRUE(!name.starts_with("remote-config.json.") || name == "remote-config.json.new") << name << " is left";
+    }
+}

@@ -53,6 +53,8 @@ struct Contact {
 
 /// For a component that wants the contacts of the colliders on its object, or of the body on its object.
 /// Triggers need a body or a character mover on one side, of any kind; collisions need a dynamic body.
+/// A collider that has come far since the last step is met by the triggers it passed through on its way, so a fast
+/// shot does not fly through a small target unseen; one switched off and on again has come from nowhere.
 /// There is no exit call for a collider that was switched off or destroyed.
 class ContactReceiver {
 public:
@@ -84,6 +86,8 @@ public:
 
 private:
     friend class Detail::Simulation;
+
+    void OnEnable() override;
     friend struct Detail::ColliderShape;
 
     std::unique_ptr<Detail::ColliderShape> _shape;

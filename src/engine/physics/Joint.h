@@ -16,8 +16,9 @@ struct JointSetup {
 };
 
 /// Holds the body of its object to another at a point, as a ball in a socket that bends only so far: a ragdoll's
-/// neck, shoulder or hip. It holds while both bodies are simulated; while either is kinematic the two are free of
-/// each other, and the joint takes the pose they have when it next holds as its rest. Joined bodies never collide.
+/// neck, shoulder or hip. It holds while either body is simulated: a kinematic one carries the other with it, as a
+/// torso moved by a clip carries a dangling arm. While both are kinematic the two are free of each other, and the
+/// joint takes the pose they have when it next holds as its rest. Joined bodies never collide.
 class Joint final : public Component, public JointSetup {
 public:
     using Setup = JointSetup;

@@ -8,6 +8,7 @@
 
 #include <utility>
 
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/storage/Store.h"
@@ -30,6 +31,18 @@ SaveFile::Values ReadAll(SQLite::Database& database) {
         if (column.isText()) value = column.getString();
     }
     return values;
+}
+
+/// A path as an SQLite address holds it.
+std::string UriPath(const fs::path& path) {
+    std::string escaped;
+    for (const char c : path.string()) {
+        if (c == '%' || c == '?' || c == '#')
+            escaped += fmt::format("%{:02X}", int(static_cast<unsigned char>(c)));
+        else
+            escaped += c;
+    }
+    return escaped;
 }
 
 bool IsDamage(const SQLite::Exception& error) {
@@ -55,6 +68,12 @@ SaveFile::~SaveFile() {
 }
 
 SaveFile::Values SaveFile::Load() {
+    // SQLite would wait for ever on a pipe, or read a device: anything but a file is left alone.
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        if (IsAbsentOrRegular(_path.string() + suffix)) continue;
+        ReportUnwritable(fmt::format("{}{} is not a regular file", _path.filename().string(), suffix));
+        return {};
+    }
     for (bool movedAside = false;; movedAside = true) {
         try {
             bool whole = true;
@@ -86,13 +105,36 @@ SaveFile::Values SaveFile::OpenForWriting(bool* whole) {
 }
 
 SaveFile::Values SaveFile::ReadWithoutWriting() {
+    // A write-ahead file can't be opened where its shared memory can't be made, so a copy of it and its log is read
+    // where it can; failing that, the file as it stands, without what its log adds.
+    if (auto values = ReadCopy()) return *values;
     try {
-        SQLite::Database database{_path.string(), SQLite::OPEN_READONLY, 0, "unix-none"};
-        database.exec("PRAGMA locking_mode = EXCLUSIVE");  // Needs no shared-memory file beside the store.
+        SQLite::Database database{"file:" + UriPath(_path) + "?immutable=1", SQLite::OPEN_READONLY | SQLite::OPEN_URI};
         return ReadAll(database);
     } catch (const SQLite::Exception&) {
         return {};
     }
+}
+
+std::optional<SaveFile::Values> SaveFile::ReadCopy() const {
+    std::error_code error;
+    const fs::path temporary = fs::temp_directory_path(error);
+    std::string name = (temporary / "toybox-trials-save-XXXXXX").string();
+    if (error || !mkdtemp(name.data())) return std::nullopt;
+    const fs::path folder = name;
+    std::optional<Values> values;
+    fs::copy_file(_path, folder / "save.db", error);
+    if (!error && fs::exists(_path.string() + "-wal", error))
+        fs::copy_file(_path.string() + "-wal", folder / "save.db-wal", error);
+    if (!error) {
+        try {
+            SQLite::Database copy{(folder / "save.db").string(), SQLite::OPEN_READWRITE};
+            values = ReadAll(copy);
+        } catch (const SQLite::Exception&) {
+        }
+    }
+    fs::remove_all(folder, error);
+    return values;
 }
 
 bool SaveFile::MoveAside() {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <variant>
@@ -39,7 +40,9 @@ private:
     Values OpenForWriting(bool* whole = nullptr);
     void Put(const Values& values, const Keys& keys);
     bool StartAfresh(const Values& values);
+    /// What a file that can't be written holds, read without touching it.
     Values ReadWithoutWriting();
+    std::optional<Values> ReadCopy() const;
     bool MoveAside();
     void ReportUnwritable(const std::string& reason);
 

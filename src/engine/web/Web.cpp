@@ -1,9 +1,11 @@
 #include "engine/web/Web.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 
 #include <list>
 #include <memory>
+#include <optional>
 
 #include "engine/Application.h"
 #include "engine/core/Log.h"
@@ -14,6 +16,65 @@ namespace Engine::Web {
 namespace {
 
 constexpr long MaxRedirects = 5;
+
+/// The network library's calls. It is loaded with the first request, so that a launch that never connects neither
+/// maps it nor the TLS, compression and directory libraries that it brings, some five megabytes of memory.
+struct Library {
+    decltype(&curl_global_init) globalInit;
+    decltype(&curl_multi_init) multiInit;
+    decltype(&curl_multi_cleanup) multiCleanup;
+    decltype(&curl_multi_add_handle) multiAdd;
+    decltype(&curl_multi_remove_handle) multiRemove;
+    decltype(&curl_multi_perform) multiPerform;
+    decltype(&curl_multi_info_read) multiInfoRead;
+    decltype(&curl_easy_init) easyInit;
+    decltype(&curl_easy_cleanup) easyCleanup;
+    decltype(&curl_easy_setopt) easySetopt;
+    decltype(&curl_easy_getinfo) easyGetinfo;
+    decltype(&curl_easy_strerror) easyStrerror;
+};
+
+template <class Function>
+bool Find(void* handle, const char* name, Function& function) {
+    function = reinterpret_cast<Function>(dlsym(handle, name));
+    return function != nullptr;
+}
+
+std::optional<Library> Load() {
+    void* handle = nullptr;
+    for (const char* name : {"libcurl.so.4", "libcurl-gnutls.so.4"}) {
+        if ((handle = dlopen(name, RTLD_NOW | RTLD_LOCAL))) break;
+    }
+    if (!handle) {
+        const char* why = dlerror();
+        Log::Error("The network library can't be loaded: {}", Printable(why ? why : "not found"));
+        return std::nullopt;
+    }
+    Library library{};
+    const bool whole =
+        Find(handle, "curl_global_init", library.globalInit) && Find(handle, "curl_multi_init", library.multiInit) &&
+        Find(handle, "curl_multi_cleanup", library.multiCleanup) &&
+        Find(handle, "curl_multi_add_handle", library.multiAdd) &&
+        Find(handle, "curl_multi_remove_handle", library.multiRemove) &&
+        Find(handle, "curl_multi_perform", library.multiPerform) &&
+        Find(handle, "curl_multi_info_read", library.multiInfoRead) &&
+        Find(handle, "curl_easy_init", library.easyInit) && Find(handle, "curl_easy_cleanup", library.easyCleanup) &&
+        Find(handle, "curl_easy_setopt", library.easySetopt) &&
+        Find(handle, "curl_easy_getinfo", library.easyGetinfo) &&
+        Find(handle, "curl_easy_strerror", library.easyStrerror);
+    if (!whole) {
+        Log::Error("The network library lacks a call that the game needs");
+        return std::nullopt;
+    }
+    if (library.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) return std::nullopt;
+    return library;  // Kept loaded to the end of the process, as a linked library would be.
+}
+
+/// The library once it is loaded and started, or null where it can't be.
+const Library* Curl() {
+    static const std::optional<Library> library = Load();
+    return library ? &*library : nullptr;
+}
 
 struct Pending {
     std::uint64_t id = 0;
@@ -28,22 +89,27 @@ struct Pending {
 
 /// The launch's requests. Ending it drops whatever is in flight at once, so quitting never waits on the network.
 struct Requests {
-    Requests() {
-        static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-        if (initialised) multi = curl_multi_init();
-    }
     ~Requests() {
         for (Pending& pending : list) Drop(pending);
-        if (multi) curl_multi_cleanup(multi);
+        if (multi) Curl()->multiCleanup(multi);
+    }
+    /// The launch's set of transfers, made with its first request.
+    CURLM* Multi() {
+        if (!multi && !started) {
+            started = true;
+            if (const Library* curl = Curl()) multi = curl->multiInit();
+        }
+        return multi;
     }
     void Drop(Pending& pending) {
-        curl_multi_remove_handle(multi, pending.easy);
-        curl_easy_cleanup(pending.easy);
+        Curl()->multiRemove(multi, pending.easy);
+        Curl()->easyCleanup(pending.easy);
     }
 
     CURLM* multi = nullptr;
     std::list<Pending> list;  // Stable addresses: curl holds a pointer to each entry.
     std::uint64_t lastId = 0;
+    bool started = false;
     bool polled = false;
 };
 
@@ -62,11 +128,11 @@ std::size_t Collect(char* data, std::size_t size, std::size_t count, void* user)
 
 Answer AnswerOf(Pending& pending, CURLcode result) {
     Answer answer;
-    curl_easy_getinfo(pending.easy, CURLINFO_RESPONSE_CODE, &answer.status);
+    Curl()->easyGetinfo(pending.easy, CURLINFO_RESPONSE_CODE, &answer.status);
     if (pending.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         answer.error = "the answer is longer than " + std::to_string(pending.sizeLimit) + " bytes";
     } else if (result != CURLE_OK) {
-        answer.error = Printable(*pending.error ? pending.error : curl_easy_strerror(result));
+        answer.error = Printable(*pending.error ? pending.error : Curl()->easyStrerror(result));
     } else if (answer.status < 200 || answer.status > 299) {
         answer.error = "status " + std::to_string(answer.status);
     } else {
@@ -93,36 +159,38 @@ void Finish(Pending& pending, CURLcode result) {
 void Poll() {
     Requests& all = *requests;
     if (!all.multi || all.list.empty()) return;
+    const Library& curl = *Curl();
     int running = 0;
-    curl_multi_perform(all.multi, &running);
+    curl.multiPerform(all.multi, &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(all.multi, &left)) {
+    while (CURLMsg* message = curl.multiInfoRead(all.multi, &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Pending* pending = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &pending);
+        curl.easyGetinfo(message->easy_handle, CURLINFO_PRIVATE, &pending);
         if (pending) Finish(*pending, message->data.result);
     }
 }
 
 void Configure(Pending& pending, const Request& request) {
     CURL* easy = pending.easy;
+    const auto set = Curl()->easySetopt;
     const long milliseconds = std::max(1L, long(request.timeLimit * 1000));
-    curl_easy_setopt(easy, CURLOPT_URL, request.address.c_str());
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, &pending);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &pending);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, pending.error);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, milliseconds);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.sizeLimit));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "toybox-trials");
+    set(easy, CURLOPT_URL, request.address.c_str());
+    set(easy, CURLOPT_PRIVATE, &pending);
+    set(easy, CURLOPT_WRITEFUNCTION, &Collect);
+    set(easy, CURLOPT_WRITEDATA, &pending);
+    set(easy, CURLOPT_ERRORBUFFER, pending.error);
+    set(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    set(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    set(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    set(easy, CURLOPT_TIMEOUT_MS, milliseconds);
+    set(easy, CURLOPT_CONNECTTIMEOUT_MS, milliseconds);
+    set(easy, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(request.sizeLimit));
+    set(easy, CURLOPT_NOSIGNAL, 1L);
+    set(easy, CURLOPT_USERAGENT, "toybox-trials");
 }
 
 }  // namespace
@@ -134,14 +202,14 @@ Call Get(const Tracked& owner, Request request, Handler done) {
     pending.owner = owner;
     pending.done = std::move(done);
     pending.sizeLimit = request.sizeLimit;
-    pending.easy = all.multi ? curl_easy_init() : nullptr;
+    pending.easy = all.Multi() ? Curl()->easyInit() : nullptr;
     if (!pending.easy) {
         Log::Error("Web requests can't be made: the network library did not start");
         all.list.pop_back();
         return {};
     }
     Configure(pending, request);
-    curl_multi_add_handle(all.multi, pending.easy);
+    Curl()->multiAdd(all.multi, pending.easy);
     if (!all.polled) {
         all.polled = true;
         App().FrameStarting.Add(&Poll);

@@ -52,7 +52,7 @@ GlWindow::GlWindow(Kind kind, const std::string& title) {
     for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
     const Screen::Pixels size = visible ? StartingSize() : Screen::Pixels{16};
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("The display can't draw with OpenGL ES 3");
 }

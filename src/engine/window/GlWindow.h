@@ -15,7 +15,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-/// An SDL window with a current OpenGL ES 3 context.
+/// An SDL window with a current OpenGL ES 3 context. It starts hidden: its owner shows it once it has a picture.
 class GlWindow {
 public:
     enum class Kind {

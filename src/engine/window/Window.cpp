@@ -2,19 +2,19 @@
 
 #include <SDL.h>
 
-#include <spawn.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <sstream>
 #include <thread>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
-
-extern char** environ;
 
 namespace Engine {
 namespace {
@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int MouseFinger = 0;
 /// After a stall the game slows down for a moment and does not leap ahead.
 constexpr int MostFramesAtOnce = 6;
+/// The window waits this long at most for a picture with something in it, so that a slow start still shows.
+constexpr double MostSecondsHidden = 4;
 
 double Lap(Clock::time_point& since) {
     const auto now = Clock::now();
@@ -44,21 +46,42 @@ double SecondsSinceLaunch() {
     return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - double(started) / double(sysconf(_SC_CLK_TCK));
 }
 
-/// Shows a notice with the desktop's own dialog tool, if it has one, and waits for it to be answered. The words go
-/// to the tool as they are, never through a shell.
+/// Starts a program with those words, which ends with this one, however this one ends.
+pid_t StartOwnedProgram(std::vector<std::string> words) {
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t parent = getpid();
+    const pid_t child = fork();
+    if (child != 0) return child;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (getppid() != parent) _exit(126);  // Already gone.
+    execvp(argv[0], argv.data());
+    _exit(127);
+}
+
+/// Shows a notice with the desktop's own dialog tool, if it has one, and waits for it to be answered, or for the
+/// program to be asked to end, which closes it. The words go to the tool as they are, never through a shell.
 bool AskDialogTool(const std::string& title, const std::string& text) {
     const std::vector<std::vector<std::string>> tools{
         {"zenity", "--info", "--no-markup", "--title", title, "--text", text},
         {"kdialog", "--title", title, "--msgbox", text},
     };
-    for (std::vector<std::string> words : tools) {
-        std::vector<char*> argv;
-        for (std::string& word : words) argv.push_back(word.data());
-        argv.push_back(nullptr);
-        pid_t child = 0;
-        if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) continue;
+    for (const std::vector<std::string>& words : tools) {
+        const pid_t child = StartOwnedProgram(words);
+        if (child < 0) continue;
         int status = 0;
-        if (waitpid(child, &status, 0) != child) continue;
+        pid_t ended = 0;
+        while ((ended = waitpid(child, &status, WNOHANG)) == 0) {
+            SDL_PumpEvents();
+            if (SDL_HasEvent(SDL_QUIT)) {  // SIGTERM and SIGINT arrive as this.
+                kill(child, SIGTERM);
+                waitpid(child, &status, 0);
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds{50});
+        }
+        if (ended != child) continue;
         // A tool that could not be started ends with 127; any other end means it was shown and answered.
         if (!WIFEXITED(status) || WEXITSTATUS(status) != 127) return true;
     }
@@ -81,6 +104,9 @@ Window::Window(const std::string& title) : _window(GlWindow::Kind::Visible, titl
 void Window::ShowNotice(const std::string& title, const std::string& text) {
     SDL_HideWindow(_window.Handle());
     if (AskDialogTool(title, text)) return;
+    // The library's own box keeps its own loop, which never hears a request to end: the request ends the program.
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGINT, SIG_DFL);
     // A failure is only in its return, and what it would have said is on the console already.
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
@@ -118,7 +144,7 @@ void Window::Run(Application& application) {
         }
         owed -= frames * double{Time::Step};
         application.RunFrames(frames);
-        Draw();
+        if (!Draw()) continue;
         Screen::Presented()(float(Lap(lastPicture)));
         // Looking for game pads can be slow, so it waits until there is something to see.
         if (std::exchange(first, false)) {
@@ -128,12 +154,20 @@ void Window::Run(Application& application) {
     }
 }
 
-void Window::Draw() {
+bool Window::Draw() {
     const Screen::Pixels size = _window.DrawableSize();
     Screen::Control::SetNativeResolution(FitScreen(size));
-    _renderer.Draw();
+    const DrawStats drawn = _renderer.Draw();
+    if (!_shown) {
+        // A start-up scene that only clears the screen would show a person a flat colour; the window waits for the
+        // game's first picture.
+        if (drawn.drawCalls == 0 && SecondsSinceLaunch() < MostSecondsHidden) return false;
+        SDL_ShowWindow(_window.Handle());
+        _shown = true;
+    }
     _renderer.Present(size);
     SDL_GL_SwapWindow(_window.Handle());
+    return true;
 }
 
 void Window::Handle(const SDL_Event& event) {

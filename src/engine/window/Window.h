@@ -31,12 +31,14 @@ private:
     void HandleWindow(const SDL_Event& event);
     /// From a fraction of the window, counted from its top left, to logical pixels.
     Vec2 ToScreen(Vec2 fraction) const;
-    void Draw();
+    /// Draws and shows a picture, unless the window is still waiting for one with something in it.
+    bool Draw();
     void Rumble(const HapticPulse& pulse);
 
     GlWindow _window;
     Renderer _renderer;
     std::vector<std::optional<std::int64_t>> _touches;  ///< The system's name of each finger, by our id less 1.
+    bool _shown = false;
     bool _open = true;
     bool _focused = true;
     bool _minimised = false;

@@ -30,5 +30,5 @@ private:
     Ref<Badge::BadgeUi> _badgeUi;
     int _badgeMod = 1;
     int _badgeCount = 0;
-    int _totalRank = 0;
+    std::int64_t _totalRank = 0;
 };

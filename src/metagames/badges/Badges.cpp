@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "framework/GameConfig.h"
 #include "framework/GameManager.h"
 #include "framework/managers/LevelManager.h"
@@ -10,7 +12,9 @@
 namespace {
 
 /// The points of the bar that show `points` of `mod`: all of them on a bar of that size, else in proportion.
-int PointsShown(int points, int mod, int barSize) { return mod <= barSize ? points : points * barSize / mod; }
+int PointsShown(int points, int mod, int barSize) {
+    return mod <= barSize ? points : int(std::int64_t{points} * barSize / mod);
+}
 
 }  // namespace
 
@@ -20,7 +24,7 @@ void BadgeSystemManager::Initialize() {
     _badgeMod = std::max(GameConfig::BadgeMod(), 1);
     if (_badgeUi) _badgeUi->SetBadgeMod(_badgeMod);
     _badgeCount = _badgeUi ? _badgeUi->BadgeOpeningCount() : 0;
-    _totalRank = _badgeCount * _badgeMod;
+    _totalRank = std::int64_t{_badgeCount} * _badgeMod;  // A remote mod may be as large as an int goes.
 }
 
 bool BadgeSystemManager::IsEnabled() { return GameConfig::BadgeSystemEnabled() && GameConfig::BadgeMod() >= 1; }
@@ -28,7 +32,7 @@ bool BadgeSystemManager::IsEnabled() { return GameConfig::BadgeSystemEnabled() &
 bool BadgeSystemManager::Rank_Control() {
     if (!IsEnabled()) return false;
     const int n = Count();
-    if (n > _totalRank) return false;
+    if (n > _totalRank || n == std::numeric_limits<int>::max()) return false;
     Store::SetInt(_prefKey, n + 1);
     return (n + 1) % _badgeMod == 0;
 }

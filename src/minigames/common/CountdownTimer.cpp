@@ -11,7 +11,7 @@ void CountdownTimer::Activate() {
 void CountdownTimer::SetTimer(int current, int total, bool reverse) {
     _shown = reverse ? total - current : current;
     _countText->text = std::to_string(_shown);
-    _animator->SetTrigger("Count");
+    _animator->SetTrigger(CountdownKey::Count);
     Ref<Panel> fill = _fillImage;
     // A total of 0 or less shows an empty dial rather than a fill of no meaning.
     const float share = total > 0 ? float(_shown) / float(total) : 0.0f;
@@ -36,7 +36,8 @@ CountdownTimer& AddCountdownTimer(SceneObject& parent, const Place& place) {
         .Add<Panel>({.color = Palette::Cream, .radius = 1000});
     Label& count = Art::AddTitle(dial, "Count", "", place.size.y * 0.5f);
     Animator& animator = dial.Add<Animator>();
-    animator.StartIn("Still", Clip{}).OnTrigger("Count", Clip{}.Scale({{0, 1}, {0.08f, 1.18f}, {0.3f, 1}}));
+    animator.StartIn(CountdownKey::Still, Clip{})
+        .OnTrigger(CountdownKey::Count, Clip{}.Scale({{0, 1}, {0.08f, 1.18f}, {0.3f, 1}}));
     holder.SetActive(false);
     return timer.Add<CountdownTimer>(
         {._parentModel = holder, ._countText = count, ._fillImage = fill, ._animator = animator});

@@ -2,6 +2,9 @@
 
 #include "minigames/common/Game.h"
 
+/// The count's pop at each new number.
+NAMED_ENUM(CountdownKey, Still, Count)
+
 struct CountdownTimerSetup {
     Ref<SceneObject> _parentModel;  ///< The whole display; hidden until activated.
     Ref<Label> _countText;

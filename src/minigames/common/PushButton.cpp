@@ -18,7 +18,7 @@ void PushButton::Pressed(const PointerEvent&) {
 
 void PushButton::Push() {
     _cap->SetTrigger(PushButtonKey::Press);
-    VibrationManager::Vibrate(HapticTypes::LightImpact);
+    if (_taps) VibrationManager::Vibrate(HapticTypes::LightImpact);
     Pushed(*this);
 }
 
@@ -59,5 +59,6 @@ PushButton& AddPushButton(SceneObject& parent, std::string name, const PushButto
         .OnTrigger(PushButtonKey::Dim, Clip{}.Scale({{0, 1}, {GlowSeconds, 0.01f}}));
     button.Add<Collider>({.volume = Volume::Cylinder(r * 1.25f, r * 1.1f), .centre = {0, r * 0.55f, 0}});
     Touch& touch = button.Add<Touch>({._hint = look.hint});
-    return button.Add<PushButton>({._touch = touch, ._cap = capAnimator, ._glow = glowAnimator, ._mark = mark});
+    return button.Add<PushButton>(
+        {._touch = touch, ._cap = capAnimator, ._glow = glowAnimator, ._mark = mark, ._taps = look.taps});
 }

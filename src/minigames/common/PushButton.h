@@ -10,6 +10,7 @@ struct PushButtonSetup {
     Ref<Animator> _cap;      ///< `Press` sends the cap down and back.
     Ref<Animator> _glow;     ///< `Lit` and `Dim`.
     Ref<SceneObject> _mark;  ///< What the button stands for, on its cap.
+    bool _taps = true;       ///< Gives a light tap in the hand at each press; a game with a buzz of its own says no.
 };
 
 /// A round button on a base in the world, pressed with a finger: the cap travels down and springs back, and it can be
@@ -42,6 +43,7 @@ struct PushButtonLook {
     TexturePtr mark;  ///< Drawn on the cap, facing up; none leaves it plain.
     Color markColor = Palette::White;
     Ref<SceneObject> hint;  ///< Switched off at the button's first press.
+    bool taps = true;       ///< A light tap in the hand at each press.
 };
 
 /// A button standing on `pose`, its cap facing up (+y), with a collider a finger can press.

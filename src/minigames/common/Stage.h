@@ -18,6 +18,16 @@ SceneObject& AddTouchSurface(Canvas& canvas);
 /// A pulsing line above the banner that says what to do. The game switches it off.
 SceneObject& AddHint(Canvas& canvas, std::string text, std::string name = "Hint");
 
+/// The dotted grass of the fairground, from well in front of the scene to far behind it, its top at the parent's feet.
+SceneObject& AddFairGround(SceneObject& parent);
+/// Plays the effect at the moment the rules are won: a burst of paper over what was cleared.
+void PlayWhenWon(LevelRules& rules, Emitter& effect);
+
+NAMED_ENUM(LossRibbonKey, Drop)
+/// A ribbon that says why a round was lost, hidden until its animator is switched on, which drops it in with a
+/// wobble at `place` on the canvas.
+Animator& AddLossRibbon(Canvas& canvas, std::string text, const Place& place);
+
 /// How a scene under the open sky is lit. A fog that ends at 0 is none.
 struct OpenAir {
     float skyHeight = Sky{}.height;  ///< See `Sky::height`.
@@ -27,6 +37,10 @@ struct OpenAir {
 };
 /// The render settings of an open-air scene, with its sun on `root`.
 RenderSettings OpenAirLight(SceneObject& root, const OpenAir& air);
+
+/// The lines of a board or a course drawn as rows of characters, one a line, in their order; a last newline ends the
+/// last line and starts no other.
+std::vector<std::string_view> LinesOf(std::string_view drawing);
 
 /// One template for each row of a level table, which must outlive them.
 template <class Rows, class Builder>

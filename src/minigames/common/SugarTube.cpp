@@ -42,22 +42,12 @@ void SugarTubeController::OnFirstFrame() {
 }
 
 void SugarTubeController::Move(const PointerEvent& data) {
-    // The opposite way to the candy's needle: the tube goes where the finger goes.
-    Vec3 target = _targetWithoutLerp->LocalPosition();
-    target.x = std::clamp(target.x + _stepSize * data.delta.x, _xMin, _xMax);
-    target.z = std::clamp(target.z + _stepSize * data.delta.y, _yMin, _yMax);
-    _targetWithoutLerp->SetLocalPosition(target);
-    _charModelPos = target;
+    _charModelPos = _travel.Drag(*_targetWithoutLerp, data.delta);
 }
 
 void SugarTubeController::MoveTargetWithLerp() {
     const float smoothTime = 1 - std::pow(0.5f, Time::Delta() * ControlLerpSensitivity);
-    const Vec3 goal = _targetWithoutLerp->LocalPosition();
-    Vec3 now = _rig->LocalPosition();
-    now.x = Spring(now.x, goal.x, vel.x, smoothTime, Time::Delta());
-    now.y = Spring(now.y, goal.y, vel.y, smoothTime, Time::Delta());
-    now.z = Spring(now.z, goal.z, vel.z, smoothTime, Time::Delta());
-    _rig->SetLocalPosition(now);
+    _travel.Follow(*_rig, *_targetWithoutLerp, smoothTime, false);
 }
 
 void SugarTubeController::OnFrame() {

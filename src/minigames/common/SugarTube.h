@@ -1,6 +1,7 @@
 #pragma once
 
 #include "minigames/common/CandyChallengeInputManager.h"
+#include "minigames/common/FingerTravel.h"
 
 namespace CandyCooking {
 
@@ -41,8 +42,8 @@ struct SugarTubeSetup {
     Ref<SceneObject> _targetWithoutLerp;
     Ref<Image> _targetSprite;
     float ControlLerpSensitivity = 15;
-    float _stepSize = 0.01f;
-    float _xMin = -1, _xMax = 1, _yMin = -1, _yMax = 1;
+    float _stepSize = 0.01f;  ///< Of the rig's space, per screen pixel of the finger's travel, the way it goes.
+    TravelBounds _bounds;
 };
 
 /// A tube of sugar that the finger's travel moves over a mould, and that pours while the finger is down.
@@ -65,8 +66,8 @@ private:
     void OnFirstFrame() override;
     void OnFrame() override;
 
+    FingerTravel _travel{_stepSize, _bounds};
     Vec3 _charModelPos{0};
-    Vec3 vel{0};
     Vec3 _initialPosition{0};
 };
 

@@ -2,11 +2,16 @@
 
 #include "minigames/common/Game.h"
 
+/// The pulse of a time limit running short.
+NAMED_ENUM(TimeLimitKey, Warning)
+
 /// How a time limit writes the seconds left.
 enum class TimeFormat {
     TwoDecimals,   ///< " 07.25"
+    Hundredths,    ///< "07.25"
     WholeSeconds,  ///< "8", rounded up, so that "0" shows only when the time is out
-    Clock,         ///< "00:08", rounded up
+    Clock,         ///< "00:08": the whole seconds left, cut, so that "00:00" shows only when the time is out
+    ShortClock,    ///< "00:8": as `Clock`, with no leading zero on the seconds
 };
 
 struct TimeLimitSetup {
@@ -74,16 +79,15 @@ public:
 
     /// Below nothing once a second run goes on past the end.
     float RemainingTime() const { return RawSecondsLeft(); }
-    /// The owner sets it to count and clears it to pause; the countdown clears it when the time runs out.
-    bool StartCount = false;
+    /// Whether it counts: it stops by itself when the time runs out.
+    bool StartCount() const { return IsCounting(); }
+    /// Counts on, or pauses.
+    void SetStartCount(bool count) { count ? Resume() : Pause(); }
     Event<>& OnTimeComplete = RanOut;
-
-private:
-    void OnFrame() override;
 };
 
 /// A dial that empties beside the seconds left with two decimals, in a cream pill; it pulses red in the last ten.
 template <class Limit = TimeLimit>
-Limit& AddDialTimeLimit(Canvas& canvas, const Place& place);
-/// "00:ss" in a cream pill, with warnings at 20, 10 and 0 seconds, red in the last ten.
-TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place);
+Limit& AddDialTimeLimit(Canvas& canvas, const Place& place, TimeFormat format = TimeFormat::TwoDecimals);
+/// "00:ss" in a cream pill, with warnings at 20, 10 and 0 seconds, red in the last ten; or in another clock's format.
+TimeLimit& AddClockTimeLimit(Canvas& canvas, const Place& place, TimeFormat format = TimeFormat::Clock);

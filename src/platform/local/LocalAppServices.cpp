@@ -1,7 +1,5 @@
-#include <fstream>
-#include <sstream>
-
 #include "engine/Application.h"
+#include "engine/core/Files.h"
 #include "engine/core/Log.h"
 #include "engine/core/Printable.h"
 #include "engine/web/Web.h"
@@ -19,28 +17,6 @@ constexpr std::size_t RemoteSizeLimit = 256 * 1024;
 std::filesystem::path CacheFile() {
     const auto& data = Engine::App().DataFolder();
     return data.empty() ? std::filesystem::path{} : data / "remote-config.json";
-}
-
-/// Reads a file of at most `limit` bytes, or says why not.
-std::optional<std::string> ReadSmallFile(const std::filesystem::path& file, std::size_t limit, std::string& error) {
-    std::error_code code;
-    const auto size = std::filesystem::file_size(file, code);
-    if (code) {
-        error = "it can't be read";
-        return std::nullopt;
-    }
-    if (size > limit) {
-        error = fmt::format("it is larger than {} bytes", limit);
-        return std::nullopt;
-    }
-    std::ifstream in{file, std::ios::binary};
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in && !in.eof()) {
-        error = "it can't be read";
-        return std::nullopt;
-    }
-    return text.str();
 }
 
 class LocalAppServices final : public AppServices, public Engine::Tracked {
@@ -74,7 +50,7 @@ public:
         if (source.starts_with("http://") || source.starts_with("https://"))
             return FetchAddress(source, std::move(done));
         std::string error;
-        auto text = ReadSmallFile(source, RemoteSizeLimit, error);
+        auto text = Engine::ReadRegularFile(source, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;
         Later([this, done = std::move(done), values = std::move(values), error, source] {
             Take(values, source, error, done);
@@ -121,9 +97,10 @@ private:
 
     void LoadCache() {
         const auto file = CacheFile();
-        if (file.empty() || !std::filesystem::exists(file)) return;
+        std::error_code unsearchable;  // A data folder that can't be searched has no cache to give.
+        if (file.empty() || !std::filesystem::exists(file, unsearchable)) return;
         std::string error;
-        auto text = ReadSmallFile(file, RemoteSizeLimit, error);
+        auto text = Engine::ReadRegularFile(file, RemoteSizeLimit, error);
         auto values = text ? ParseRemoteValues(*text, error) : std::nullopt;
         if (!values) {
             Engine::Log::Warning("The cached remote configuration {} is ignored: {}", Engine::Printable(file.string()),
@@ -138,17 +115,12 @@ private:
         if (file.empty()) return;
         nlohmann::json object = nlohmann::json::object();
         for (const auto& [key, value] : _activated) object[key] = value;
-        const auto temporary = std::filesystem::path{file} += ".new";
-        {
-            std::ofstream out{temporary, std::ios::binary | std::ios::trunc};
-            out << object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
-            if (!out) {
-                return Engine::Log::Warning("The remote configuration can't be kept in {}",
-                                            Engine::Printable(file.string()));
-            }
+        std::string error;
+        const std::string text = object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (!Engine::ReplaceFile(file, text, error) && !std::exchange(_cacheRefused, true)) {
+            Engine::Log::Warning("The remote configuration can't be kept in {}: {}", Engine::Printable(file.string()),
+                                 Engine::Printable(error));
         }
-        std::error_code code;
-        std::filesystem::rename(temporary, file, code);  // Whole or not at all.
     }
 
     void Crash(std::string_view kind, nlohmann::json fields) {
@@ -159,6 +131,7 @@ private:
     Outbox _crashes{"crash-reports.jsonl"};
     bool _collecting = true;
     bool _crashCollection = true;
+    bool _cacheRefused = false;  ///< Said once a launch.
     std::map<std::string, std::string> _activated;
     std::optional<std::map<std::string, std::string>> _fetched;
 };

@@ -27,6 +27,8 @@ struct Round {
 
 inline constexpr Round Rounds[] = {
     {.rings = 3, .seconds = 10},
+    {.rings = 5, .seconds = 8},
+    {.rings = 8, .seconds = 8},
 };
 
 }  // namespace Bell
@@ -132,8 +134,8 @@ Routine Lose(Player& player) {
     while (player.Playing()) co_await NextFrame();
 }
 
-Playtest WithBell() {
-    PlaytestOptions options{.game = Fixture::Type, .attended = false, .consent = true};
+Playtest WithBell(int level = 0) {
+    PlaytestOptions options{.game = Fixture::Type, .level = level, .attended = false, .consent = true};
     MiniGamePrefab prefab = Bell::Prefab();
     prefab.GameType = Fixture::Type;  // As the catalogue's entry stamps it.
     options.launch.games = {{prefab}};
@@ -171,15 +173,18 @@ Outcome PlayFor(Playtest& game, const Script& bot, float seconds) {
     return outcome;
 }
 
-TEST(ExampleGame, ItsBotsWinAndLose) {
+TEST(ExampleGame, ItsBotsWinAndLoseEveryLevel) {
     const Bots bots{Fixture::Type, Win, Lose};
-    {
-        Playtest game = WithBell();
-        EXPECT_EQ(PlayFor(game, bots.win, 5), Outcome::Won);
+    for (int level = 0; level < int(std::size(Bell::Rounds)); ++level) {
+        SCOPED_TRACE(level);
+        {
+            Playtest game = WithBell(level);
+            EXPECT_EQ(PlayFor(game, bots.win, 8), Outcome::Won);
+        }
+        Playtest game = WithBell(level);
+        PlayFor(game, bots.lose, 15);
+        EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
     }
-    Playtest game = WithBell();
-    PlayFor(game, bots.lose, 15);
-    EXPECT_TRUE(game.Shows("SecondChanceRetryPopup"));
 }
 
 }  // namespace

@@ -137,4 +137,11 @@ TEST(Touch, TheFirstPressHidesTheHintAndComesOnceBeforeItsPress) {
     EXPECT_EQ(heard, (std::vector<std::string>{"first", "press", "release", "press", "release"}));
 }
 
+TEST(LinesOf, ABoardDrawnInRowsGivesEachRowOnceWithOrWithoutALastNewline) {
+    EXPECT_EQ(LinesOf("ab.\n.cd\n"), (std::vector<std::string_view>{"ab.", ".cd"}));
+    EXPECT_EQ(LinesOf("ab.\n.cd"), (std::vector<std::string_view>{"ab.", ".cd"}));
+    EXPECT_EQ(LinesOf("ab.\n\n.cd\n"), (std::vector<std::string_view>{"ab.", "", ".cd"}));
+    EXPECT_TRUE(LinesOf("").empty());
+}
+
 }  // namespace

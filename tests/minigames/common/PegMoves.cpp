@@ -29,10 +29,15 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
         bool final;
         Art::Mood mood;
     };
-    for (const Case& test : {Case{PegKey::Idle, false, Art::Mood::Smile}, Case{PegKey::Run, false, Art::Mood::Smile},
-                             Case{PegKey::Wave, false, Art::Mood::Smile}, Case{PegKey::Fall, true, Art::Mood::Worry},
-                             Case{PegKey::Fail, true, Art::Mood::Dizzy}, Case{PegKey::Victory, true, Art::Mood::Joy},
-                             Case{PegKey::Sulk, true, Art::Mood::Worry}}) {
+    for (const Case& test :
+         {Case{PegKey::Idle, false, Art::Mood::Smile}, Case{PegKey::Run, false, Art::Mood::Smile},
+          Case{PegKey::Wave, false, Art::Mood::Smile}, Case{PegKey::Fall, true, Art::Mood::Worry},
+          Case{PegKey::Fail, true, Art::Mood::Dizzy}, Case{PegKey::Victory, true, Art::Mood::Joy},
+          Case{PegKey::Sulk, true, Art::Mood::Worry}, Case{PegKey::Walk, false, Art::Mood::Smile},
+          Case{PegKey::WalkLeaningLeft, false, Art::Mood::Worry},
+          Case{PegKey::WalkLeaningRight, false, Art::Mood::Worry}, Case{PegKey::TumbleLeft, true, Art::Mood::Dizzy},
+          Case{PegKey::TumbleRight, true, Art::Mood::Dizzy}, Case{PegKey::Hop, false, Art::Mood::Joy},
+          Case{PegKey::FallThrough, true, Art::Mood::Worry}}) {
         SCOPED_TRACE(NameOf(test.key));
         Stage stage;
         stage.application.RunFrames(2);
@@ -45,6 +50,40 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
         const PegKey other = test.key == PegKey::Run ? PegKey::Idle : PegKey::Run;
         stage.Trigger(other);
         EXPECT_EQ(stage.animator.IsIn(test.key), test.final);
+    }
+}
+
+TEST(PegMoves, AHopLandsAndStandsAgainAndAFallThroughTheFloorCuesItsEndOnce) {
+    Stage stage;
+    stage.application.RunFrames(2);
+    stage.Trigger(PegKey::Hop);
+    stage.application.RunFor(0.3f);
+    EXPECT_TRUE(stage.animator.IsIn(PegKey::Land));
+    stage.application.RunFor(0.5f);
+    EXPECT_TRUE(stage.animator.IsIn(PegKey::Idle));
+
+    int cues = 0;
+    stage.animator.Cued.Add(&stage.peg.Object(),
+                            [&cues](const Cue& cue) { cues += cue == Cue{Art::PegMoves::FellThroughCue}; });
+    stage.Trigger(PegKey::FallThrough);
+    stage.application.RunFor(3);
+    EXPECT_EQ(cues, 1);
+    EXPECT_LT(stage.peg.Object().GetChild("Body").Position().y, -2);
+}
+
+TEST(PegMoves, ALeanAndATumbleGoToTheirOwnSide) {
+    // Facing +z, a peg's left is -x.
+    for (const auto& [lean, tumble, side] : {std::tuple{PegKey::WalkLeaningLeft, PegKey::TumbleLeft, -1.0f},
+                                             std::tuple{PegKey::WalkLeaningRight, PegKey::TumbleRight, 1.0f}}) {
+        SCOPED_TRACE(NameOf(tumble));
+        Stage stage;
+        const SceneObject& head = stage.peg.Object().GetChild("Body/Torso/Head");
+        stage.Trigger(lean);
+        EXPECT_GT(head.Position().x * side, 0.15f);
+        stage.Trigger(tumble);
+        stage.application.RunFor(1);
+        EXPECT_GT(head.Position().x * side, 1.0f);  // Lying on that side.
+        EXPECT_LT(head.Position().y, 1.0f);
     }
 }
 

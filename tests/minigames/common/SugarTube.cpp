@@ -47,8 +47,7 @@ struct Kitchen {
                                               ._targetWithoutLerp = target,
                                               ._targetSprite = marker,
                                               ._stepSize = 0.004f,
-                                              ._xMin = -2,
-                                              ._xMax = 2});
+                                              ._bounds = {.xMin = -2, .xMax = 2}});
         application.RunFrames(2);
     }
 

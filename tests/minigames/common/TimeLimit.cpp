@@ -26,12 +26,12 @@ TEST(GlassBridgeCountDown, CountsOnlyWhileAskedAndShowsTwoDigitsAndTwoDecimals) 
     dial.application.RunFor(1);
     EXPECT_EQ(dial.countDown.RemainingTime(), 7.5f);
 
-    dial.countDown.StartCount = true;
+    dial.countDown.SetStartCount(true);
     dial.application.RunFor(1.5f);
     EXPECT_NEAR(dial.countDown.RemainingTime(), 6, 0.02f);
     EXPECT_NEAR(dial.Fill(), 0.8f, 0.01f);
     EXPECT_TRUE(dial.canvas.Object().GetChild("CountDown").Get<Animator>().IsEnabled());  // Under ten seconds.
-    dial.countDown.StartCount = false;
+    dial.countDown.SetStartCount(false);
     dial.application.RunFor(1);
     EXPECT_NEAR(dial.countDown.RemainingTime(), 6, 0.02f);
 }
@@ -39,26 +39,26 @@ TEST(GlassBridgeCountDown, CountsOnlyWhileAskedAndShowsTwoDigitsAndTwoDecimals) 
 TEST(GlassBridgeCountDown, RunsOutOnceAndNeverShowsLessThanNothing) {
     Dial dial;
     dial.countDown.Initialize(0.5f);
-    dial.countDown.StartCount = true;
+    dial.countDown.SetStartCount(true);
     for (int frame = 0; frame < 60; ++frame) {
         dial.application.RunFrame();
         EXPECT_EQ(dial.Text().find('-'), std::string::npos) << dial.Text();
     }
     EXPECT_EQ(dial.completions, 1);
-    EXPECT_FALSE(dial.countDown.StartCount);
+    EXPECT_FALSE(dial.countDown.StartCount());
     EXPECT_EQ(dial.Text(), " 00.00");
     EXPECT_EQ(dial.Fill(), 0);
 
     // A second run on the same countdown goes on below zero without saying so again.
     dial.countDown.Initialize(0.2f);
-    dial.countDown.StartCount = true;
+    dial.countDown.SetStartCount(true);
     dial.application.RunFor(1);
     EXPECT_EQ(dial.completions, 1);
     EXPECT_LT(dial.countDown.RemainingTime(), -0.5f);
     EXPECT_EQ(dial.Text(), " 00.00");
 }
 
-TEST(TimeLimit, AClockShowsWholeSecondsRoundedUpWarnsAsItPassesEachMarkAndTurnsRedInTheLastTen) {
+TEST(TimeLimit, AClockShowsTheWholeSecondsLeftWarnsAsItPassesEachMarkAndTurnsRedInTheLastTen) {
     Application application;
     Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
     TimeLimit& limit = AddClockTimeLimit(canvas, {.size = {300, 110}});
@@ -68,12 +68,12 @@ TEST(TimeLimit, AClockShowsWholeSecondsRoundedUpWarnsAsItPassesEachMarkAndTurnsR
     limit.Warned.Add(&canvas.Object(), [&](float at) { warnings.push_back(at); });
     limit.RanOut.Add(&canvas.Object(), [&] { ++ranOut; });
     limit.Run(21.5f);
-    EXPECT_EQ(label.text, "00:22");
+    EXPECT_EQ(label.text, "00:21");
     application.RunFor(1.6f);
     EXPECT_EQ(warnings, std::vector<float>{20});
     limit.Pause();
     application.RunFor(5);
-    EXPECT_EQ(label.text, "00:20");
+    EXPECT_EQ(label.text, "00:19");
     EXPECT_NE(label.color, Palette::Red);
     limit.Resume();
     application.RunFor(12);
@@ -83,6 +83,19 @@ TEST(TimeLimit, AClockShowsWholeSecondsRoundedUpWarnsAsItPassesEachMarkAndTurnsR
     EXPECT_EQ(ranOut, 1);
     EXPECT_EQ(label.text, "00:00");
     EXPECT_FALSE(limit.IsCounting());
+}
+
+TEST(TimeLimit, AShortClockWritesTheSecondsWithNoLeadingZero) {
+    Application application;
+    Canvas& canvas = AddCanvas(World::Current().Root(), "Canvas", 0);
+    TimeLimit& limit = AddClockTimeLimit(canvas, {.size = {300, 110}}, TimeFormat::ShortClock);
+    const Label& label = canvas.Object().GetChild("CountDown/Seconds").Get<Label>();
+    limit.Run(12);
+    EXPECT_EQ(label.text, "00:12");
+    application.RunFor(2.5f);
+    EXPECT_EQ(label.text, "00:9");
+    application.RunFor(9);
+    EXPECT_EQ(label.text, "00:0");
 }
 
 TEST(TimeLimit, AStoppedLimitNeverRunsOut) {

@@ -12,14 +12,14 @@ using namespace Tuning;
 
 constexpr auto Game = MiniGameTypes::CanKnockdown;
 
-/// The ball waiting in hand on the desk, once it has come down onto it: on its spot, or wherever along the desk the
-/// finger has led it.
+/// The ball waiting in hand on the desk, once it has come down onto it, as a player sees it: resting on the desk's
+/// edge where a throw starts, on its spot or wherever along the desk the finger has led it.
 const SceneObject* BallOnTheDesk(const Player& player) {
     const SceneObject* spot = player.See("ThrowingSpot");
     if (!spot) return nullptr;
     for (const char* name : {"Ball0", "Ball1", "Ball2"}) {
         const SceneObject* ball = player.See(name);
-        if (!ball || ball->Parent() != spot || !ball->Get<Body>().kinematic) continue;
+        if (!ball) continue;
         const Vec3 off = ball->Position() - spot->Position();
         if (std::abs(off.y) < 0.01f && std::abs(off.z) < 0.01f && std::abs(off.x) <= DeskHalfWidth + 0.01f) return ball;
     }
@@ -224,6 +224,24 @@ TEST(CanKnockdown, ACanCountsOnceAndTheLastCanOfTheLastBallWins) {
     shy.Throw(cans[0]->Object().ToWorld({0, CanHeight * 0.4f, 0}));
     EXPECT_EQ(shy.game.RunFor(5), Outcome::Won);
     EXPECT_FALSE(shy.game.Shows("SecondChanceRetryPopup"));
+}
+
+}  // namespace
+}  // namespace CanKnockdown
+
+namespace CanKnockdown {
+namespace {
+
+TEST(CanKnockdown, TheBasketHoldsAsManyBallsAsAreLeftToBring) {
+    Shy shy;
+    const auto inBasket = [&] { return int(shy.player.FindAll("Waiting").size()); };
+    for (int i = 0; i < 5; ++i) {
+        shy.WaitForBall();
+        EXPECT_EQ(inBasket(), 4 - i) << "with " << shy.BallsLeft() << ", one of them on the desk";
+        shy.ThrowAway();
+    }
+    EXPECT_EQ(shy.BallsLeft(), "0x");
+    EXPECT_EQ(inBasket(), 0);
 }
 
 }  // namespace

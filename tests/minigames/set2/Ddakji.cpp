@@ -49,16 +49,16 @@ struct Yard {
     Envelope& Aim() const { return game.Get<Envelope>(); }
     ThrowBar& Throw() const { return game.Get<ThrowBar>(); }
     const std::string& Count() const { return player.Find("Count/Seconds").Get<Label>().text; }
-    /// Taps at `rate` a second until the aim is done.
-    void SteadyTheAim(float rate = Player::TapsASecond) {
-        ASSERT_TRUE(game.RunUntil(
+    /// Taps at `rate` a second until the aim is done, or for `seconds` at most: whether it was done.
+    bool SteadyTheAim(float rate = Player::TapsASecond, float seconds = 10) {
+        return game.RunUntil(
             [&] {
                 if (!Aiming(player)) return true;
                 game.Do(player.Tap(Thumb));
                 game.RunFor(1 / rate - 1.0f / Player::TapsASecond);
                 return false;
             },
-            10));
+            seconds);
     }
     /// Taps at `rate` a second for `seconds`, or until the level ends, with its outcome.
     Outcome TapFor(float rate, float seconds) {
@@ -97,27 +97,43 @@ TEST(Ddakji, TappingSteadiesTheAimAndTheTileIsThrownWhereTheCrosshairStoodAsItEn
         EXPECT_EQ(stage, 1);
         aimed = at;
     });
-    yard.SteadyTheAim();
+    ASSERT_TRUE(yard.SteadyTheAim());
     ASSERT_TRUE(aimed);
     EXPECT_TRUE(Throwing(yard.player));
-    EXPECT_EQ(yard.Count(), "00:10");
+    EXPECT_EQ(yard.Count(), "00:09") << "the whole seconds left, cut, a moment after the ten began";
     EXPECT_EQ(yard.Throw().PumpValue(), 0) << "the tap that ended the aim is not the throw's";
     // The steadied wobble is narrow: the tile lands well inside the rival's.
     EXPECT_LT(Length(*aimed - yard.player.Find("Tiles/Aim").Position()), 0.5f * Tuning::TileSize);
-    yard.TapFor(Player::TapsASecond, 4);
-    ASSERT_TRUE(yard.game.RunUntil([&] { return yard.Throw().StageFinished(); }, 1));
+    ASSERT_TRUE(yard.game.RunUntil(
+        [&] {
+            if (!yard.Throw().StageFinished()) yard.game.Do(yard.player.Tap(Thumb));
+            return yard.Throw().StageFinished();
+        },
+        4));
     yard.game.RunFor(1.5f);
     EXPECT_NEAR(Length(yard.player.Find("PlayerTile").Position() - *aimed), 0, 0.7f);
+}
+
+TEST(Ddakji, APersonTappingThreeTimesASecondSteadiesTheAimSoonAndTappingSlowerThanItDrainsNever) {
+    const struct {
+        float rate;  ///< Taps a second.
+        float seconds;
+        bool steadied;
+    } plays[] = {{8, 4, true}, {3, 10, true}, {1.5f, 30, false}};
+    for (const auto& play : plays) {
+        Yard yard;
+        EXPECT_EQ(yard.SteadyTheAim(play.rate, play.seconds), play.steadied) << play.rate;
+    }
 }
 
 TEST(Ddakji, ThrowTapsFastEnoughWinAndTooSlowLetTheCountRunOut) {
     const struct {
         float rate;  ///< Taps a second.
         bool won;
-    } plays[] = {{8, true}, {6, true}, {4, false}};
+    } plays[] = {{8, true}, {3, true}, {1.5f, false}};
     for (const auto& play : plays) {
         Yard yard;
-        yard.SteadyTheAim();
+        ASSERT_TRUE(yard.SteadyTheAim());
         Outcome outcome = yard.TapFor(play.rate, Tuning::ThrowSeconds + 0.5f);
         if (outcome == Outcome::Open) outcome = yard.game.RunFor(6);
         EXPECT_EQ(outcome, play.won ? Outcome::Won : Outcome::Open) << play.rate;
@@ -127,10 +143,12 @@ TEST(Ddakji, ThrowTapsFastEnoughWinAndTooSlowLetTheCountRunOut) {
 
 TEST(Ddakji, TheCountRunsFromTenToNoughtTurnsRedAtTheEndAndTheSecondChanceComesAsTheTilesSettle) {
     Yard yard;
-    yard.SteadyTheAim();
+    ASSERT_TRUE(yard.SteadyTheAim());
     const Color chalk = yard.player.Find("Count/Seconds").Get<Label>().color;
-    yard.game.RunFor(9.5f);
+    yard.game.RunFor(8.5f);
     EXPECT_EQ(yard.Count(), "00:01");
+    yard.game.RunFor(1);
+    EXPECT_EQ(yard.Count(), "00:00") << "the last second reads nought";
     EXPECT_EQ(yard.player.Find("Count/Seconds").Get<Label>().color, chalk) << "red only when the time is out";
     ASSERT_TRUE(yard.game.RunUntil([&] { return yard.Throw().StageFinished(); }, 1));
     EXPECT_EQ(yard.Count(), "00:00");
@@ -155,7 +173,7 @@ TEST(Ddakji, TheTilesEndCueCountsOnlyAfterTheThrowStageHasEnded) {
     Yard yard;
     auto& tileCues = yard.player.Find("Tiles").Get<Utilities::AnimEventTriggerDetector>();
     tileCues.OnAnimEvent(NameOf(ThrowCue::End));  // During the aim.
-    yard.SteadyTheAim();
+    ASSERT_TRUE(yard.SteadyTheAim());
     tileCues.OnAnimEvent(NameOf(ThrowCue::End));  // During the throw.
     EXPECT_EQ(yard.game.RunFor(1), Outcome::Open);
     EXPECT_TRUE(Throwing(yard.player));

@@ -11,11 +11,18 @@ namespace {
 constexpr auto Game = MiniGameTypes::JackGame;
 constexpr std::string_view Throw = "ThrowButton/Face";
 
-/// The stones that lie on the mat, as a player sees them: a stone picked up is lifted off it.
+/// The stones that lie on the mat, as a player sees them: shown, and low on its cloth. A stone picked up is lifted off
+/// it, and the bowl stands beside it.
 std::vector<const SceneObject*> StonesOnMat(const Player& player) {
+    constexpr Vec3 Cloth{1.35f, 0.15f, 0.92f};  ///< Half the mat's width and depth, and a stone's height above it.
     std::vector<const SceneObject*> lying;
+    const SceneObject* mat = player.See("Mat");
+    if (!mat) return lying;
     for (const SceneObject* stone : player.FindAll("Stone")) {
-        if (stone->Parent() && stone->Parent()->Name() == "GroundPoint") lying.push_back(stone);
+        const Vec3 off = stone->Position() - mat->Position();
+        const bool onCloth = std::abs(off.x) < Cloth.x && off.y < Cloth.y && std::abs(off.z) < Cloth.z;
+        const SceneObject* pebble = stone->FindChild("Pebble");
+        if (onCloth && pebble && pebble->WorldScale().x > 0.01f) lying.push_back(stone);
     }
     return lying;
 }
@@ -127,8 +134,34 @@ TEST(JackGame, AClearedStageDropsTheBallOnTheGaugeAndWaitsASecond) {
     EXPECT_EQ(porch.rules.StageIndex(), 0);
     porch.game.RunFor(0.2f);
     EXPECT_EQ(porch.rules.StageIndex(), 1);
-    EXPECT_NEAR(porch.game.Get<JacksBallBehaviour>().AnimSpeed(),
-                Tuning::BallSpeedSeconds / (Stages[1].stageDuration - Tuning::BallSpeedLead), 1e-5f);
+}
+
+TEST(JackGame, StonesGlowOnlyWhileTheyCanBeTakenAndTheBallStaysUpUntilTheStagesTimeRunsOut) {
+    Porch porch;
+    const auto glowing = [&] { return porch.player.FindAll("Ready").size(); };
+    porch.ThrowBall();
+    porch.game.RunFor(Tuning::ThrowSeconds - 0.1f);
+    EXPECT_EQ(glowing(), 0u) << "the stones can't be taken yet, and look it";
+    porch.game.RunFor(0.15f);
+    EXPECT_EQ(int(glowing()), Stages[0].stonesOnGround) << "now they can";
+    porch.PickAll();
+    EXPECT_EQ(glowing(), 0u) << "a stone picked glows no more";
+
+    // The next stage's ball, left to come down.
+    porch.ThrowBall();
+    const SceneObject& rubber = porch.player.Find("Ball/Rubber");
+    const float rest = rubber.Position().y;
+    float highest = 0, lowest = 100;
+    porch.game.RunFor(1);  // On its way up.
+    porch.game.FrameEnded.Add(&porch.game, [&] {
+        if (porch.rules.HasOutcome()) return;
+        highest = std::max(highest, rubber.Position().y - rest);
+        lowest = std::min(lowest, rubber.Position().y - rest);
+    });
+    ASSERT_TRUE(porch.game.RunUntil([&] { return porch.rules.HasOutcome(); }, Stages[1].stageDuration))
+        << "the time ran out";
+    EXPECT_GT(lowest, 0.3f * highest) << "the ball came down before the time ran out";
+    EXPECT_EQ(glowing(), 0u);
 }
 
 TEST(JackGame, AnIdleThrowStopsTheBallForTheHintUntilAStoneIsPickedAndThenRunsOut) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "minigames/set2/kendama/Levels.h"
 #include "minigames/set2/kendama/Rules.h"
 #include "minigames/set2/kendama/Tuning.h"
 #include "playtest/Playtest.h"
@@ -211,6 +212,26 @@ TEST(KendamaTime, ADroppedBallFallsThroughTheRingAndAMissRollsAwayIntoTheGutter)
     EXPECT_LT(balls[0]->Object().Position().z, -1.5f);  // Toward the player, down the tray.
     EXPECT_NEAR(balls[1]->Object().Position().y, Tuning::GateY + Tuning::BallRadius, 0.05f);  // The next one waits.
     EXPECT_EQ(game.RunFor(1), Outcome::Open);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(KendamaTime, TheGoalIsSaidAndTheBallsLeftCountDownAtEachOneLetGo) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    ASSERT_TRUE(game.RunToPlay());
+    EXPECT_EQ(player.Find("Goal/Text").Find<Label>()->text, "Catch a ball in the cup");
+    const Ref<const Label> left{*player.Find("BallsLeft/Text").Find<Label>()};
+    std::vector<std::string> shown{left->text};
+    game.FrameEnded.Add(&game, [&] {
+        if (left && left->text != shown.back()) shown.push_back(left->text);
+    });
+    // Every ball dropped wide of the cup.
+    EXPECT_EQ(game.Play(Bot::lose), Outcome::Lost);
+    EXPECT_EQ(shown, (std::vector<std::string>{"5 balls left", "4 balls left", "3 balls left", "2 balls left",
+                                               "1 ball left", "0 balls left"}));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "minigames/set2/odd_or_even/Levels.h"
+#include "minigames/common/Callout.h"
 #include "minigames/set2/odd_or_even/Rules.h"
 #include "minigames/set2/odd_or_even/Tuning.h"
 #include "playtest/Playtest.h"
@@ -64,6 +64,9 @@ Routine Lose(Player& player) { return Play(player, BadHand, true); }
 
 const Listed<Bots> bots{{Game, Win, Lose, true}};
 
+std::string InHand(const Player& player) { return player.Find("HandPanel/InHand/Text").Get<Label>().text; }
+std::string Reckoned(const Player& player) { return player.Find("Reckoning").Get<Callout>().Said(); }
+
 void OpenHandPanel(Playtest& game) {
     ASSERT_TRUE(game.RunUntil([&] { return game.Shows(Add); }, 5));
 }
@@ -96,9 +99,9 @@ TEST(OddOrEven, TheSmallerHandGoesToTheRightGuessOnceHoweverManyShowsEnd) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         Playtest game{Game, 0, seed};
         auto& rules = game.Get<OddOrEven_Gameplay>();
+        const int first = Count(game.GetPlayer(), "Player");
         HideOne(game);
         ASSERT_TRUE(game.RunUntil([&] { return rules.Player().Hoard().inHand.empty(); }, 5));
-        const int first = Levels[0].initialMarbleCount;
         // Both hands open at once, and each raises the end of the show; one more comes late.
         rules.Player().ShowCompleted();
         const bool buddyRight = rules.CurrentGuess() == Guess::Odd;  // The player held one: odd.
@@ -114,6 +117,16 @@ TEST(OddOrEven, TheSmallerHandGoesToTheRightGuessOnceHoweverManyShowsEnd) {
         EXPECT_EQ(rules.EnemyMarble_Sack() + rules.EnemyMarble_Hand(), buddy) << "seed " << seed;
         EXPECT_EQ(int(rules.Enemy().Hoard().inHand.size()), rules.EnemyMarble_Hand());
     }
+}
+
+TEST(OddOrEven, EachTurnSaysWhatTheGuessedHandHeldAndWhetherTheGuessWasRight) {
+    Playtest game{Game};
+    auto& rules = game.Get<OddOrEven_Gameplay>();
+    HideOne(game);
+    ASSERT_TRUE(game.RunUntil([&] { return !Reckoned(game.GetPlayer()).empty(); }, 5));
+    const bool buddyRight = rules.CurrentGuess() == Guess::Odd;
+    EXPECT_EQ(Reckoned(game.GetPlayer()),
+              fmt::format("You hid 1, odd: buddy guessed {}", buddyRight ? "right" : "wrong"));
 }
 
 TEST(OddOrEven, TheAcceptButtonTakesNoPressWhileTheHandIsEmpty) {
@@ -136,43 +149,57 @@ TEST(OddOrEven, TheAcceptButtonTakesNoPressWhileTheHandIsEmpty) {
     EXPECT_TRUE(game.RunUntil([&] { return game.Shows("Balloon/Bubble/Speech"); }, 3));
 }
 
-TEST(OddOrEven, AddsComeNoFasterThanTheCoolDownAndStopAtTheMostAHandHolds) {
+TEST(OddOrEven, AddsComeNoFasterThanTheCoolDownWhichTheButtonsShowAndTheHandSaysWhatItHolds) {
     Playtest game{Game};
     auto& rules = game.Get<OddOrEven_Gameplay>();
     OpenHandPanel(game);
+    const SceneObject& add = game.GetPlayer().Find("HandPanel/AddButton");
+    EXPECT_EQ(InHand(game.GetPlayer()), "In your hand: 0");
     game.Tap(Add);
+    EXPECT_EQ(InHand(game.GetPlayer()), "In your hand: 1") << "at once, before the marble is carried over";
     game.RunFor(0.3f);
+    EXPECT_LT(add.WorldOpacity(), 1) << "the buttons rest";
     game.Tap(Add);
+    EXPECT_TRUE(Tween::AnyOn(add)) << "the press that came too soon is shaken off";
     game.RunFor(Patience);
     EXPECT_EQ(rules.PlayerMarble_Hand(), 1);
+    EXPECT_EQ(add.WorldOpacity(), 1) << "rested, they take presses again";
 
     while (game.Shows(Add)) {
         game.Tap(Add);
         game.RunFor(Patience);
     }
-    EXPECT_EQ(rules.PlayerMarble_Hand(), Levels[0].maxMarbleHold);
-    EXPECT_EQ(int(rules.Player().Hoard().inHand.size()), Levels[0].maxMarbleHold);
-    for (int i = 0; i < Levels[0].maxMarbleHold + 1; ++i) {
+    const int held = int(rules.Player().Hoard().inHand.size());
+    EXPECT_GT(held, 1);
+    EXPECT_EQ(InHand(game.GetPlayer()), fmt::format("In your hand: {}", held)) << "as many as lie in the glove";
+    for (int i = 0; i < held + 1; ++i) {
         if (game.Shows("HandPanel/RemoveButton/Face")) game.Tap("HandPanel/RemoveButton/Face");
         game.RunFor(Patience);
     }
-    EXPECT_EQ(rules.PlayerMarble_Hand(), 0);
-    EXPECT_EQ(int(rules.Player().Hoard().inSack.size()), Levels[0].initialMarbleCount);
+    EXPECT_EQ(InHand(game.GetPlayer()), "In your hand: 0");
+    EXPECT_EQ(int(rules.Player().Hoard().inSack.size()), Count(game.GetPlayer(), "Player")) << "all back in the sack";
     EXPECT_FALSE(game.Shows(Accept));
 }
 
-TEST(OddOrEven, TheGameGoesToWhoeverEndsWithMoreMarblesAndATieIsThePlayersWin) {
+TEST(OddOrEven, TheGameGoesToWhoeverEndsWithMoreMarblesATieIsThePlayersWinAndTheEndSaysSo) {
     int ties = 0;
     for (std::uint64_t seed = 1; seed <= 12; ++seed) {
         for (const Bot bot : {Bot::win, Bot::lose}) {
             Playtest game{Game, 0, seed};
             auto& rules = game.Get<OddOrEven_Gameplay>();
+            const int each = Count(game.GetPlayer(), "Player");
             bool decided = false;
             rules.Decided.Add(&game, [&](bool won) {
                 decided = true;
                 const int player = rules.PlayerMarble_Sack(), buddy = rules.EnemyMarble_Sack();
-                EXPECT_EQ(player + buddy, 2 * Levels[0].initialMarbleCount);
+                EXPECT_EQ(player + buddy, 2 * each);
                 EXPECT_EQ(won, player >= buddy) << "seed " << seed << ": " << player << " to " << buddy;
+                const std::string said = Reckoned(game.GetPlayer());
+                const std::string end = player > buddy    ? "you win!"
+                                        : player == buddy ? "a tie is yours!"
+                                                          : "buddy wins";
+                EXPECT_TRUE(said.ends_with(fmt::format("You {}, buddy {}: {}", player, buddy, end))) << said;
+                EXPECT_TRUE(said.starts_with("Buddy hid ")) << "and how the last turn went: " << said;
                 ties += player == buddy;
             });
             game.Play(bot);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "minigames/common/Callout.h"
 #include "minigames/set3/finger_wrestling/Rules.h"
 #include "minigames/set3/finger_wrestling/Tuning.h"
 #include "playtest/Playtest.h"
@@ -132,6 +133,37 @@ TEST(FingerWrestling, PressesBeforeTheGoDoNothingAndAFingerHeldSinceThenDoesNotS
     game.Do(Lifted(game.GetPlayer()));
     game.Do(game.GetPlayer().Press(Anywhere));
     EXPECT_EQ(rules.Player().CurrentState(), HandState::Attack) << "a new press strikes";
+}
+
+TEST(FingerWrestling, EveryPressIsAnsweredAtOnceAndAPinSaysWhy) {
+    const auto said = [](const Player& player) { return player.Find("Say").Get<Callout>().Said(); };
+    {
+        Playtest game{Game};
+        ASSERT_TRUE(game.RunUntil([&] { return Counting(game.GetPlayer()); }, 3));
+        game.Tap(Anywhere);
+        EXPECT_EQ(said(game.GetPlayer()), "Wait for Go!") << "a press before the go";
+    }
+    {
+        Duel duel;
+        duel.Tap();
+        EXPECT_EQ(said(duel.player), "Missed! Their thumb was up") << "a strike at a thumb that is up";
+    }
+    {
+        Duel duel;
+        duel.rules.Enemy().CharacterAtDownPosition();
+        duel.Tap();
+        EXPECT_EQ(said(duel.player), "You pinned them!");
+    }
+    {
+        Duel duel;
+        duel.Press();
+        duel.ToWarning();
+        duel.ToStrike();
+        ASSERT_EQ(duel.score.PlayerScore(), Tuning::WinnerScore - 1);
+        EXPECT_EQ(said(duel.player), "Pinned! Lift after each strike") << "a thumb held down";
+        duel.game.RunFor(Tuning::RoundPauseSeconds);
+        EXPECT_EQ(said(duel.player), "Pinned! Lift after each strike") << "it stands through the pause";
+    }
 }
 
 TEST(FingerWrestling, AThumbLiftedFromItsDownPositionTicksOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "minigames/set3/rps/Levels.h"
 #include "minigames/set3/rps/Rules.h"
 #include "minigames/set3/rps/Tuning.h"
@@ -161,15 +163,55 @@ TEST(RPSMinigame, AThrowUnderWayWhenTheMatchEndsIsNotPlayedOut) {
     EXPECT_TRUE(match.game.Shows("SecondChanceRetryPopup"));
 }
 
-TEST(RPSMinigame, EachSideHasTheHeartsOfItsLevelAndTheLevelsStartOverPastTheLast) {
+TEST(RPSMinigame, EachLevelIsAsHardAsTheOneBeforeOrHarderAndThoseAfterTheLastStartOver) {
     const int levels = int(std::size(Matches));
+    std::vector<std::pair<int, int>> shown;  // The hearts seen in each row, the player's and the rival's.
     for (int level = 0; level <= levels; ++level) {
         Match match{level};
-        const auto& row = Matches[level % levels];
-        EXPECT_EQ(match.player.HeartsLeft(), row.playerHearts) << level;
-        EXPECT_EQ(match.rival.HeartsLeft(), row.rivalHearts) << level;
-        EXPECT_EQ(match.game.GetPlayer().FindAll("Heart").size(), std::size_t(row.playerHearts + row.rivalHearts));
+        const Player& player = match.game.GetPlayer();
+        const auto row = [&](std::string_view name) {
+            return int(const_cast<SceneObject&>(player.Find(name)).FindAllInChildren<Animator>().size());
+        };
+        shown.emplace_back(row("PlayerHearts"), row("RivalHearts"));
+        EXPECT_EQ(shown.back(), std::pair(match.player.HeartsLeft(), match.rival.HeartsLeft())) << "as many as count";
+        EXPECT_EQ(player.FindAll("Heart").size(), std::size_t(shown.back().first + shown.back().second)) << level;
     }
+    for (int level = 1; level < levels; ++level) {
+        const auto [mine, theirs] = shown[std::size_t(level)];
+        const auto [mineBefore, theirsBefore] = shown[std::size_t(level - 1)];
+        EXPECT_TRUE(mine <= mineBefore && theirs >= theirsBefore &&
+                    shown[std::size_t(level)] != shown[std::size_t(level - 1)])
+            << "level " << level << " is no easier than the one before";
+    }
+    EXPECT_EQ(shown.back(), shown.front()) << "past the last, the first again";
+}
+
+TEST(RPSMinigame, EachThrowsResultIsSaidInWords) {
+    Match match;
+    const auto said = [&] { return match.game.GetPlayer().Find("Say").Get<Callout>().Said(); };
+    std::set<Result> heard;
+    for (int turn = 0; turn < 12 && !match.rules.HasOutcome() && heard.size() < 3; ++turn) {
+        match.WaitForThrow();
+        const MoveType mine = MoveType(turn % 3);
+        match.Throw(mine);
+        EXPECT_EQ(said(), "") << "nothing before the hands show";
+        ASSERT_TRUE(match.game.RunUntil([&] { return !said().empty(); }, 3));
+        const MoveType theirs = match.rival.LastMove();
+        const auto name = [](MoveType move) {
+            std::string text{NameOf(move)};
+            text.front() = char(std::tolower(text.front()));
+            return text;
+        };
+        const Result result = Judge(mine, theirs);
+        heard.insert(result);
+        const std::string expected = result == Result::Draw ? fmt::format("Both threw {}: a draw", name(mine))
+                                     : result == Result::Win
+                                         ? fmt::format("Your {} beats their {}!", name(mine), name(theirs))
+                                         : fmt::format("Their {} beats your {}", name(theirs), name(mine));
+        EXPECT_EQ(said(), expected) << turn;
+        match.game.RunUntil([&] { return match.rules.HasOutcome() || match.CanThrow(); }, 5);
+    }
+    EXPECT_GE(heard.size(), 2u);
 }
 
 }  // namespace

@@ -94,26 +94,38 @@ struct Tank {
     }
 };
 
-TEST(RingGame, TheJetsPushIsFiniteAtTheNozzleStrongerNearerAndNoneOutOfReach) {
+TEST(RingGame, APressSendsARingNearTheNozzleFlyingOneFurtherUpTheJetSlowerAndLeavesOneOutOfReachAlone) {
     Tank tank;
-    const Vec3 up = Axis::Up;
-    const struct {
-        float distance;
-        float push;
-    } cases[] = {
-        {0, ForceMultiplier / NearestForceDistance},
-        {NearestForceDistance / 2, ForceMultiplier / NearestForceDistance},
-        {1, ForceMultiplier},
-        {2, ForceMultiplier / 2},
-        {MaxDistanceForceEffect, 0},
-        {MaxDistanceForceEffect + 1, 0},
+    Player& player = tank.game.GetPlayer();
+    const Vec3 nozzle = tank.At("NozzleL");
+    const Vec3 along = Normalized(tank.At("AimL") - nozzle);
+    // The left corner's rings, set out along the left jet and, one, high in the far corner; the right's stay put.
+    RingsController& near = *tank.rings[0];
+    RingsController& far = *tank.rings[2];
+    RingsController& across = *tank.rings[4];
+    tank.Put(near, nozzle + 0.6f * along);
+    tank.Put(far, nozzle + 2.2f * along);
+    tank.Put(across, tank.At("Tank") + Vec3{TankHalfWidth - 0.4f, TankHeight - 0.4f, 0});
+    ASSERT_GT(Distance(across.Object().Position(), nozzle), MaxDistanceForceEffect);
+    const auto speedUpTheJet = [&](const RingsController& ring) {
+        return glm::dot(ring.Object().Get<Body>().Velocity(), along);
     };
-    for (const auto& [distance, push] : cases) {
-        const Vec3 force = tank.rules.PushAt(up, distance);
-        EXPECT_TRUE(Finite(force)) << distance;
-        EXPECT_NEAR(force.y, push, 1e-3f) << distance;
-        EXPECT_EQ(force.x, 0) << distance;
-    }
+    tank.game.Tap(player.ScreenOf(player.Find("LeftButton/Cap")));
+    EXPECT_GT(speedUpTheJet(near), 1.5f * speedUpTheJet(far)) << "nearer the nozzle, harder";
+    EXPECT_GT(speedUpTheJet(far), 0.3f) << "but the far one is pushed too";
+    EXPECT_LE(speedUpTheJet(across), 0) << "out of reach, it only sinks";
+}
+
+TEST(RingGame, AButtonsPressGivesNoTapInTheHand) {
+    Tank tank;
+    Player& player = tank.game.GetPlayer();
+    int taps = 0, stops = 0;
+    Haptics::Pulsed.Add(&tank.game,
+                        [&](const HapticPulse& pulse) { taps += pulse.preset == HapticTypes::LightImpact; });
+    Haptics::Stopped.Add(&tank.game, [&] { ++stops; });
+    tank.game.Tap(player.ScreenOf(player.Find("RightButton/Cap")));
+    EXPECT_EQ(taps, 0);
+    EXPECT_EQ(stops, 1) << "what ran before is stopped for the button's own buzz";
 }
 
 TEST(RingGame, NoRingLeavesTheClosedTankHoweverHardTheJetsBlow) {

@@ -158,6 +158,27 @@ TEST(Tuho, AStickThatLandsOnTheOneInTheHandLeavesItToBeThrown) {
     EXPECT_TRUE(hand.game.RunUntil([&] { return hand.Score() == "025"; }, 3));
 }
 
+TEST(Tuho, TheHintSaysThatTheFirstSwipeStartsTheClockAndThenHowToThrow) {
+    Playtest game{Game};
+    Player& player = game.GetPlayer();
+    const auto hint = [&] { return player.Find("Hint").FindInChildren<Label>(Search::All)->text; };
+    EXPECT_EQ(hint(), "Your first swipe starts the clock");
+    game.Do(player.Swipe({Screen::Width / 2, 500}, {Screen::Width / 2, 1200}, 3000));
+    game.RunFor(0.2f);
+    EXPECT_EQ(hint(), "Swipe up to throw the stick into the pot");
+    EXPECT_FALSE(Ready(player)) << "that swipe threw nothing";
+}
+
+TEST(Tuho, ReachingTheWinningScoreSaysSoAtOnceWhileTheSticksLeftAreThrown) {
+    Thrower hand;
+    const auto goal = [&] { return hand.player.Find("ScoreBoard/Goal").Find<Label>()->text; };
+    for (int i = 0; i < 2; ++i) hand.Throw(Mouth, 1.5f);
+    EXPECT_EQ(goal(), "75 to win");
+    hand.Throw(Mouth, 1.5f);
+    EXPECT_EQ(goal(), "Winning score!");
+    EXPECT_TRUE(hand.game.Outcomes().empty()) << "the sticks left are still to throw";
+}
+
 TEST(Tuho, ScoreParticlesShowOnlyFromAHundredOn) {
     Thrower hand;
     const auto confetti = [&] {

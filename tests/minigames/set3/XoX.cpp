@@ -92,9 +92,10 @@ Routine Play(Player& player, bool well) {
     // The buttons may already be gone when someone else has begun the game.
     for (float waited = 0; waited < 1 && player.Playing() && !player.See("SymbolButtons/X"); waited += Time::Step)
         co_await NextFrame();
+    // What was seen before the reaction may be gone after it, so each touch goes by what is on the screen then.
     if (player.See("SymbolButtons/X")) {
         co_await player.React();
-        co_await player.Tap(player.Find("SymbolButtons/X"));
+        if (const SceneObject* x = player.See("SymbolButtons/X")) co_await player.Tap(*x);
     }
     while (player.Playing()) {
         if (!player.See("YourTurn")) {
@@ -102,8 +103,10 @@ Routine Play(Player& player, bool well) {
             continue;
         }
         co_await player.React();
+        const SceneObject* bristles = player.See("PlayerHand/Bristles");
+        if (!player.See("YourTurn") || !bristles) continue;
         // The brush in the player's glove carries the paint of the player's mark.
-        const bool onX = player.Find("PlayerHand/Bristles").Get<Model>().material.color == XPaint;
+        const bool onX = bristles->Get<Model>().material.color == XPaint;
         const char mine = onX ? 'x' : 'o', theirs = onX ? 'o' : 'x';
         const Marks marks = Read(player);
         const int cell = well ? GoodMove(marks, mine, theirs) : BadMove(marks, mine, theirs, player.Luck());
@@ -143,6 +146,19 @@ std::set<int> Choices(XoXBoard& board, bool isPlayer) {
         cells.insert(move.Row * 3 + move.Col);
     }
     return cells;
+}
+
+TEST(XoX, TheBotGoesByWhatIsOnTheScreenWhenItActs) {
+    // Someone else picked the symbol, and the buttons go while the bot is still reacting to them.
+    for (const float delay : {0.1f, 0.15f, 0.2f, 0.25f, 0.3f}) {
+        Playtest game{Game};
+        game.RunUntil([&] { return game.Shows("SymbolButtons/X"); });
+        game.RunFor(0.6f);
+        game.Tap("SymbolButtons/X");
+        game.RunFor(delay);
+        game.SetBot(Bot::win);
+        EXPECT_NE(game.RunFor(120), Outcome::Open) << delay;
+    }
 }
 
 TEST(XoX, TheOpponentFinishesItsOwnLinesOnlyAndTheHintPrefersTheBestCell) {

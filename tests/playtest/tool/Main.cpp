@@ -1,5 +1,6 @@
 #include <CLI/CLI.hpp>
 
+#include "engine/core/Printable.h"
 #include "playtest/tool/Commands.h"
 
 namespace {
@@ -68,9 +69,12 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return cli.exit(error) == 0 ? 0 : 2;
+        if (error.get_exit_code() == 0) return cli.exit(error);  // Help asked for.
+        // The parser's messages quote the arguments as given.
+        fmt::print(stderr, "{}\nRun with --help for more information.\n", Engine::Printable(error.what()));
+        return 2;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        fmt::print(stderr, "{}\n", Engine::Printable(error.what()));
         return 1;
     }
     return errors > 0 || stuck;

@@ -4,6 +4,7 @@
 
 #include "framework/GameData.h"
 #include "framework/managers/LevelManager.h"
+#include "playtest/FrameWatch.h"
 #include "playtest/tool/Album.h"
 #include "playtest/tool/Commands.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr float MonkeySeconds = 20;
 constexpr float IdleSeconds = 60;
+/// Of the wall clock, with no frame ending: far more than any frame takes, even in a checked build.
+constexpr std::chrono::seconds StallPatience{60};
 
 const char* Word(Outcome outcome) {
     return outcome == Outcome::Won ? "won" : outcome == Outcome::Lost ? "lost" : "open";
@@ -56,11 +59,21 @@ void Play(const Request& request) {
 }
 
 bool Tour(const Request& request) {
+    std::atomic<int> playing{0};
+    std::optional<FrameWatch> watch;  // Outlives the game, whose frames tell it.
     Album album{request.shots, request.shotSeconds};
     Playtest game{request.options};
     album.Follow(game);
+    // A level whose frames no longer end can't be reported by the loop below, which is held with it.
+    watch.emplace(StallPatience, [&playing] {
+        PrintLine(R"("index": {}, "outcome": "stuck", "stalled_seconds": {})", playing.load(), StallPatience.count());
+        PrintLine(R"("stuck": 1, "errors": {})", ErrorCount());
+        std::_Exit(1);
+    });
+    game.FrameEnded.Add(&album, [&watch] { watch->Tick(); });
     bool stuck = false;
     for (int i = 0; i < request.levels && !stuck; ++i) {
+        playing = Managers::LevelManager::Session().CurrentLevelIndex;
         const Outcome outcome = PlayOneLevel(game, request.bot);
         const auto& session = Managers::LevelManager::Session();
         stuck = outcome == Outcome::Open;

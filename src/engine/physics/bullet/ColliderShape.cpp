@@ -111,6 +111,8 @@ Collider::Collider(ColliderSetup setup)
 
 Collider::~Collider() = default;
 
+void Collider::OnEnable() { _shape->stepped.reset(); }
+
 Body* Collider::GetBody() const { return Object().FindInParents<Body>(); }
 
 Bounds Collider::WorldBounds() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <variant>
 
 #include "engine/physics/Collider.h"
@@ -50,7 +51,11 @@ struct ColliderShape {
     std::shared_ptr<Geometry> geometry;
     btCollisionObject probe;
     Bounds bounds;
-    Ref<Body> body;                             ///< As of the last step.
+    Ref<Body> body;  ///< As of the last step.
+    /// Where it stood when triggers were last looked at, while it has run since: what it swept through on its way
+    /// here is looked at too.
+    std::optional<btTransform> stepped;
+    Bounds swept;                               ///< Its bounds here and there, for the triggers of this step.
     std::unique_ptr<struct BodyState> fixture;  ///< Stands in the world for a solid collider that has no body.
     std::uint32_t steppedVersion = 0;
 

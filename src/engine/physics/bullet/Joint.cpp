@@ -6,7 +6,8 @@
 namespace Engine {
 namespace {
 
-bool Simulated(const Body* body) { return body && body->IsRunning() && body->State().IsDynamic(); }
+bool InWorld(const Body* body) { return body && body->IsRunning() && body->State().inWorld; }
+bool Simulated(const Body* body) { return InWorld(body) && body->State().IsDynamic(); }
 
 }  // namespace
 
@@ -17,7 +18,9 @@ Joint::~Joint() { Drop(); }
 void Joint::Settle() {
     Body* own = Object().FindInParents<Body>();
     Body* other = connectedBody.Get();
-    const bool wanted = IsRunning() && own != other && Simulated(own) && Simulated(other);
+    // A kinematic body holds a simulated one as a hook holds what hangs from it; two kinematic ones go their own ways.
+    const bool wanted =
+        IsRunning() && own != other && InWorld(own) && InWorld(other) && (Simulated(own) || Simulated(other));
     if (_constraint && (!wanted || _own.Get() != own || _other.Get() != other)) Drop();
     if (!wanted || _constraint) return;
 

@@ -9,6 +9,18 @@ namespace {
 constexpr int MostSubsteps = 8;
 /// A gap that still counts as touching, so that a resting contact does not flicker.
 constexpr float TouchingGap = 0.01f;
+/// Of a collider's smallest size: a collider that comes further than this in a step is looked at all along its way
+/// for the triggers that it passed through, as a fast shot passes through a small target between two steps.
+constexpr float SweptShare = 0.25f;
+
+float Travel(const ColliderShape& shape) {
+    return shape.stepped ? (shape.probe.getWorldTransform().getOrigin() - shape.stepped->getOrigin()).length() : 0;
+}
+
+bool Sweeps(const ColliderShape& shape) {
+    const Vec3 size = shape.geometry->size;
+    return shape.geometry->shape->isConvex() && Travel(shape) > SweptShare * std::min({size.x, size.y, size.z});
+}
 
 BodyState& StateOf(const btCollisionObject* object) { return *static_cast<BodyState*>(object->getUserPointer()); }
 
@@ -106,7 +118,10 @@ void Simulation::TakeScene() {
     _running.clear();
     colliders.ForEach([this](Collider& collider) {
         ColliderShape& shape = ColliderShape::Of(collider);
-        if (!collider.IsRunning()) return shape.fixture.reset();
+        if (!collider.IsRunning()) {
+            shape.stepped.reset();
+            return shape.fixture.reset();
+        }
         _running.push_back(&shape);
         shape.Follow();
         // Being given a new parent counts as a move, so only then can its body be another.
@@ -163,18 +178,41 @@ void Simulation::NoteCollisions() {
 }
 
 void Simulation::NoteTriggers() {
-    for (ColliderShape* shape : _running) shape->Follow();
+    for (ColliderShape* shape : _running) {
+        shape->Follow();
+        shape->swept = shape->bounds;
+        if (!Sweeps(*shape)) continue;
+        btVector3 min, max;
+        shape->geometry->shape->getAabb(*shape->stepped, min, max);
+        shape->swept = {glm::min(shape->bounds.min, FromBullet(min)), glm::max(shape->bounds.max, FromBullet(max))};
+    }
     const auto moves = [](const ColliderShape* shape) { return shape->body || shape->collider.MovesItself(); };
     for (ColliderShape* trigger : _running) {
         if (!trigger->collider.trigger) continue;
         for (ColliderShape* other : _running) {
-            if (!trigger->bounds.Overlaps(other->bounds)) continue;
+            if (!trigger->swept.Overlaps(other->swept)) continue;
             if (other->collider.trigger && other->serial <= trigger->serial) continue;
             if ((!moves(trigger) && !moves(other)) || (trigger->body && trigger->body == other->body)) continue;
-            if (trigger->Meets(*other) && Test(trigger->probe, other->probe))
+            if (!trigger->Meets(*other)) continue;
+            if ((trigger->bounds.Overlaps(other->bounds) && Test(trigger->probe, other->probe)) ||
+                MetOnTheWay(*trigger, *other))
                 _contacts.NoteTrigger(trigger->collider, other->collider);
         }
     }
+    for (ColliderShape* shape : _running) shape->stepped = shape->probe.getWorldTransform();
+}
+
+bool Simulation::MetOnTheWay(const ColliderShape& first, const ColliderShape& second) {
+    const bool firstCame = Travel(first) >= Travel(second);
+    const ColliderShape& mover = firstCame ? first : second;
+    const ColliderShape& still = firstCame ? second : first;
+    if (!Sweeps(mover)) return false;
+    const btTransform& to = mover.probe.getWorldTransform();
+    btCollisionWorld::ClosestConvexResultCallback met(mover.stepped->getOrigin(), to.getOrigin());
+    btCollisionWorld::objectQuerySingle(static_cast<const btConvexShape*>(mover.geometry->shape), *mover.stepped, to,
+                                        const_cast<btCollisionObject*>(&still.probe), still.geometry->shape,
+                                        still.probe.getWorldTransform(), met, 0);
+    return met.hasHit();
 }
 
 std::optional<Overlap> Simulation::Test(btCollisionObject& first, btCollisionObject& second) {

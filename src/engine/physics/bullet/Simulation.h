@@ -30,6 +30,8 @@ public:
     btDiscreteDynamicsWorld& GetWorld() { return _world; }
 
     std::optional<Overlap> Test(btCollisionObject& first, btCollisionObject& second);
+    /// Whether the one of the two that came further this step met the other on its way.
+    bool MetOnTheWay(const ColliderShape& first, const ColliderShape& second);
     /// Among the solid colliders that are not the collider's own object's or below it.
     std::optional<Overlap> DeepestOverlap(Collider& collider);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "art/Peg.h"
 #include "minigames/common/Game.h"
 
 namespace Arena {
@@ -18,8 +19,8 @@ public:
     void FailAnim() { Enter(AnimState::Fail, "Fail"); }
     void VictoryAnim() { Enter(AnimState::Victory, "Victory"); }
     /// Fire their trigger on every call, whatever the state.
-    void BustedAnim() { CharacterAnimator->SetTrigger("Fail"); }
-    void FinishAnim() { CharacterAnimator->SetTrigger("Victory"); }
+    void BustedAnim() { CharacterAnimator->SetTrigger(Art::PegKey::Fail); }
+    void FinishAnim() { CharacterAnimator->SetTrigger(Art::PegKey::Victory); }
 
     AnimState State() const { return _animState; }
 

@@ -21,4 +21,13 @@ namespace Arena {
 /// Marks a finish volume.
 class FinishTrigger final : public Component {};
 
+/// The player's own volume: it says what the player has run into, for the rules to judge.
+class PlayerTrigger final : public Component, public ContactReceiver {
+public:
+    Event<Collider&> Entered;
+
+private:
+    void OnTriggerEnter(Collider& other) override { Entered(other); }
+};
+
 }  // namespace Arena

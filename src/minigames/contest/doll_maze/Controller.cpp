@@ -21,6 +21,14 @@ Routine Controller::CloseTutorialLate() {
     if (_tutorial) _tutorial->SetActive(false);
 }
 
+void Controller::OnPlayerEntered(Collider& other) {
+    if (other.Object().Find<Triggers::FinishTrigger>()) FinishGame();
+    if (auto* seen = other.Object().Find<Triggers::DollTrigger>()) {
+        seen->Doll().Fire();
+        FailGame();
+    }
+}
+
 void Controller::FinishGame() {
     if (HasOutcome()) return;
     VibrationManager::Vibrate(HapticTypes::Success);

@@ -25,6 +25,8 @@ public:
     void CloseTutorial();
     void FinishGame();
     void FailGame();
+    /// What the runner's volume has run into: the finish, or a doll's gaze.
+    void OnPlayerEntered(Collider& other);
 
     Player::PlayerController& Player() const { return CurrentLevel().PlayerController(); }
 

@@ -8,8 +8,8 @@ struct DollSetup {
     Ref<SceneObject> _head;         ///< What sweeps, the doll's gaze and its cone with it.
     Ref<SceneObject> _fireObject;   ///< Shown when the doll fires.
     Ref<SceneObject> _radarObject;  ///< The cone that she sees with; hidden when she fires.
-    float _duration = 2;            ///< Seconds of one sweep.
-    float _angle = 90;              ///< Degrees of one sweep.
+    float _duration{};              ///< Seconds of one sweep.
+    float _angle{};                 ///< Degrees of one sweep.
 };
 
 /// A doll whose head sweeps from side to side without end, and who fires at whoever her cone finds.

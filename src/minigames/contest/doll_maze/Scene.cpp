@@ -4,6 +4,7 @@
 #include "minigames/common/arena/YardSetup.h"
 #include "minigames/contest/doll_maze/Controller.h"
 #include "minigames/contest/doll_maze/Levels.h"
+#include "minigames/contest/doll_maze/Looks.h"
 
 namespace DollMaze {
 namespace {
@@ -29,35 +30,6 @@ constexpr Color BlockColours[] = {Coral, Cream, Blue, Palette::Sun};  // Of the 
 const Color Hedge = Darker(Grass, 0.12f);
 
 Material Matte(Color color, Pattern pattern = {}) { return Material{color, std::move(pattern)}.Matte(); }
-
-/// Calls back each time its object is switched on: for what a change of state sets off.
-class OnShow final : public Component {
-public:
-    explicit OnShow(std::function<void()> call) : _call(std::move(call)) {}
-
-private:
-    void OnEnable() override {
-        if (_call) _call();
-    }
-    std::function<void()> _call;
-};
-
-/// Bursts its confetti when the runner reaches the finish.
-class Cheers final : public Component, public ContactReceiver {
-public:
-    explicit Cheers(std::vector<Ref<Emitter>> confetti) : _confetti(std::move(confetti)) {}
-
-private:
-    void OnTriggerEnter(Collider& other) override {
-        if (_done || !other.Object().Find<Triggers::PlayerTrigger>()) return;
-        _done = true;
-        for (const auto& burst : _confetti) {
-            if (burst) burst->Play();
-        }
-    }
-    std::vector<Ref<Emitter>> _confetti;
-    bool _done = false;
-};
 
 int RowCount(const Maze& maze) {
     int rows = 0;
@@ -120,7 +92,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Controller& rules, Vec
     SceneObject& trigger = object.AddChild("Trigger");
     trigger.Add<Body>({.kinematic = true});
     trigger.Add<Collider>({.volume = Volume::Sphere(0.45f), .centre = {0, 1, 0}, .trigger = true});
-    trigger.Add<Triggers::PlayerTrigger>({._rules = rules});
+    trigger.Add<Triggers::PlayerTrigger>().Entered.Add(&rules, &Controller::OnPlayerEntered);
     SceneObject& puff = object.AddChild("Puff");
     auto& dust = Art::AddEffect(puff, Art::Effect::Puff, {{0, 0.6f, 0}, {}, 1.8f});
     puff.Add<OnShow>([dust = Ref<Emitter>{dust}] {

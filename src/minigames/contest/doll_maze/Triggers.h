@@ -1,12 +1,13 @@
 #pragma once
 
+#include "minigames/common/arena/Triggers.h"
 #include "minigames/contest/doll_maze/Doll.h"
 
 namespace DollMaze {
 
-class Controller;
-
 namespace Triggers {
+
+using Arena::PlayerTrigger;
 
 struct DollTriggerSetup {
     Ref<DollMaze::Doll> _doll;
@@ -22,19 +23,6 @@ public:
 
 /// The finish volume.
 class FinishTrigger final : public Component {};
-
-struct PlayerTriggerSetup {
-    Ref<Controller> _rules;
-};
-
-/// Tells the controller what the runner's volume has run into.
-class PlayerTrigger final : public ComponentWith<PlayerTriggerSetup>, public ContactReceiver {
-public:
-    using ComponentWith::ComponentWith;
-
-private:
-    void OnTriggerEnter(Collider& other) override;
-};
 
 }  // namespace Triggers
 

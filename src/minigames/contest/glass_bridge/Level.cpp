@@ -20,7 +20,7 @@ void Level::End() { Tween::CancelAll(_cameraFollower->Object()); }
 
 void Level::TapToStart() {
     _inputManager->Pressed.Remove(this, &Level::TapToStart);
-    _countDown->StartCount = true;
+    _countDown->SetStartCount(true);
     StartLevel();
     _cameraFollower->Enabled = true;
 }
@@ -35,7 +35,7 @@ void Level::CountDownEnded() {
 
 void Level::Finish(bool isSuccess) {
     if (HasOutcome()) return;
-    _countDown->StartCount = false;
+    _countDown->SetStartCount(false);
     if (isSuccess) {
         _cameraFollower->ConvertToFinish();
         VibrationManager::Vibrate(HapticTypes::Success);

@@ -12,7 +12,7 @@ struct LevelSetup {
     std::vector<Ref<Glass>> _leftGlassListInOrder;
     std::vector<Ref<Glass>> _rightGlassListInOrder;
     Ref<Player> PlayerController;
-    float TimeLimit = Tuning::TimeLimit;
+    float TimeLimit{};
     // The scene's, the same for every bridge.
     Ref<Input> _inputManager;
     Ref<GlassBridgeCountDown> _countDown;

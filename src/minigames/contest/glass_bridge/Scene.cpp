@@ -148,7 +148,7 @@ Player& BuildPlayer(SceneObject& level) {
         hop.On("LegR").Pitch({{0, 0}, {0.22f, 25}, {0.45f, 0}});
         peg.OnTrigger(NameOf(trigger), {hop}, {.next = NameOf(PlayerKey::Idle), .fade = 0.05f});
     }
-    peg.OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.15f, .final = true});
+    peg.OnTrigger(PlayerKey::Cheer, Art::PegMoves::Cheer(), {.fade = 0.15f, .final = true});
     SceneObject& mark = Art::MarkAsPlayer(peg);
     Art::AddRagdoll(peg);
     return character.Add<Player>({.Animator = peg.GetAnimator(), ._playerMark = mark});
@@ -163,8 +163,7 @@ void BuildFans(SceneObject& finish, Level& level) {
         Animator& fan = peg.GetAnimator();
         if (i == 1) {
             // Jumping for joy before the end, so not in the final cheer: a fall still turns it to a sulk.
-            peg.OnTrigger("Eager", Art::PegMoves::Cheer());
-            fan.SetTrigger("Eager");
+            fan.SetTrigger(Art::PegKey::Cheer);
         } else {
             fan.SetTrigger(Art::PegKey::Wave);
         }

@@ -35,6 +35,12 @@ void Controller::CloseTutorial() {
     _arenaController->FirstOrder();
 }
 
+void Controller::OnPlayerEntered(Collider& other) {
+    if (other.Object().Find<Triggers::FallTrigger>()) OnPlayerFall();
+    if (other.Object().Find<Triggers::RayTrigger>()) OnPlayerBurn();
+    if (other.Object().Find<Triggers::RadarTrigger>()) OnRadarHitThePlayers();
+}
+
 void Controller::OnPlayerFall() {
     _player->Movement_Disabled();
     _player->Fall();

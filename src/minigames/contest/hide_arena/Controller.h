@@ -30,6 +30,8 @@ public:
     void FinishGame();
     void FailGame();
     void OnNextOrder(Vec3 offset);
+    /// What the player's volume has run into: a hole where a floor has gone, a laser, or the radar.
+    void OnPlayerEntered(Collider& other);
     void OnPlayerFall();
     void OnPlayerBurn();
     void OnRadarHitThePlayers();

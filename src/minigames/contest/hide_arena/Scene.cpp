@@ -288,7 +288,7 @@ Player::PlayerController& BuildPlayer(SceneObject& level, Vec3 start, Controller
     auto& mover = object.Add<CharacterMover>({.radius = 0.42f, .height = 2});
     Art::Peg& peg = AddCharacter(object, Art::PegLook::Player());
     Art::MarkAsPlayer(peg);
-    object.Add<Triggers::PlayerTrigger>({._rules = rules});
+    object.Add<Triggers::PlayerTrigger>().Entered.Add(&rules, &Controller::OnPlayerEntered);
     auto& animation = object.Add<Player::AnimationController>();
     auto& movement = object.Add<Player::MovementController>({._gravityOn = true});
     return object.Add<Player::PlayerController>({._movementController = movement,

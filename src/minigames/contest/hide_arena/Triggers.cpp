@@ -3,16 +3,6 @@
 #include "minigames/contest/hide_arena/Controller.h"
 
 namespace HideArena {
-namespace Triggers {
-
-void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    if (other.Object().Find<FallTrigger>()) _rules->OnPlayerFall();
-    if (other.Object().Find<RayTrigger>()) _rules->OnPlayerBurn();
-    if (other.Object().Find<RadarTrigger>()) _rules->OnRadarHitThePlayers();
-}
-
-}  // namespace Triggers
-
 namespace Ai {
 
 void HideArenaAiTrigger::OnTriggerEnter(Collider& other) {

@@ -11,20 +11,7 @@ class Controller;
 
 namespace Triggers {
 using namespace Arena::Triggers;
-
-struct PlayerTriggerSetup {
-    Ref<Controller> _rules;
-};
-
-/// Tells the rules what the player's volume has run into.
-class PlayerTrigger final : public ComponentWith<PlayerTriggerSetup>, public ContactReceiver {
-public:
-    using ComponentWith::ComponentWith;
-
-private:
-    void OnTriggerEnter(Collider& other) override;
-};
-
+using Arena::PlayerTrigger;
 }  // namespace Triggers
 
 namespace Ai {

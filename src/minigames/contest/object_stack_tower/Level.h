@@ -6,7 +6,7 @@ namespace ObjectStackTower {
 
 struct LevelSetup {
     std::vector<Ref<Can>> _canList;
-    float _movingTime = 2;  ///< Seconds of one sweep of the carrier.
+    float _movingTime{};  ///< Seconds of one sweep of the carrier.
 };
 
 /// One table: the stack to build on, and the cans to drop on it, in order.

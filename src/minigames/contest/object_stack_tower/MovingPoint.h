@@ -9,8 +9,8 @@ struct MovingPointSetup {
     Ref<SceneObject> _point;
     /// Where the top of a held can hangs, below the point.
     Ref<SceneObject> _hook;
-    float _canLength = 2;   ///< From a can's foot, where its object stands, to its top.
-    float _movingTime = 2;  ///< Seconds of one sweep.
+    float _canLength{};   ///< From a can's foot, where its object stands, to its top.
+    float _movingTime{};  ///< Seconds of one sweep.
 };
 
 /// The carrier that sweeps to and fro above the table and holds the can that is to drop.

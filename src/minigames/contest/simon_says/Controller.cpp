@@ -6,7 +6,7 @@ void Controller::Init() {
     _joystick->OnFirstTouch.Add(this, &Controller::StartGame);
     _cameraController->Follow_Start(CurrentLevel().Player().Object());
     CurrentLevel().AIController().Init();
-    CurrentLevel().AIController().RemainAi_Init();
+    CurrentLevel().AIController().RemainAi_Activate();
     CurrentLevel().Player().Init(*_joystick);
 }
 

@@ -24,7 +24,7 @@ struct SplashesSetup {
     std::vector<Ref<SceneObject>> _fallers;  ///< Each with its peg, which goes into the water.
     float _below = 0;                        ///< The height under which a faller is in the water.
     float _surface = 0;                      ///< The water's height, where the splash is thrown up.
-    float _size = 1;                         ///< Of the splash.
+    float _size{};                           ///< Of the splash.
     float _afloat = 1;                       ///< How deep a peg floats, from its feet to the surface.
 };
 

@@ -6,7 +6,7 @@ namespace SimonSays {
 namespace Player {
 
 void PlayerController::Fall() {
-    _characterAnimator->SetTrigger("Fall");
+    _characterAnimator->SetTrigger(Art::PegKey::Fall);
     Tween::MoveY(Object(), Object().Position().y - Tuning::FallDepth, Tuning::FallSeconds);
 }
 
@@ -30,29 +30,19 @@ void SimonSaysAiTrigger::OnTriggerEnter(Collider& other) {
         _aiPlayer->Fall();
         if (_rules) _rules->CurrentLevel().AIController().Ai_SetFall(*_aiPlayer);
     }
-    if (other.Object().Find<Arena::FinishTrigger>()) _aiPlayer->Victory();
-}
-
-void AiController::RemainAi_Init() {
-    for (const auto& runner : _remainAiPlayers) {
-        runner->SetRandomAnimSpeed(Tuning::AnimationSpeed.low, Tuning::AnimationSpeed.high);
-        runner->Init();
+    if (other.Object().Find<Arena::FinishTrigger>()) {
+        _aiPlayer->DeActivate();
+        _aiPlayer->Victory();
     }
 }
 
 void AiController::SendRemainAisToRandomOrderPoint(int orderIndex) {
     const auto& points = _orderPoints.at(std::size_t(orderIndex))._points;
-    for (std::size_t i = 0; i < _remainAiPlayers.size(); ++i) {
+    const auto& runners = RemainAiPlayers();
+    for (std::size_t i = 0; i < runners.size(); ++i) {
         const int index = i == 0 ? _truePath.at(std::size_t(orderIndex)) : Chance().Below(int(points.size()));
-        _remainAiPlayers[i]->SetTarget(*points.at(std::size_t(index)));
+        runners[i]->Agent().SetDestination(points.at(std::size_t(index))->Position());
     }
-}
-
-void AiController::Ai_SetFall(AiPlayer& aiPlayer) {
-    const auto found = std::ranges::find_if(_remainAiPlayers, [&](const auto& r) { return r.Get() == &aiPlayer; });
-    if (found == _remainAiPlayers.end()) return;
-    aiPlayer.DeActivate();
-    _remainAiPlayers.erase(found);
 }
 
 }  // namespace Ai

@@ -28,7 +28,7 @@ public:
     using ComponentWith::ComponentWith;
 
     void Fall();
-    void Victory() { _characterAnimator->SetTrigger("Victory"); }
+    void Victory() { _characterAnimator->SetTrigger(Art::PegKey::Victory); }
 
 private:
     void OnFrame() override;
@@ -48,12 +48,6 @@ class AiPlayer final : public ComponentWith<AiPlayerSetup, Arena::AiPlayer> {
 public:
     using ComponentWith::ComponentWith;
 
-    void SetTarget(SceneObject& goTo) { _agent->SetDestination(goTo.Position()); }
-    void Victory() {
-        DeActivate();
-        _animationController->VictoryAnim();
-    }
-
 private:
     void AgentStranded() override { Log::Info("Agent InActive"); }
 };
@@ -63,26 +57,17 @@ struct AiOrderPoints {
 };
 
 struct AiControllerSetup {
-    std::vector<Ref<AiPlayer>> _aiPlayers;
     std::vector<AiOrderPoints> _orderPoints;  ///< One entry a row: a point on each cell.
     std::vector<int> _truePath;               ///< For each row, which of its points is safe.
 };
 
-/// The runners still in the race, and where each is sent on every row.
-class AiController final : public ComponentWith<AiControllerSetup> {
+/// The arena's roster of runners still in the race, which also sends each to a cell of every row as it rises.
+class AiController final : public ComponentWith<AiControllerSetup, Arena::AiController> {
 public:
     using ComponentWith::ComponentWith;
 
-    void Init() { _remainAiPlayers = _aiPlayers; }
-    void RemainAi_Init();
+    /// The first runner still in goes to the safe cell, the others each to a cell drawn at random.
     void SendRemainAisToRandomOrderPoint(int orderIndex);
-    void Ai_SetFall(AiPlayer& aiPlayer);
-
-    const std::vector<Ref<AiPlayer>>& RemainAiPlayers() const { return _remainAiPlayers; }
-    const std::vector<Ref<AiPlayer>>& AiPlayers() const { return _aiPlayers; }
-
-private:
-    std::vector<Ref<AiPlayer>> _remainAiPlayers;
 };
 
 /// Tells the roster what a runner's volume has run into.

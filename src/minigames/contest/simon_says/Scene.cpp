@@ -227,7 +227,9 @@ Level& BuildLevel(SceneObject& parent, const Course& course) {
     std::vector<Ref<SceneObject>> fallers{player.Object()};
     for (const auto& runner : roster) fallers.emplace_back(runner->Object());
     level.Add<Splashes>({._fallers = fallers, ._below = FallSheetY - 1, ._surface = SeaLevel, ._size = 0.6f});
-    auto& ai = level.Add<Ai::AiController>({._aiPlayers = roster, ._orderPoints = points, ._truePath = truePath});
+    auto& ai = level.Add<Ai::AiController>(
+        {._orderPoints = points, ._truePath = truePath},
+        {._aiPlayers = {roster.begin(), roster.end()}, ._animationSpeed = Tuning::AnimationSpeed});
     return level.Add<Level>(
         {._groundController = grounds, ._player = player, ._finishArrow = finishArrow, ._aiController = ai});
 }

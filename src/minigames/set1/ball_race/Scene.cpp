@@ -184,10 +184,11 @@ Horses BuildTrack(SceneObject& root) {
         horses.rivals.emplace_back(
             BuildHorse(track, "RivalHorse", RailHeights[std::size_t(i + 1)], coats[i % 2], Cream));
     }
-    // A pointer to the player's own.
-    SceneObject& you = track.AddChild("You", {{1.05f, RailHeights[0] + 0.45f, BoardZ - 0.3f}});
-    Art::Add(you, Art::Cone{0.22f, 0.45f}, Paint(Blue), {{}, {0, 0, 90}});
-    Art::Animate(you, Clip{}.X(Curve::Swing(0, 0.15f, 0.8f)));
+    // A pointer over the player's own, which rides along with it, so that it is in every view of the race.
+    SceneObject& you = horses.player->Object().Parent()->AddChild("You", {{0.1f, 1.55f, 0}});
+    SceneObject& tip = you.AddChild("Tip");
+    Art::Add(tip, Art::Cone{0.22f, 0.44f}, Paint(Blue), {{}, {0, 0, 180}});
+    Art::Animate(you, Clip{}.On("Tip").Y(Curve::Swing(0, 0.12f, 0.8f)));
     return horses;
 }
 
@@ -246,6 +247,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& rig = root.AddChild("CameraRig", {RigPosition});
     Camera& camera = AddGameCamera(rig, {1.55f, 12.2f, -12}, {1.55f, 6.2f, 3.5f}, 52);
     Canvas& canvas = AddGameCanvas(root);
+    Art::AddRibbon(canvas.Object(), "Goal", "Race your horse home first", Plum,
+                   {Anchor::Top, {0, -Art::HudHeight - 70}, {820, 120}});
     SceneObject& lawn = AddTouchSurface(canvas);
     SceneObject& hint = AddHint(canvas, "Swipe up: a longer swipe rolls further");
     lawn.Add<Touch>({._hint = hint});

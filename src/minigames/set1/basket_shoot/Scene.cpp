@@ -132,8 +132,10 @@ Animator& AddWorkerMoves(Art::Peg& peg) {
                          .Yaw({{0, 0}, {0.42f, 360}})
                          .On("ArmR")
                          .Roll({{0, 0}, {0.1f, 150}, {0.42f, 0}});
-    peg.OnTrigger(NameOf(WorkerKey::First), {ouch, Art::Mood::Dizzy}, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger(NameOf(WorkerKey::Second), {hop, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f});
+    peg.OnTrigger(NameOf(WorkerKey::First), {ouch, Art::Mood::Dizzy},
+                  {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f})
+        .OnTrigger(NameOf(WorkerKey::Second), {hop, Art::Mood::Joy},
+                   {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f});
     return peg.GetAnimator();
 }
 

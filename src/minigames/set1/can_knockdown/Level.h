@@ -8,7 +8,7 @@ class CanKnockdown_Gameplay;
 
 struct LevelSetup {
     std::vector<Ref<CanKnockdown_Can>> _cans;
-    int howManyBalls = 1;
+    int howManyBalls{};
 };
 
 /// One stand of cans and the balls it allows: it counts the cans that are down, and the level is won when all are.

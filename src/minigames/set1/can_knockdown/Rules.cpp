@@ -18,7 +18,11 @@ void CanKnockdown_Gameplay::InitGameplay() {
     ShowBallsLeft();
 }
 
-void CanKnockdown_Gameplay::ShowBallsLeft() { _ballText->text = fmt::format("{}x", BallsLeft()); }
+void CanKnockdown_Gameplay::ShowBallsLeft() {
+    _ballText->text = fmt::format("{}x", BallsLeft());
+    const int waiting = BallsLeft() - 1;
+    for (std::size_t i = 0; i < _basketBalls.size(); ++i) _basketBalls[i]->SetActive(int(i) < waiting);
+}
 
 void CanKnockdown_Gameplay::SetNextBall() {
     ++currentBallIndex;
@@ -26,7 +30,7 @@ void CanKnockdown_Gameplay::SetNextBall() {
     if (currentBallIndex < _currentLevel->howManyBalls) {
         // A win while the next ball is on its way brings none.
         After(NextBallSeconds, [this] {
-            if (!gameFinished) _ballThrower->BringNextBall(currentBallIndex);
+            if (!HasOutcome()) _ballThrower->BringNextBall(currentBallIndex);
         });
         return;
     }
@@ -41,7 +45,7 @@ void CanKnockdown_Gameplay::BallLanded(CanKnockdown_Ball& ball) {
 }
 
 void CanKnockdown_Gameplay::LookAtTheCans() {
-    if (gameFinished) return;
+    if (HasOutcome()) return;
     if (_currentLevel->CheckIfCansMovin()) {
         _settleCheck = Start(PostponeCheckRoutine());
         return;
@@ -53,20 +57,16 @@ Routine CanKnockdown_Gameplay::PostponeCheckRoutine() {
     for (int look = 0; look < SettleLooks && _currentLevel->CheckIfCansMovin(); ++look) {
         co_await Seconds(SettleStepSeconds);
     }
-    if (!gameFinished) FailGame();
+    if (!HasOutcome()) FailGame();
 }
 
 void CanKnockdown_Gameplay::FailGame() {
-    finishTween = After(FailSeconds, [this] {
-        if (gameFinished) return;
-        gameFinished = true;
-        Finish(false);
-    });
+    // A can that is still going may yet fall: the loss stands only once this wait is over.
+    finishTween = After(FailSeconds, [this] { Finish(false); });
 }
 
 void CanKnockdown_Gameplay::WinGame() {
-    if (gameFinished) return;
-    gameFinished = true;
+    if (HasOutcome()) return;
     _settleCheck.Stop();
     finishTween.Stop();
     Finish(true);

@@ -11,6 +11,8 @@ struct GameplaySetup {
     std::vector<Template<CanKnockdown_Level>> _levels;  ///< One a level; past the end of the list they start over.
     Ref<CanKnockdown_BallThrower> _ballThrower;
     Ref<Label> _ballText;  ///< The balls left.
+    /// The balls seen waiting in the basket, one for each ball left after the one in play.
+    std::vector<Ref<SceneObject>> _basketBalls;
 };
 
 /// A stand of cans and a few balls: the level is won at once when every can is down, and lost when the last ball
@@ -32,7 +34,6 @@ public:
 
     /// Balls thrown.
     int currentBallIndex = 0;
-    bool gameFinished = false;
 
 private:
     void Prepare(int levelIndex) override;

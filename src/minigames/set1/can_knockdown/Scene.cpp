@@ -19,8 +19,9 @@ const Vec3 BasketAt{-0.75f, DeskTop, DeskZ + 0.05f};
 constexpr float BackWallZ = 2.8f;
 constexpr float AwningZ = -0.9f;  ///< Of the stall's front.
 constexpr float StallHalfWidth = 2.3f;
-constexpr float StallHeight = 3.9f;
-constexpr float AwningHeight = 3.45f;  ///< Of its front edge.
+constexpr float StallHeight = 4.55f;
+constexpr float AwningHeight =
+    4.1f;  ///< Of its front edge: high enough that the top can of the tallest stand shows under it.
 /// The doll who keeps the stall stands on its floor by the stand, turned a little toward the thrower.
 const Pose KeeperPlace{{1.45f, 0, -0.6f}, {0, 195, 0}, 0.5f};
 
@@ -97,16 +98,27 @@ SceneObject& BuildDesk(SceneObject& root) {
     return spot;
 }
 
-SceneObject& BuildBasket(SceneObject& root) {
+struct Basket {
+    SceneObject& container;                 ///< Where the balls to throw wait, unseen, until they are brought.
+    std::vector<Ref<SceneObject>> waiting;  ///< The balls seen in it, as many as the most balls a level gives.
+};
+
+Basket BuildBasket(SceneObject& root) {
     SceneObject& basket = root.AddChild("Basket", {BasketAt});
     Art::Add(basket, Art::Cylinder{0.26f, 0.22f, 0.05f}, Art::Timber(Darker(Wood, 0.1f), 0.1f), {{0, 0.11f, 0}});
     Art::Add(basket, Art::Ring{0.26f, 0.03f}, Darker(Wood, 0.2f), {{0, 0.22f, 0}});
-    for (int i = 0; i < 3; ++i) {
-        const float angle = 2.1f * float(i);
-        Art::Add(basket, Art::Ball{BallRadius}, BallPaint,
-                 {{0.12f * std::cos(angle), 0.26f + 0.02f * float(i), 0.12f * std::sin(angle)}});
+    const int most = std::ranges::max_element(Stacks, {}, &Stack::howManyBalls)->howManyBalls;
+    std::vector<Ref<SceneObject>> waiting;
+    for (int i = 0; i < most; ++i) {
+        // Heaped in layers of three, each in the hollows of the one below.
+        const int layer = i / 3;
+        const float angle = 120.0f * float(i % 3) + 60.0f * float(layer % 2);
+        const Vec2 spot = (layer == 0 ? 0.13f : 0.07f) * OnCircle(angle);
+        SceneObject& ball = basket.AddChild("Waiting", {{spot.x, 0.24f + 0.15f * float(layer), spot.y}});
+        Art::Add(ball, Art::Ball{BallRadius}, BallPaint);
+        waiting.emplace_back(ball);
     }
-    return basket.AddChild("Container", {{0, 0.35f, 0}});
+    return {basket.AddChild("Container", {{0, 0.35f, 0}}), std::move(waiting)};
 }
 
 CanKnockdown_Ball& BuildBall(SceneObject& container, int index) {
@@ -188,7 +200,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     BuildFair(root);
     BuildStall(root);
     SceneObject& spot = BuildDesk(root);
-    SceneObject& container = BuildBasket(root);
+    Basket basket = BuildBasket(root);
+    SceneObject& container = basket.container;
     std::vector<Ref<CanKnockdown_Ball>> balls;
     for (int i = 0; i < int(BallsInHand); ++i) balls.emplace_back(BuildBall(container, i));
     Emitter& dust = Art::AddEffect(root, Art::Effect::Puff, {{}, {}, 0.6f});
@@ -202,9 +215,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                         ._maxTravelDuration = MaxTravelSeconds,
                                                         ._ballInitialPoint = spot,
                                                         ._dustParticle = dust});
-    auto& rules = root.Add<CanKnockdown_Gameplay>(
-        {._levels = TemplatesFor(Stacks, BuildLevel), ._ballThrower = thrower, ._ballText = ballsLeft},
-        {._winSeconds = 0, ._lossSeconds = 0});
+    auto& rules = root.Add<CanKnockdown_Gameplay>({._levels = TemplatesFor(Stacks, BuildLevel),
+                                                   ._ballThrower = thrower,
+                                                   ._ballText = ballsLeft,
+                                                   ._basketBalls = std::move(basket.waiting)},
+                                                  {._winSeconds = 0, ._lossSeconds = 0});
     // A win bursts paper over the bare plank; a loss turns the empty count red over the cans still up.
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, StandTop - 0.4f, -0.6f}, {}, 1.5f});
     rules.Decided.Add(&root,

@@ -11,8 +11,8 @@ struct ThrowerSetup {
     Ref<CanKnockdown_InputManager> _input;
     Ref<SceneObject> _ballContainer;             ///< Where the balls wait, and are taken from.
     std::vector<Ref<CanKnockdown_Ball>> _balls;  ///< Taken in turn, round the list.
-    float _minTravelDuration = 0.4f;             ///< Seconds.
-    float _maxTravelDuration = 1;
+    float _minTravelDuration{};                  ///< Seconds.
+    float _maxTravelDuration{};
     Ref<SceneObject> _ballInitialPoint;  ///< The throwing spot on the desk.
     Ref<Emitter> _dustParticle;
 };

@@ -97,7 +97,7 @@ private:
 struct BalanceBarSetup {
     Ref<SceneObject> _pivot;
     Ref<SceneObject> _bar;
-    float _speedFactor = 0.1f;  ///< Seconds taken off each leg of the swing at every stop.
+    float _speedFactor{};  ///< Seconds taken off each leg of the swing at every stop.
 };
 
 /// A bar that swings like a pendulum, leg after leg, until the player stops it.

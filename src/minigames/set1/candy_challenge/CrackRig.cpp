@@ -63,9 +63,9 @@ SceneObject& BuildGloveModel(SceneObject& wrist) {
 /// It bobs while it waits, and snaps a piece up and away.
 Animator& AnimateGlove(SceneObject& glove) {
     auto& animator = glove.Add<Animator>();
-    animator.StartIn("Idle", Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop())
-        .OnTrigger("Idle", Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop(), {.fade = 0.2f})
-        .OnTrigger("Break",
+    animator.StartIn(HandMove::Idle, Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop())
+        .OnTrigger(HandMove::Idle, Clip{}.On("Wrist").Y(Curve::Swing(0, 0.04f, 1.4f)).Loop(), {.fade = 0.2f})
+        .OnTrigger(HandMove::Break,
                    Clip{}
                        .On("Wrist")
                        .Pitch({{0, 0}, {0.12f, -28}, {0.3f, -40}})

@@ -104,22 +104,10 @@ void PinController::OnFirstFrame() {
     MoveTargetMethod = &PinController::MoveTargetWithLerpAndroid;
 }
 
-void PinController::Move(const PointerEvent& data) {
-    Vec3 target = _targetWithoutLerp->LocalPosition();
-    target.x = std::clamp(target.x - _stepSize * data.delta.x, _xMin, _xMax);
-    target.z = std::clamp(target.z - _stepSize * data.delta.y, _yMin, _yMax);
-    _targetWithoutLerp->SetLocalPosition(target);
-    _charModelPos = target;
-}
+void PinController::Move(const PointerEvent& data) { _charModelPos = _travel.Drag(*_targetWithoutLerp, data.delta); }
 
-void PinController::SmoothTo(float smoothTime) {
-    const Vec3 goal = _targetWithoutLerp->LocalPosition();
-    Vec3 now = _needleBody->LocalPosition();
-    // Height belongs to the bob; only the ground position follows the finger.
-    now.x = Spring(now.x, goal.x, vel.x, smoothTime, Time::Delta());
-    now.z = Spring(now.z, goal.z, vel.z, smoothTime, Time::Delta());
-    _needleBody->SetLocalPosition(now);
-}
+// Height belongs to the bob; only the ground position follows the finger.
+void PinController::SmoothTo(float smoothTime) { _travel.Follow(*_needleBody, *_targetWithoutLerp, smoothTime, true); }
 
 void PinController::MoveTargetWithLerpAndroid() { SmoothTo(1 - std::pow(0.5f, ControlLerpSensitivity / 60)); }
 

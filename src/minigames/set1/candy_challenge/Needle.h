@@ -2,6 +2,7 @@
 
 #include "engine/paint/Painters.h"
 #include "minigames/common/CandyChallengeInputManager.h"
+#include "minigames/common/FingerTravel.h"
 #include "minigames/common/Game.h"
 
 namespace CandyChallenge {
@@ -68,7 +69,7 @@ struct PinBehaviourSetup {
     Ref<Image> _targetSprite;
     Ref<Image> _warningImage;
     Ref<SceneObject> _fullPiece;
-    float _thresholdChange = 1;
+    float _thresholdChange{};
 };
 
 /// The needle's tip. It looks straight down, paints as it scratches, and fails when it has spent too long
@@ -105,11 +106,13 @@ struct PinControllerSetup {
     Ref<SceneObject> _pinParent;   ///< Lifts the needle off the candy.
     Ref<SceneObject> _targetWithoutLerp;
     Ref<SceneObject> _targetSprite;
-    float ControlLerpSensitivity = 15;
-    float _stepSize = 0.01f;  ///< Of the needle's space, per screen pixel of the finger's travel.
-    float _xMin = -1, _xMax = 1, _yMin = -1, _yMax = 1;
-    float threshold = 1;  ///< How far the needle goes between two bursts of crumbs.
-    float _markerHeight = 7.7f;
+    float ControlLerpSensitivity{};
+    /// Of the needle's space, per screen pixel of the finger's travel: it goes against the finger, as if the finger
+    /// dragged the candy under it.
+    float _stepSize{};
+    TravelBounds _bounds;
+    float threshold{};  ///< How far the needle goes between two bursts of crumbs.
+    float _markerHeight{};
 };
 
 /// Moves the needle by the finger's travel, smoothly, and puts it down while the finger touches.
@@ -134,9 +137,9 @@ private:
     void OnFrame() override;
     void SmoothTo(float smoothTime);
 
+    FingerTravel _travel{-_stepSize, _bounds};
     Vec3 _currentEulerAngles{0};
     Vec3 _charModelPos{0};
-    Vec3 vel{0};
     Vec3 _initialPosition{0};
     Vec3 lastPos{0};
     void (PinController::*MoveTargetMethod)() = &PinController::MoveTargetWithLerpAndroid;

@@ -2,6 +2,7 @@
 #include "minigames/set1/candy_challenge/Candy.h"
 #include "minigames/set1/candy_challenge/Gameplay.h"
 #include "minigames/set1/candy_challenge/Levels.h"
+#include "minigames/set1/candy_challenge/Reveal.h"
 #include "minigames/set1/candy_challenge/Rigs.h"
 #include "minigames/set1/candy_challenge/Shop.h"
 #include "minigames/set1/candy_challenge/TraceMeter.h"
@@ -68,31 +69,6 @@ Animator& BuildContainer(SceneObject& level, SceneObject& stageHint) {
     return animator;
 }
 
-struct RevealSetup {
-    std::function<bool()> _done;
-    Ref<SceneObject> _shape;
-    Ref<Emitter> _confetti;
-    std::vector<Ref<SceneObject>> _hidden;  ///< What the stage needed and the moment does not.
-};
-
-/// The moment of the win: once the last piece is off, the shape jumps for joy in a burst of paper.
-class Reveal final : public ComponentWith<RevealSetup> {
-public:
-    using ComponentWith::ComponentWith;
-
-private:
-    void OnFrame() override {
-        if (_shown || !_done()) return;
-        _shown = true;
-        _confetti->Play();
-        for (const auto& object : _hidden) object->SetActive(false);
-        Tween::MoveLocalY(*_shape, 0.35f, 0.22f).Ease(Ease::OutQuad).PingPong(1);
-        Tween::TurnLocal(*_shape, Axis::Up, 360, 0.5f).Ease(Ease::InOutCubic);
-    }
-
-    bool _shown = false;
-};
-
 CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& level) {
     SceneObject& object = root.AddChild("Level");
     BuildShop(object);
@@ -145,14 +121,13 @@ CandyChallengeGameplayManager& BuildLevel(SceneObject& root, const CandyLevel& l
                          ._candyContainerAnimator = containerAnimator,
                          ._failedTextAnimator = BuildFailedText(canvas, object, needle.PinBehaviour->Object())}},
         {._camera = camera, ._canvas = canvas});
-    const auto allOff = [played = Ref<CandyChallengeGameplayManager>{gameplay}] {
-        const CrackStage& crack = played->GetCrackStage();
-        return !crack._failed && crack._index == int(crack.CandyPieceBehaviours.size());
-    };
-    object.Add<Reveal>({._done = allOff,
-                        ._shape = candy.root->GetChild("Shape"),
-                        ._confetti = Art::AddEffect(object, Art::Effect::Confetti, {{0, 0.1f, 0}, {}, 0.55f}),
-                        ._hidden = {bar.Object(), canvas.Object().GetChild("BreakHint")}});
+    auto& reveal =
+        object.Add<Reveal>({._shape = candy.root->GetChild("Shape"),
+                            ._confetti = Art::AddEffect(object, Art::Effect::Confetti, {{0, 0.1f, 0}, {}, 0.55f}),
+                            ._hidden = {bar.Object(), canvas.Object().GetChild("BreakHint")}});
+    gameplay.Decided.Add(&reveal, [&reveal](bool won) {
+        if (won) reveal.Play();
+    });
     return gameplay;
 }
 

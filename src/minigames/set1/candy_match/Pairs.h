@@ -21,6 +21,8 @@ struct CandySlots {
 
 /// The camera's cue at the end of its glide in.
 NAMED_ENUM(CameraCue, AfterCamera)
+/// The shopkeeper's nod at each pair slotted.
+NAMED_ENUM(KeeperKey, Pleased)
 
 /// The countdown, once through every stage: each start goes on from where it stands.
 using CandyMatchTimer = TimeLimit;

@@ -210,7 +210,7 @@ Art::PegMove Pleased() {
 Art::Peg& BuildKeeper(SceneObject& level) {
     auto& peg = Art::AddPeg(level, "Shopkeeper", {Mint, Art::Hat::Boater, Palette::Sun},
                             {{-3.0f, -1.1f, CounterBack + 0.9f}, {0, 195, 0}, 1.45f})
-                    .OnTrigger("Pleased", Pleased(), {.next = "Idle", .fade = 0.1f});
+                    .OnTrigger(KeeperKey::Pleased, Pleased(), {.next = NameOf(Art::PegKey::Idle), .fade = 0.1f});
     return peg;
 }
 
@@ -262,7 +262,7 @@ CandyMatchLevelManager& BuildLevel(SceneObject& root, const Table& table) {
         LevelRulesSetup{._camera = camera, ._canvas = canvas, ._winSeconds = WinSeconds, ._lossSeconds = PopupSeconds});
     glide.Cued.Add(&built, &CandyMatchLevelManager::OnAfterCamera);
     built.OnCandySlotted.Add(&built, ShowLanding);
-    built.OnCandySlotted.Add(&keeper, [&keeper](SceneObject&) { keeper.GetAnimator().SetTrigger("Pleased"); });
+    built.OnCandySlotted.Add(&keeper, [&keeper](SceneObject&) { keeper.GetAnimator().SetTrigger(KeeperKey::Pleased); });
     // A win throws confetti; a loss opens every case left, to show where the pairs were.
     built.OnFinished.Add(&keeper, [&keeper, &level, &cases](bool won) {
         keeper.GetAnimator().SetTrigger(won ? Art::PegKey::Victory : Art::PegKey::Sulk);

@@ -15,7 +15,7 @@ void ClawMachineLevelManager::Prepare(int) {
 
 void ClawMachineLevelManager::Begin() {
     HandleInputActivation(true);
-    _countDown->StartCount = true;
+    _countDown->SetStartCount(true);
 }
 
 void ClawMachineLevelManager::Initialize(ClawMachineInputManager& input) {
@@ -69,7 +69,7 @@ void ClawMachineLevelManager::TimeIsUp() {
 
 void ClawMachineLevelManager::OnFinish(bool isSuccess) {
     if (HasOutcome()) return;
-    _countDown->StartCount = false;
+    _countDown->SetStartCount(false);
     Dispose();
     VibrationManager::Vibrate(isSuccess ? HapticTypes::Success : HapticTypes::Failure);
     isSuccess ? Won(WinSeconds) : Lost(LossSeconds);

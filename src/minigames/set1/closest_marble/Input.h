@@ -6,9 +6,9 @@ namespace ClosestMarble {
 
 struct InputSetup {
     Ref<Touch> _touch;
-    float _fingerToPowerMultiplier = 1;  ///< Power for a drag up the screen's whole height.
-    float _minPower = 0;                 ///< A release under this throws nothing.
-    float _maxPower = 1;
+    float _fingerToPowerMultiplier{};  ///< Power for a drag up the screen's whole height.
+    float _minPower = 0;               ///< A release under this throws nothing.
+    float _maxPower{};
 };
 
 /// Turns a drag up the screen into a throw's power: the higher the finger goes from where it came down, the harder,

@@ -27,6 +27,7 @@ void ClosestMarble_Gameplay::StartStage(TurnValue turn) {
     }
     _player->SetStage();
     _tutorial->SetActive(true);
+    MarbleReady(stageIndex);
 }
 
 void ClosestMarble_Gameplay::CameraZoomIn(SceneObject& ball) {

@@ -25,6 +25,9 @@ class ClosestMarble_Gameplay final : public ComponentWith<GameplaySetup, LevelRu
 public:
     using ComponentWith::ComponentWith;
 
+    /// As the player's hand holds a marble ready: the first or the second.
+    Event<int> MarbleReady;
+
     void InitGameplay();
     void StartStage(TurnValue turn);
     void CameraZoomIn(SceneObject& ball);

@@ -1,4 +1,5 @@
 #include "art/Hand.h"
+#include "minigames/common/Callout.h"
 #include "minigames/common/CameraFollower.h"
 #include "minigames/common/Stage.h"
 #include "minigames/set1/closest_marble/Rules.h"
@@ -60,7 +61,7 @@ void BuildLane(SceneObject& root) {
                  {{side * (LaneHalfWidth - 0.08f), 0.002f, middle}});
     }
     AddSolid(lane, "BackStop", {2 * LaneHalfWidth + 2 * RailWidth, StopHeight, 0.2f},
-             {0, StopHeight / 2, BackStop + 0.1f}, Art::Timber(Palette::Sun, 0.2f), 0.15f);
+             {0, StopHeight / 2, BackStop + 0.1f}, Art::Timber(Palette::Sun, 0.2f), BackStopBounce);
     Art::Add(lane, Art::Cylinder{0.36f, 0.03f}, Material{Cream, Pattern::Swirl(Coral, 0.12f)}.Matte(),
              {{0, 0.48f, BackStop - 0.01f}, {90, 0, 0}});
     // The throwing line.
@@ -165,10 +166,12 @@ SceneObject& BuildMarkLook(SceneObject& mark, bool closer, float signSide) {
     const Color paint = closer ? Green : Red;
     Art::Add(look, Art::Box{{2 * LaneHalfWidth, 0.012f, 0.07f}, 0}, Material{paint}.Glow(0.35f).NoShadow(),
              {{0, 0.006f, 0}});
-    // The sign stands on the near side of its line, so that it is seen in front of the back stop too.
-    SceneObject& sign = look.AddChild("Sign", {{signSide * 0.75f, 0.62f, -SignLead}});
-    Art::AddRod(sign, {0, -0.6f, 0}, {0, -0.2f, 0}, 0.025f, Material{Cream}.NoShadow());
-    Art::AddRod(look, {signSide * 0.75f, 0.01f, -SignLead}, {signSide * 0.75f, 0.01f, 0}, 0.02f,
+    // The sign stands on the near side of its line, so that it is seen in front of the back stop too, and over the
+    // rail, so that it hides no marble on the lane, even in the close-up.
+    const float x = signSide * (LaneHalfWidth + RailWidth / 2);
+    SceneObject& sign = look.AddChild("Sign", {{x, 0.62f, -SignLead}});
+    Art::AddRod(sign, {0, -0.6f + RailHeight, 0}, {0, -0.2f, 0}, 0.025f, Material{Cream}.NoShadow());
+    Art::AddRod(look, {x, RailHeight + 0.01f, -SignLead}, {x, RailHeight + 0.01f, 0}, 0.02f,
                 Material{paint}.Glow(0.35f).NoShadow());
     Image& picture = Art::AddSprite(sign, "Mark", MarkSign(closer), Vec2{0.6f});
     picture.Object().Get<WorldCanvas>().facesCamera = true;
@@ -207,8 +210,7 @@ ClosestMarble_BuddyBehaviour& BuildBuddy(SceneObject& root, SceneObject& freePar
     Art::PegMove toss = Art::PegMoves::Throw(NameOf(ThrowKey::Release));
     toss.clip.On("Body").Yaw({{0, 180}, {0.7f, 180}, {1.2f, 360}});
     peg.OnTrigger(NameOf(ThrowKey::ReadyToThrow), aim, {.fade = 0.15f})
-        .OnTrigger(NameOf(ThrowKey::Throw), toss, {.next = "Idle", .fade = 0.05f})
-        .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.2f, .final = true});
+        .OnTrigger(NameOf(ThrowKey::Throw), toss, {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f});
     SceneObject& hand = peg.Object().GetChild("Body/Torso/ArmR/HandR");
     SceneObject& holder = AddHolder(hand, "Holding", {0, -0.1f, 0.06f}, BuddyScale);
     SceneObject& target = root.AddChild("BuddyAim", {{0, 1.1f, 3}});
@@ -271,7 +273,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Canvas& canvas = AddGameCanvas(root);
     Art::AddRibbon(canvas.Object(), "Goal", "Roll closest to the wall", Plum,
                    {Anchor::Top, {0, -Art::HudHeight - 70}, {820, 120}});
-    SceneObject& hint = AddHint(canvas, "Drag up to flick");
+    SceneObject& hint = AddHint(canvas, "Drag up to flick: too hard bounces back");
     hint.SetActive(false);
     Touch& touch = AddTouchSurface(canvas).Add<Touch>();
 
@@ -298,10 +300,14 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                     ._lines = lines,
                                                     ._tutorial = hint},
                                                    {._winSeconds = EndSeconds, ._lossSeconds = EndSeconds});
+    Callout& say = AddCallout(canvas.Object(), "Say", {Anchor::Top, {0, -Art::HudHeight - 220}, {820, 110}});
+    rules.MarbleReady.Add(&root, [&say](int marble) {
+        if (marble == 2) say.Say("Not closer: one more marble!", Palette::Sun, SecondMarbleWordSeconds);
+    });
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.3f, BackStop - 1.5f}, {}, 1.4f});
     Art::Peg& peg = buddy.Object().Get<Art::Peg>();
     rules.Decided.Add(&root, [&confetti, &peg, &rules, &normal](bool won) {
-        peg.GetAnimator().SetTrigger(won ? "Sulk" : "Victory");
+        peg.GetAnimator().SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
         // A loss goes back to the whole lane, where the short marks and the cheering buddy are.
         won ? confetti.Play() : rules.PutCameraUnder(normal);
     });

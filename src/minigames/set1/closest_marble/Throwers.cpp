@@ -23,7 +23,6 @@ void ClosestMarble_PlayerBehaviour::Initialize(ClosestMarble_Gameplay& gameplay)
     _inputController->InputReleased.Add(this, &ClosestMarble_PlayerBehaviour::OnInputReleased);
     _handAnimator->Cued.Add(this, &ClosestMarble_PlayerBehaviour::OnCue);
     for (const auto& ball : _balls) ball->InitBall(gameplay);
-    _gameFinished = false;
     InputAllowed = false;
 }
 
@@ -38,7 +37,7 @@ void ClosestMarble_PlayerBehaviour::SetStage() {
 }
 
 void ClosestMarble_PlayerBehaviour::OnInputReleased(float power) {
-    if (!InputAllowed || _gameFinished) return;
+    if (!InputAllowed) return;
     _gamePlay->CloseTutorial();
     InputAllowed = false;
     shootPower = power;

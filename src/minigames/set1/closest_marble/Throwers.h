@@ -40,7 +40,6 @@ private:
     Ref<ClosestMarble_BallMovement> _ball;
     TurnValue _lastTurn = TurnValue::Player;
     float shootPower = 0;
-    bool _gameFinished = false;
 };
 
 struct BuddySetup {
@@ -48,7 +47,7 @@ struct BuddySetup {
     Ref<SceneObject> _ballFreeParent;
     Ref<Animator> _buddyAnimator;
     float minPower = 0;
-    float maxPower = 1;
+    float maxPower{};
 };
 
 /// The buddy, who aims a moment and throws its one marble with a power drawn at random.

@@ -5,21 +5,22 @@
 namespace ClosestMarble::Tuning {
 
 // The order of play.
-inline constexpr float FirstStageSeconds = 1;  ///< From the start to the buddy's aim.
-inline constexpr float AimSeconds = 1;         ///< That the buddy aims before it throws.
-inline constexpr float NextStageSeconds = 1;   ///< From a judged marble to the next throw, or to the end.
-inline constexpr float EndSeconds = 0.5f;      ///< From the end to the finish, or to the second chance.
+inline constexpr float FirstStageSeconds = 1;        ///< From the start to the buddy's aim.
+inline constexpr float AimSeconds = 1;               ///< That the buddy aims before it throws.
+inline constexpr float NextStageSeconds = 1;         ///< From a judged marble to the next throw, or to the end.
+inline constexpr float EndSeconds = 0.5f;            ///< From the end to the finish, or to the second chance.
+inline constexpr float SecondMarbleWordSeconds = 2;  ///< That the second marble's coming is told.
 
 // The flick.
 /// Power for a drag up the whole screen's height: the most comes at a drag of under three tenths of it, and a drag of
 /// a quarter, an ordinary flick, already rolls past most of the buddy's throws.
-inline constexpr float FingerToPower = 3750;
+inline constexpr float FingerToPower = 2700;
 inline constexpr float MinPower = 120;   ///< A release under this throws nothing.
-inline constexpr float MaxPower = 1050;  ///< The most that a flick gives.
+inline constexpr float MaxPower = 1600;  ///< The most that a flick gives.
 
 // The buddy's throw, drawn between these.
-inline constexpr float BuddyMinPower = 330;
-inline constexpr float BuddyMaxPower = 700;
+inline constexpr float BuddyMinPower = 450;
+inline constexpr float BuddyMaxPower = 860;
 
 // The marbles.
 inline constexpr float MarbleRadius = 0.11f;  ///< Metres.
@@ -36,5 +37,7 @@ inline constexpr Layer LaneLayer = Layer(11);
 inline constexpr float LaneHalfWidth = 1.25f;  ///< Metres, inside the rails.
 inline constexpr float LaneStart = -4.5f;      ///< Of its near end.
 inline constexpr float BackStop = 9;           ///< Of the back stop's face.
+/// Of the back stop: a marble that strikes it hard comes back down the lane, as a real one would.
+inline constexpr float BackStopBounce = 0.6f;
 
 }  // namespace ClosestMarble::Tuning

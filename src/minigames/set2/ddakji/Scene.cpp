@@ -249,8 +249,11 @@ void AddTileEffects(SceneObject& tiles, AnimEventTriggerDetector& cues) {
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("Ddakji");
     Canvas& canvas = AddGameCanvas(root);
-    Art::AddRibbon(canvas.Object(), "Goal", "Flip your rival's tile", Plum,
-                   {Anchor::Top, {0, -Art::HudHeight - 70}, {800, 120}});
+    SceneObject& goal = *Art::AddRibbon(canvas.Object(), "Goal", "Flip your rival's tile", Plum,
+                                        {Anchor::Top, {0, -Art::HudHeight - 70}, {800, 120}})
+                             .Object()
+                             .Parent()
+                             ->Parent();
     Touch& touch = AddTouchSurface(canvas).Add<Touch>({._multiTouch = true});
     Camera& camera = AddGameCamera(root, AimView, AimAt, FieldOfView);
     CameraMovement& cameraMovement = BuildCamera(camera);
@@ -289,6 +292,11 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                               ._throwedEnvelope = playerTile,
                                               ._ddkajiTimer = BuildCount(root),
                                               ._landedTurn = LandedTurn});
+    // Once the aim is done the goal is known, and the ribbon makes way for the count on the board, which the camera
+    // brings down into view as it pulls back.
+    envelope.StageCompleted.Add(&root, [&goal](int, Vec3) {
+        Tween::Scale(goal, 0.01f, GoalAwaySeconds).Ease(Ease::InBack).OnComplete([&goal] { goal.SetActive(false); });
+    });
     // A tap answers at once: the crosshair or the bar gives a little squash.
     envelope.Pumped.Add(&root, [&crosshair] { Art::Squash(crosshair, 0.25f); });
     throwBar.Pumped.Add(&root, [&goal = bar.all.GetChild("Goal"), &arm = thrower.Object().GetChild("Body/Torso/ArmR")] {

@@ -63,8 +63,7 @@ Routine JacksGameplay::NextStage() {
 }
 
 void JacksGameplay::TimeIsOver() {
-    if (gameFinished) return;
-    gameFinished = true;
+    if (HasOutcome()) return;
     _ball->SetAnimSpeed(1);
     _ground->SetCollectable(false);
     Finish(false);

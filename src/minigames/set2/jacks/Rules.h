@@ -38,7 +38,7 @@ public:
     void HideTutorial();
 
     bool TutorShown() const { return tutorShown; }
-    bool IsGameFinished() const { return gameFinished; }
+    bool IsGameFinished() const { return HasOutcome(); }
     int StageIndex() const { return stageIndex; }
     const JackStage& CurrentStage() const { return currentStage; }
     int StageCount() const { return int(_stages.size()); }
@@ -59,7 +59,6 @@ private:
     int stageIndex = -1;
     JackStage currentStage{};
     bool tutorShown = false;
-    bool gameFinished = false;
     bool _thrown = false;
 };
 

@@ -55,6 +55,10 @@ std::vector<Ref<JacksStone>> BuildStones(SceneObject& store) {
         SceneObject& pebble = stone.AddChild("Pebble", {{0, StoneRadius * 0.55f, 0}, {0, float(i) * 53, 0}});
         Art::Add(pebble, Ball{StoneRadius}, PebbleLook(i), {{}, {}, Factors{1, 0.6f, 0.85f}});
         Collider& collider = stone.Add<Collider>({.volume = Volume::Sphere(StoneReach), .centre = {0, 0.1f, 0}});
+        // A ring of light on the mat round a stone that a tap now takes: none shows while the ball is on its way up.
+        SceneObject& glow = stone.AddChild("Ready", {{0, 0.01f, 0}});
+        Art::Add(glow, Ring{StoneReach, 0.025f}, Material{Palette::Sun}.Glow(1).NoShadow());
+        Art::Animate(glow, Clip{}.Scale({{0, 0.6f}, {0.15f, 1.15f}, {0.3f, 1}, {0.9f, 1.08f}, {1.5f, 1}}).Loop());
         Touch& touch = stone.Add<Touch>();
         auto& animator = stone.Add<Animator>();
         animator.StartIn(StoneKey::Waiting, Clip{}.On("Pebble").Scale(0))
@@ -69,7 +73,8 @@ std::vector<Ref<JacksStone>> BuildStones(SceneObject& store) {
                            .Scale({{0, 1}, {0.08f, 1.25f}, {Tuning::StoneCollectSeconds, 0}})
                            .At(Tuning::StoneCollectSeconds, NameOf(StoneCue::Dissappear)),
                        {.fade = 0});
-        stones.emplace_back(stone.Add<JacksStone>({._touch = touch, ._animator = animator, ._collider = collider}));
+        stones.emplace_back(
+            stone.Add<JacksStone>({._touch = touch, ._animator = animator, ._collider = collider, ._readyGlow = glow}));
     }
     return stones;
 }

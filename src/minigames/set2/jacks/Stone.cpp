@@ -6,7 +6,7 @@ namespace Jacks {
 
 void JacksStone::OnCreate() {
     _touch->Pressed.Add(this, &JacksStone::OnObjectSelected);
-    _collider->SetEnabled(false);
+    SetCollectable(false);
 }
 
 void JacksStone::Lay(JacksGameplay& gameplay) {
@@ -15,7 +15,10 @@ void JacksStone::Lay(JacksGameplay& gameplay) {
     SetCollectable(false);
 }
 
-void JacksStone::SetCollectable(bool collectable) { _collider->SetEnabled(collectable); }
+void JacksStone::SetCollectable(bool collectable) {
+    _collider->SetEnabled(collectable);
+    _readyGlow->SetActive(collectable);
+}
 
 void JacksStone::Spawn() { _animator->SetTrigger(StoneKey::Spawn); }
 
@@ -25,7 +28,7 @@ void JacksStone::OnCue(const Cue& cue) {
 
 void JacksStone::OnObjectSelected(const PointerEvent&) {
     if (!IsCollectable() || !_gamePlay || _gamePlay->IsGameFinished()) return;
-    _collider->SetEnabled(false);
+    SetCollectable(false);
     _animator->SetTrigger(StoneKey::Collect);
     VibrationManager::Vibrate(HapticTypes::MediumImpact);
     Picked(*this);

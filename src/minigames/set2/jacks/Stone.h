@@ -14,6 +14,7 @@ struct StoneSetup {
     Ref<Touch> _touch;  ///< On the stone's collider.
     Ref<Animator> _animator;
     Ref<Collider> _collider;
+    Ref<SceneObject> _readyGlow;  ///< Shown under it while a tap takes it.
 };
 
 /// A stone of the game, which takes its own taps while it is collectable: a tap picks it up.

@@ -22,6 +22,7 @@ void KendamaTimeBallQueueManager::OnTouch(const PointerEvent&) {
     if (!_readyForNextBall || std::size_t(_currentIndex) >= BallBehaviours.size()) return;
     _readyForNextBall = false;
     BallBehaviours[std::size_t(_currentIndex++)]->ActivateMovement();
+    BallReleased(int(BallBehaviours.size()) - _currentIndex);
     After(Tuning::NextBallSeconds, [this] { _readyForNextBall = true; });
 }
 

@@ -18,6 +18,8 @@ public:
 
     /// Once, with whether a ball was caught.
     Event<bool> Complete;
+    /// At each ball let go, with how many wait still.
+    Event<int> BallReleased;
 
     void Initialize(Touch& input);
 

@@ -140,7 +140,7 @@ KendamaBehaviour& BuildKendama(SceneObject& level, const Round& round) {
         moves.Y(Swings(0, round.bob, period, bobs));
         moves.On("Spring").ScaleY(Swings(1, (SpringTop + round.bob) / SpringTop, period, bobs));
     }
-    animator.StartIn("Moving", moves.Lasting(period).Loop());
+    animator.StartIn(CupKey::Moving, moves.Lasting(period).Loop());
     return mouth.Add<KendamaBehaviour>({.Animator = animator, .BallCorrectPosTransform = spot});
 }
 
@@ -261,6 +261,21 @@ void BuildFestival(SceneObject& level) {
                      Material{Coral}.NoShadow(), Material{Cream}.NoShadow());
 }
 
+std::string BallsLeftText(int balls) { return fmt::format("{} {} left", balls, balls == 1 ? "ball" : "balls"); }
+
+/// What wins, over the play, and the balls still in the tube, counted down at each one let go.
+void BuildGoal(Canvas& canvas, KendamaTimeBallQueueManager& queue, int balls) {
+    Art::AddRibbon(canvas.Object(), "Goal", "Catch a ball in the cup", Plum,
+                   {Anchor::Top, {0, -Art::HudHeight - 70}, {820, 120}});
+    Label& left = Art::AddPill(canvas.Object(), "BallsLeft", BallsLeftText(balls),
+                               {Anchor::Top, {0, -Art::HudHeight - 175}, {300, 80}});
+    queue.BallReleased.Add(&left, [&left](int waiting) {
+        left.text = BallsLeftText(waiting);
+        Art::Squash(*left.Object().Parent(), 0.25f);
+        if (waiting == 0) left.color = Palette::Coral;
+    });
+}
+
 KendamaTimeLevelManager& BuildLevel(SceneObject& parent, const Round& round) {
     SceneObject& level = parent.AddChild("Level");
     Camera& camera = AddGameCamera(level, {0, 8.8f, -15.6f}, {0, 4.1f, 0}, 50);
@@ -287,6 +302,7 @@ KendamaTimeLevelManager& BuildLevel(SceneObject& parent, const Round& round) {
                       ._thud = Art::Sounds::Rasp(0.2f),
                       ._ting = Art::Sounds::Ting()});
     auto& queue = level.Add<KendamaTimeBallQueueManager>({.BallBehaviours = std::move(balls), .Deactivator = losing});
+    BuildGoal(canvas, queue, round.balls);
     return level.Add<KendamaTimeLevelManager>(
         {.BallQueueManager = queue, .Confetti = confetti.Object(), ._inputManager = input},
         {._camera = camera, ._canvas = canvas, ._winSeconds = WinSeconds, ._lossSeconds = LossSeconds});

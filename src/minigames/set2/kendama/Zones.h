@@ -4,6 +4,9 @@
 
 namespace KendamaTime {
 
+/// The cup's one state: it slides and bobs for as long as the level lasts.
+NAMED_ENUM(CupKey, Moving)
+
 /// The ball of a collider that came in, if it is one.
 KendamaTimeBallBehaviour* BallOf(const Collider& collider);
 

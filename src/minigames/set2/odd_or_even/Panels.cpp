@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "art/Palette.h"
+#include "art/Parts.h"
 #include "minigames/set2/odd_or_even/Rules.h"
 #include "minigames/set2/odd_or_even/Tuning.h"
 
@@ -29,6 +30,15 @@ void PanelButton::Show(bool shown) const {
     animator->ResetTrigger(ButtonKey::Enter);
     animator->SetTrigger(shown ? ButtonKey::Enter : ButtonKey::Exit);
     button->SetEnabled(shown);
+}
+
+void PanelButton::Rest(bool resting) const { button->Object().SetOpacity(resting ? Tuning::RestingOpacity : 1); }
+
+void PanelButton::Refuse() const {
+    SceneObject& face = button->Object();
+    Tween::CancelAll(face);
+    face.SetLocalEuler({});
+    Tween::RotateZ(face, 9, 0.06f).PingPong(4);
 }
 
 void UIBase::Disable(bool fade) {
@@ -59,6 +69,16 @@ void PlayerUIBehaviour::SetAdd(bool isActive) { _addButton.Show(isActive); }
 void PlayerUIBehaviour::SetRemove(bool isActive) {
     _removeButton.Show(isActive);
     _acceptButton.Show(isActive);
+}
+
+void PlayerUIBehaviour::Rest(bool resting) {
+    for (const PanelButton* each : {&_addButton, &_removeButton, &_acceptButton}) each->Rest(resting);
+}
+
+void PlayerUIBehaviour::Refuse() {
+    for (const PanelButton* each : {&_addButton, &_removeButton}) {
+        if (each->Shown()) each->Refuse();
+    }
 }
 
 void PlayerUIBehaviour::AddButtonClicked() {
@@ -136,14 +156,20 @@ void UIBehaviour::CloseEnemyBalloon() {
 }
 
 void UIBehaviour::Player_Add() {
-    if (!clickEnabled) return;
+    if (!clickEnabled) {
+        if (_resting) _playerUI->Refuse();
+        return;
+    }
     ClickCoolDown();
     _playerUI->AddButtonClicked();
     _gameplay->Player_Add();
 }
 
 void UIBehaviour::Player_Remove() {
-    if (!clickEnabled) return;
+    if (!clickEnabled) {
+        if (_resting) _playerUI->Refuse();
+        return;
+    }
     ClickCoolDown();
     _playerUI->RemoveButtonClicked();
     _gameplay->Player_Remove();
@@ -154,6 +180,7 @@ void UIBehaviour::Player_Accept() {
     if (!clickEnabled || !_playerUI->AcceptShown()) return;
     _playerUI->AcceptButtonClicked();
     _coolDown.Cancel();
+    _playerUI->Rest(_resting = false);
     clickEnabled = false;
     _gameplay->Player_Accept();
     // The hidden hand is what the player looks at now; what said to set one goes.
@@ -179,7 +206,31 @@ void UIBehaviour::Enemy_Even() {
 void UIBehaviour::ClickCoolDown() {
     clickEnabled = false;
     _coolDown.Cancel();
-    _coolDown = Tween::After(Object(), Tuning::ClickCoolDownSeconds, [this] { clickEnabled = true; });
+    _playerUI->Rest(_resting = true);
+    _coolDown = Tween::After(Object(), Tuning::ClickCoolDownSeconds, [this] {
+        clickEnabled = true;
+        _playerUI->Rest(_resting = false);
+    });
+}
+
+void UIBehaviour::ShowHandCount(int inHand) {
+    _inHand->text = fmt::format("In your hand: {}", inHand);
+    if (inHand > 0) Art::Squash(*_inHand->Object().Parent(), 0.2f);
+}
+
+void UIBehaviour::SayTurn(Turn turn, int hidden, bool guessedRight) {
+    const std::string count = fmt::format("{}, {}", hidden, hidden % 2 != 0 ? "odd" : "even");
+    _turnWords = turn == Turn::Player
+                     ? fmt::format("You hid {}: buddy guessed {}", count, guessedRight ? "right" : "wrong")
+                     : fmt::format("Buddy hid {}: you guessed {}", count, guessedRight ? "right" : "wrong");
+    const bool good = (turn == Turn::Player) != guessedRight;
+    _reckoning->Say(_turnWords, good ? Palette::Mint : Palette::Cream, Tuning::ReckoningSeconds);
+}
+
+void UIBehaviour::SayResult(int player, int buddy) {
+    const std::string end = player > buddy ? "you win!" : player == buddy ? "a tie is yours!" : "buddy wins";
+    _reckoning->Say(fmt::format("{}\nYou {}, buddy {}: {}", _turnWords, player, buddy, end),
+                    player >= buddy ? Palette::Mint : Palette::Coral, std::nullopt);
 }
 
 void UIBehaviour::SetTotalMarbleText(int nextCountPlayer, int nextCountEnemy) {

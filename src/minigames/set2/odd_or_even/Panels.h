@@ -1,5 +1,6 @@
 #pragma once
 
+#include "minigames/common/Callout.h"
 #include "minigames/set2/odd_or_even/Sides.h"
 
 namespace OddOrEven {
@@ -20,6 +21,10 @@ struct PanelButton {
     void Show(bool shown) const;
     bool Shown() const { return button->IsEnabled(); }
     void Clicked() const { animator->SetTrigger(ButtonKey::Clicked); }
+    /// Dimmed while it takes no press, though it is shown.
+    void Rest(bool resting) const;
+    /// A shake, for a press that came while it rested.
+    void Refuse() const;
 };
 
 struct UIBaseSetup {
@@ -57,6 +62,10 @@ public:
     void RemoveButtonClicked();
     void AcceptButtonClicked();
 
+    /// The add and remove buttons rest after a press, and shake at a press that comes too soon.
+    void Rest(bool resting);
+    void Refuse();
+
     bool AddShown() const { return _addButton.Shown(); }
     bool RemoveShown() const { return _removeButton.Shown(); }
     bool AcceptShown() const { return _acceptButton.Shown(); }
@@ -88,6 +97,8 @@ struct UISetup {
     Ref<Label> _playerAddText;
     Ref<Label> _enemyAddText;
     Ref<Animator> _scoreBoardAnimator;
+    Ref<Label> _inHand;       ///< How many marbles the player's hand holds.
+    Ref<Callout> _reckoning;  ///< How each turn, and the game, was reckoned.
 };
 
 /// The screen side of the game: the panels, whose clicks reach the rules only through here and not faster than the
@@ -117,6 +128,12 @@ public:
     void SetTotalMarbleText(int nextCountPlayer, int nextCountEnemy);
     void SetTextNow();
 
+    void ShowHandCount(int inHand);
+    /// Whose hand was guessed, how many it hid, and whether the guess was right.
+    void SayTurn(Turn turn, int hidden, bool guessedRight);
+    /// The sacks after the last turn, and what they mean: a tie is the player's.
+    void SayResult(int player, int buddy);
+
     bool ClickEnabled() const { return clickEnabled; }
 
 private:
@@ -128,6 +145,8 @@ private:
     bool clickEnabled = false;
     int _nextCountPlayer = 0;
     int _nextCountEnemy = 0;
+    std::string _turnWords;
+    bool _resting = false;  ///< The hand's buttons wait out the cool-down.
     TweenWrapper _coolDown;
 };
 

@@ -1,6 +1,5 @@
 #include "minigames/set2/odd_or_even/Rules.h"
 
-#include "minigames/set2/odd_or_even/Levels.h"
 #include "minigames/set2/odd_or_even/Tuning.h"
 
 namespace OddOrEven {
@@ -12,13 +11,6 @@ namespace {
 bool IsOdd(int count) { return count % 2 != 0; }
 
 }  // namespace
-
-void OddOrEven_Gameplay::Prepare(int levelIndex) {
-    const Level& level = LevelAt(Levels, levelIndex);
-    initialMarbleCount = level.initialMarbleCount;
-    _maxMarbleHold = level.maxMarbleHold;
-    _firstTurn = level.firstTurn;
-}
 
 void OddOrEven_Gameplay::InitGameplay() {
     playerMarble_Sack = enemyMarble_Sack = initialMarbleCount;
@@ -32,6 +24,7 @@ void OddOrEven_Gameplay::InitGameplay() {
 void OddOrEven_Gameplay::SetTurn(Turn turn) {
     _turn = turn;
     _judged = false;
+    _ui->ShowHandCount(0);
     _enemySetter->SetStage(turn);
     EnemyPickHisMarbles();
     Start(OpenHandPanel());
@@ -56,6 +49,7 @@ void OddOrEven_Gameplay::Player_Add() {
     --playerMarble_Sack;
     ++playerMarble_Hand;
     _playerSetter->AddMarble();
+    _ui->ShowHandCount(playerMarble_Hand);
     _ui->SetAddButton(playerMarble_Sack > 0 && playerMarble_Hand < _maxMarbleHold);
     _ui->SetRemoveButton(playerMarble_Hand > 0);
 }
@@ -65,6 +59,7 @@ void OddOrEven_Gameplay::Player_Remove() {
     --playerMarble_Hand;
     ++playerMarble_Sack;
     _playerSetter->RemoveMarble();
+    _ui->ShowHandCount(playerMarble_Hand);
     _ui->SetRemoveButton(playerMarble_Hand > 0);
     _ui->SetAddButton(playerMarble_Sack > 0 && playerMarble_Hand < _maxMarbleHold);
 }
@@ -114,6 +109,8 @@ void OddOrEven_Gameplay::Player_Even() {
 void OddOrEven_Gameplay::EvaluateStage() {
     if (_judged || HasOutcome()) return;
     _judged = true;
+    const int hidden = _turn == Turn::Player ? playerMarble_Hand : enemyMarble_Hand;
+    _ui->SayTurn(_turn, hidden, (currentGuess == Guess::Odd) == IsOdd(hidden));
     if (_turn == Turn::Player) {
         if ((currentGuess == Guess::Odd) == IsOdd(playerMarble_Hand)) {
             TransferMarbles(Turn::Buddy, playerMarble_Hand);
@@ -155,6 +152,7 @@ void OddOrEven_Gameplay::TransferMarbles(Turn winner, int count) {
     } else {
         // The last turn decides the game, and the buddy answers the game's end.
         const bool won = playerMarble_Sack >= enemyMarble_Sack;
+        _ui->SayResult(playerMarble_Sack, enemyMarble_Sack);
         _buddy->SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Victory);
         if (won) _confetti->Play();
         Finish(won);

@@ -8,6 +8,9 @@
 namespace OddOrEven {
 
 struct GameplaySetup {
+    int _maxMarbleHold = 0;
+    int initialMarbleCount = 0;
+    Turn _firstTurn = Turn::Player;
     Ref<PlayerTurnBehaviour> _playerSetter;
     Ref<EnemyTurnBehaviour> _enemySetter;
     Ref<UIBehaviour> _ui;
@@ -49,7 +52,6 @@ public:
     Guess CurrentGuess() const { return currentGuess; }
 
 private:
-    void Prepare(int levelIndex) override;
     void Begin() override { InitGameplay(); }
     void End() override { StopRoutines(); }
 
@@ -60,10 +62,6 @@ private:
     Routine GuessAfterAccept();
     Routine ShowAfterGuess();
     Routine NextTurn();
-
-    int _maxMarbleHold = 0;
-    int initialMarbleCount = 0;
-    Turn _firstTurn = Turn::Player;
 
     Turn _turn = Turn::Player;
     Guess currentGuess = Guess::Even;

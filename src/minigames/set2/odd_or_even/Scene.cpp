@@ -1,6 +1,5 @@
 #include "art/Hand.h"
 #include "minigames/common/Stage.h"
-#include "minigames/set2/odd_or_even/Levels.h"
 #include "minigames/set2/odd_or_even/Picnic.h"
 #include "minigames/set2/odd_or_even/Rules.h"
 #include "minigames/set2/odd_or_even/Tuning.h"
@@ -11,9 +10,8 @@ namespace {
 using namespace Palette;
 using Art::HandShape;
 
-/// In a sack: the most that any level hands out.
-constexpr int MostMarbles = std::ranges::max(Levels, {}, &Level::initialMarbleCount).initialMarbleCount;
-constexpr float MarbleSize = 0.085f;  ///< Radius, in metres.
+constexpr int MostMarbles = Tuning::InitialMarbleCount;  ///< In a sack.
+constexpr float MarbleSize = 0.085f;                     ///< Radius, in metres.
 constexpr float GloveSize = 0.42f;
 constexpr float Unscaled = 1 / GloveSize;  ///< For what a glove holds, so that marbles keep their size.
 
@@ -28,8 +26,7 @@ const Vec3 Aim{0, 0.55f, 1.0f};
 
 /// Where a glove lying palm up keeps the marbles on its palm, in its own space.
 constexpr Vec2 PalmSlots[] = {{-0.1f, 0.24f}, {0.1f, 0.24f}, {0, 0.38f}, {-0.11f, 0.5f}, {0.11f, 0.5f}};
-static_assert(std::ranges::all_of(Levels, [](const Level& level) { return level.maxMarbleHold <= 5; }) &&
-              Tuning::BuddyMostInHand <= 5);
+static_assert(Tuning::MaxMarbleHold <= std::size(PalmSlots) && Tuning::BuddyMostInHand <= std::size(PalmSlots));
 
 const HandShape Closed = HandShape::Fist();
 const HandShape Open = HandShape::Spread();
@@ -192,6 +189,8 @@ PlayerUIBehaviour& BuildHandPanel(Canvas& canvas) {
     PanelButton accept =
         BuildButton(panel, "AcceptButton", {.text = "Hide", .icon = Art::Icons::Tick(), .color = Palette::Sun},
                     {330, y}, {300, 150});
+    Art::AddPill(panel, "InHand", "In your hand: 0", {Anchor::Bottom, {0, Art::BannerHeight + 410}, {460, 90}},
+                 Lighter(Palette::Sky, 0.4f));
     return panel.Add<PlayerUIBehaviour>({._addButton = add, ._removeButton = remove, ._acceptButton = accept},
                                         {._content = panel});
 }
@@ -226,19 +225,18 @@ struct Board {
 };
 
 Board BuildScoreBoard(Canvas& canvas) {
-    SceneObject& board = Art::AddPlate(canvas.Object(), "ScoreBoard", Lighter(Wood, 0.2f),
-                                       {Anchor::Top, {0, -Art::HudHeight - 100}, {780, 170}}, 40)
-                             .Object();
+    // Each side's count out at its own edge, with the buddy's hat between them, clear even as it jumps.
+    SceneObject& board = AddRect(canvas.Object(), "ScoreBoard", {Anchor::Top, {0, -Art::HudHeight - 70}, {1000, 120}});
     const auto side = [&](std::string name, std::string title, float x, Color color) {
-        SceneObject& plate = Art::AddPlate(board, name, color, {Anchor::Centre, {x, 0}, {330, 130}}, 30).Object();
+        SceneObject& plate = Art::AddPlate(board, name, color, {Anchor::Centre, {x, 0}, {320, 108}}, 28).Object();
         Art::AddTitle(plate, "Title", std::move(title), 44, {Anchor::Left, {100, 0}, {170, 90}});
         Label& count = Art::AddText(plate, "Count", "", 64, {Anchor::Right, {-62, 0}, {100, 90}});
-        Art::AddPlate(plate, "Disc", Cream, {Anchor::Right, {-62, 0}, {110, 100}}).Object().SetSiblingIndex(1);
-        Label& change = Art::AddTitle(board, name + "Change", "", 50, {Anchor::Centre, {x + 103, -78}, {120, 60}});
+        Art::AddPlate(plate, "Disc", Cream, {Anchor::Right, {-62, 0}, {104, 90}}).Object().SetSiblingIndex(1);
+        Label& change = Art::AddTitle(board, name + "Change", "", 50, {Anchor::Centre, {x + 103, -66}, {120, 60}});
         return std::pair{&count, &change};
     };
-    auto [player, playerChange] = side("Player", "YOU", -190, Blue);
-    auto [buddy, buddyChange] = side("Buddy", "BUDDY", 190, Coral);
+    auto [player, playerChange] = side("Player", "YOU", -330, Blue);
+    auto [buddy, buddyChange] = side("Buddy", "BUDDY", 330, Coral);
     auto& animator = board.Add<Animator>();
     animator.StartIn(ScoreBoardKey::Waiting, Clip{}.On("PlayerChange").Scale(0).On("BuddyChange").Scale(0))
         .OnTrigger(ScoreBoardKey::Show,
@@ -260,15 +258,19 @@ UIBehaviour& BuildScreen(SceneObject& root, Canvas& canvas) {
     Label* speech = nullptr;
     Animator& balloon = BuildBalloon(canvas, speech);
     const Board board = BuildScoreBoard(canvas);
-    return root.Add<UIBehaviour>({._enemyUI = BuildGuessPanel(canvas),
-                                  ._playerUI = BuildHandPanel(canvas),
-                                  ._enemyBalloon = balloon,
-                                  ._enemySpeaks = *speech,
-                                  .playerMarbleText = *board.player,
-                                  .enemyMarbleText = *board.buddy,
-                                  ._playerAddText = *board.playerChange,
-                                  ._enemyAddText = *board.buddyChange,
-                                  ._scoreBoardAnimator = *board.animator});
+    PlayerUIBehaviour& hand = BuildHandPanel(canvas);
+    return root.Add<UIBehaviour>(
+        {._enemyUI = BuildGuessPanel(canvas),
+         ._playerUI = hand,
+         ._enemyBalloon = balloon,
+         ._enemySpeaks = *speech,
+         .playerMarbleText = *board.player,
+         .enemyMarbleText = *board.buddy,
+         ._playerAddText = *board.playerChange,
+         ._enemyAddText = *board.buddyChange,
+         ._scoreBoardAnimator = *board.animator,
+         ._inHand = hand.Object().GetChild("InHand/Text").Get<Label>(),
+         ._reckoning = AddCallout(canvas.Object(), "Reckoning", {Anchor::Centre, {0, -120}, {940, 190}})});
 }
 
 /// The buttons' clicks go to the screen's gate, which passes them on to the rules.
@@ -295,7 +297,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     WireButtons(canvas, ui);
     Emitter& confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, TableTop, 0.6f}, {}, 0.8f});
     auto& rules =
-        root.Add<OddOrEven_Gameplay>({._playerSetter = player,
+        root.Add<OddOrEven_Gameplay>({._maxMarbleHold = Tuning::MaxMarbleHold,
+                                      .initialMarbleCount = Tuning::InitialMarbleCount,
+                                      ._firstTurn = Turn::Player,
+                                      ._playerSetter = player,
                                       ._enemySetter = enemy,
                                       ._ui = ui,
                                       ._buddy = buddy.GetAnimator(),
@@ -314,5 +319,5 @@ MiniGameManager& BuildGame(SceneObject& parent) {
 
 template <>
 MiniGamePrefab PrefabOf<MiniGameTypes::OddOrEven>() {
-    return {.LevelCount = std::size(OddOrEven::Levels), .Build = OddOrEven::BuildGame};
+    return {.LevelCount = 1, .Build = OddOrEven::BuildGame};
 }

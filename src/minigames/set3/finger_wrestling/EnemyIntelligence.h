@@ -14,12 +14,12 @@ struct EnemyIntelligenceSetup {
     Ref<EnemyBehaviour> _enemy;
     Ref<PlayerBehaviour> _player;
     Ref<SceneObject> _warningSign;  ///< Shown while a strike is on its way.
-    float decisionDelayTime = 1;    ///< Seconds between choices, before the drawn extra.
-    float decisionDrawn = 0.5f;     ///< The most seconds drawn, once a duel, on top of the delay.
-    float attackReflexTime = 1;     ///< Seconds from the warning to the strike.
-    float dodgeReflexTime = 1;      ///< Seconds from a strike that misses to the thumb going up.
-    int attackRolls = 100;          ///< Against a thumb that is up, a roll below this
-    int attackBelow = 50;           ///< strikes under this, and feints otherwise.
+    float decisionDelayTime{};      ///< Seconds between choices, before the drawn extra.
+    float decisionDrawn{};          ///< The most seconds drawn, once a duel, on top of the delay.
+    float attackReflexTime{};       ///< Seconds from the warning to the strike.
+    float dodgeReflexTime{};        ///< Seconds from a strike that misses to the thumb going up.
+    int attackRolls{};              ///< Against a thumb that is up, a roll below this
+    int attackBelow{};              ///< strikes under this, and feints otherwise.
 };
 
 /// The rival's clock. After each period it strikes at a thumb that is down, or else strikes or feints by a roll;

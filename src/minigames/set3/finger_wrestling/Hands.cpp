@@ -85,7 +85,10 @@ void PlayerBehaviour::InitChar(FingerWrestGameplay& gp) {
 }
 
 void PlayerBehaviour::Attack() {
-    if (!movementEnabled) return;
+    if (!movementEnabled) {
+        PressedTooSoon();
+        return;
+    }
     SetCurrentState(HandState::Attack);
     EvaluateAttack();
 }
@@ -99,6 +102,7 @@ void PlayerBehaviour::EvaluateAttack() {
         _gamePlay->RoundCompleted(Character::Player);
     } else {
         _opponent->Release();
+        Missed();
     }
 }
 

@@ -82,6 +82,11 @@ public:
     void Release() override;
     void Vibrate(HapticTypes type) override { VibrationManager::Vibrate(type); }
     void VibrateTransient(float sharpness) override;
+
+    /// A press while the hand may not move, which strikes nothing.
+    Event<> PressedTooSoon;
+    /// A strike at a thumb that was not down.
+    Event<> Missed;
 };
 
 struct EnemySetup {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Peg.h"
+#include "minigames/common/Callout.h"
 #include "minigames/set3/finger_wrestling/Rules.h"
 
 namespace FingerWrist {
@@ -25,6 +26,25 @@ private:
     void Scowl() { _rival->SetMood(Art::Mood::Cross); }
     void Pinned(Character winner);
     void End(bool won);
+};
+
+struct SayingsSetup {
+    Ref<FingerWrestGameplay> _gameplay;
+    Ref<SceneObject> _playerHand;  ///< Wobbles at a press that can't strike yet.
+    Ref<Callout> _callout;
+};
+
+/// Every press is answered at once, in words where the hand alone can't say it: a press before the go, a strike that
+/// misses, and a pin either way.
+class Sayings final : public ComponentWith<SayingsSetup> {
+public:
+    using ComponentWith::ComponentWith;
+
+private:
+    void OnCreate() override;
+    void TooSoon();
+    void Missed();
+    void Pinned(Character winner);
 };
 
 }  // namespace FingerWrist

@@ -112,6 +112,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                          ._ai = clock,
                          ._grip = root.GetChild("Grip"),
                          ._confetti = Art::AddEffect(root, Art::Effect::Confetti, {{0, 0.3f, 1.5f}, {}, 1.4f})});
+    root.Add<Sayings>({._gameplay = gameplay,
+                       ._playerHand = grip.player.Object(),
+                       ._callout = AddCallout(canvas.Object(), "Say", {Anchor::Centre, {0, 600}, {900, 110}})});
 
     return root.Add<FingerWrest_Minigame>(
         {._rules = gameplay},

@@ -11,7 +11,7 @@ class FingerWrestGameplay;
 NAMED_ENUM(RowKey, Shown, Exit)
 
 struct ScoreSetup {
-    int _winnerScore = 3;  ///< Hearts a side.
+    int _winnerScore{};  ///< Hearts a side.
     Ref<HeartRow> _playerScoreNodes;
     Ref<HeartRow> _enemyScoreNodes;
     std::vector<Ref<Animator>> _heartsAnimators;  ///< Every row of hearts shown.

@@ -20,6 +20,8 @@ inline constexpr float WinSeconds = 0.5f;        ///< From the end poses to the 
 inline constexpr float LossSeconds = 0.5f;       ///< and to the second chance after a loss.
 inline constexpr float ReleaseSharpness = 0.3f;  ///< Of the tick felt when the thumb comes up from its down position,
 inline constexpr float ReleaseIntensity = 0.8f;  ///< and its strength.
+/// Seconds that the word of the player's pin stands: through the pause, until the next ready-set-go.
+inline constexpr float PinnedWordSeconds = RoundPauseSeconds + 0.6f;
 
 // How the thumbs move: the down position is where a thumb can be pinned.
 inline constexpr float PlayerDownSeconds = 0.04f;  ///< Into the player's strike when the thumb is down.

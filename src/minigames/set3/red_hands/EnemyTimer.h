@@ -8,13 +8,13 @@ namespace RedHands {
 NAMED_ENUM(RedHandsChar, Player, Enemy)
 
 struct EnemyTimerSetup {
-    float _timerSpeedMultipler = 50;       ///< Percentage points a second.
-    float _dodgeAreaStartPercentage = 40;  ///< The dodge band, in percentage points.
-    float _dodgeAreaLongPercentage = 20;
-    float _attackAtTime = 0;           ///< Seconds into the rival's turn, before the 1 to 2 drawn ones, that it warns.
-    float _attackAfterWarningGap = 1;  ///< Seconds from the warning to the strike.
-    float _attackRandomLow = 1;        ///< The drawn seconds added to `_attackAtTime`, from this
-    float _attackRandomHigh = 2;       ///< to this.
+    float _timerSpeedMultipler{};       ///< Percentage points a second.
+    float _dodgeAreaStartPercentage{};  ///< The dodge band, in percentage points.
+    float _dodgeAreaLongPercentage{};
+    float _attackAtTime = 0;         ///< Seconds into the rival's turn, before the 1 to 2 drawn ones, that it warns.
+    float _attackAfterWarningGap{};  ///< Seconds from the warning to the strike.
+    float _attackRandomLow{};        ///< The drawn seconds added to `_attackAtTime`, from this
+    float _attackRandomHigh{};       ///< to this.
 };
 
 /// The rival's clock. While the player attacks, a marker sweeps from 0 to 100 and back, and the rival watches for a

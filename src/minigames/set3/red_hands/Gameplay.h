@@ -11,7 +11,7 @@ NAMED_ENUM(WarningKey, Hidden, Show, Exit)
 struct GameplaySetup {
     Ref<RedHands_EnemyBehaviour> _enemy;
     Ref<RedHands_PlayerBehaviour> _player;
-    int _maxHeart = 3;
+    int _maxHeart{};
     Ref<Animator> _warningIndicator;
 };
 

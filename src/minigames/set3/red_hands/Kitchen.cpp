@@ -107,10 +107,7 @@ Art::Peg& BuildRival(SceneObject& kitchen) {
     for (const char* arm : {"ArmL", "ArmR"}) {
         if (SceneObject* part = rival.Object().FindChild(arm)) part->SetActive(false);
     }
-    rival.OnTrigger("Idle", Art::PegMoves::Idle())
-        .OnTrigger("Cheer", Art::PegMoves::Cheer(), {.fade = 0.2f})
-        .OnTrigger("Sulk", Art::PegMoves::Sulk(), {.fade = 0.3f});
-    rival.GetAnimator().SetTrigger("Idle");
+    rival.GetAnimator().SetTrigger(Art::PegKey::Idle);
     // Its chair's back shows over its shoulders.
     Art::Add(kitchen, Art::Box{{3.6f, 4.2f, 0.35f}, 0.2f}, Art::Timber(Darker(Wood, 0.1f), 0.2f), {{0, 0.6f, 7.3f}});
     return rival;

@@ -35,7 +35,7 @@ void RivalFace::Settle(RedHandsChar attacker) {
 void RivalFace::Scowl() { _rival->SetMood(Art::Mood::Cross); }
 
 void RivalFace::End(bool won) {
-    _rival->GetAnimator().SetTrigger(won ? "Sulk" : "Cheer");
+    _rival->GetAnimator().SetTrigger(won ? Art::PegKey::Sulk : Art::PegKey::Cheer);
     if (won) _confetti->Play();
 }
 

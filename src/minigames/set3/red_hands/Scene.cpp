@@ -63,7 +63,9 @@ Animator& BuildWarning(Canvas& canvas) {
 
 /// A glove that shows the swipe: up to slap, down to pull away.
 Animator& BuildTutorial(Canvas& canvas) {
-    SceneObject& tutorial = AddRect(canvas.Object(), "Tutorial", {Anchor::Centre, {0, -60}, {400, 400}});
+    // To the left of the warning's dial, which stands right of the middle, so that what to do and what comes are
+    // read apart.
+    SceneObject& tutorial = AddRect(canvas.Object(), "Tutorial", {Anchor::Centre, {-240, -60}, {400, 400}});
     // The glove on a sun disc with an ink rim, so that it stands out from the white and red cloth.
     SceneObject& glove = AddRect(tutorial, "Glove", {.size = Vec2{TutorialGloveSize}});
     Art::AddPlate(glove, "Rim", Ink, Place::Fill());
@@ -122,11 +124,10 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     const HandPair player = BuildPlayerHands(root, {Blue, Palette::Sun});
     const HandPair rival = BuildRivalHands(root, {Cream, rivalLook.coat});
 
-    auto& playerHearts =
-        root.AddChild("PlayerScore")
-            .Add<RedHands_CharacterUIBehaviour>(
-                {._hearts = BuildHearts(canvas, "PlayerHearts", "You", Palette::Sun,
-                                        {Anchor::BottomLeft, {40, Art::BannerHeight + 70}, {560, 90}, {0, 0.5f}})});
+    auto& playerHearts = root.AddChild("PlayerScore")
+                             .Add<RedHands_CharacterUIBehaviour>(
+                                 {._hearts = BuildHearts(canvas, "PlayerHearts", "You", Palette::Sun,
+                                                         {Anchor::Bottom, {0, Art::BannerHeight + 70}, {560, 90}})});
     auto& rivalHearts =
         root.AddChild("RivalScore")
             .Add<RedHands_CharacterUIBehaviour>(

@@ -21,7 +21,7 @@ struct ButtonsSetup {
     Ref<PushButton> _button;
 };
 
-/// A jet's button: each press (not a hold) fires the jet once.
+/// A jet's button: each press (not a hold) fires the jet once, with a short continuous buzz in the hand.
 class ButtonsBehaviour final : public ComponentWith<ButtonsSetup> {
 public:
     using ComponentWith::ComponentWith;
@@ -29,9 +29,8 @@ public:
     Event<> ButtonPressed;
 
 private:
-    void OnCreate() override {
-        _button->Pushed.Add(this, [this](PushButton&) { ButtonPressed(); });
-    }
+    void OnCreate() override { _button->Pushed.Add(this, &ButtonsBehaviour::Pressed); }
+    void Pressed(PushButton&);
 };
 
 }  // namespace Rings

@@ -6,9 +6,17 @@ namespace Rings {
 
 using namespace Tuning;
 
+void RingsController::OnCreate() {
+    // Held where it settled, a counted ring costs a frame nothing more, and the rings that land on it stack on it.
+    _rest->CameToRest.Add(this, [this] { _body->kinematic = true; });
+}
+
 void RingsController::CheckStick() {
     if (std::exchange(isChecked, true)) return;
     _body->mass = CountedMass;
+    for (const auto& piece : Object().FindAllInChildren<Collider>(Search::All))
+        piece->Object().SetLayer(CountedRingLayer);
+    _rest->Watch();
     OnCheckStick();
 }
 

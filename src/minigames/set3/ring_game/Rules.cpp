@@ -36,7 +36,7 @@ void RingsGameplay::Blow(BlowZoneBehaviour& nozzle, Vec3 direction) {
 }
 
 void RingsGameplay::OneMoreCheck() {
-    if (gameFinished) return;
+    if (HasOutcome()) return;
     VibrationManager::Vibrate(HapticTypes::Success);
     ++currentScore;
     SetScoreText();
@@ -45,15 +45,12 @@ void RingsGameplay::OneMoreCheck() {
         return;
     }
     _finishConfetti->SetActive(true);
-    gameFinished = true;
     _uiAnimator->SetTrigger(ScoreKey::Finish);
     Finish(true);
 }
 
 void RingsGameplay::TimeIsOver() {
-    if (gameFinished) return;
-    gameFinished = true;
-    Finish(false);
+    Finish(false);  // Once the last ring has counted, it is too late.
 }
 
 void RingsGameplay::SetScoreText() {

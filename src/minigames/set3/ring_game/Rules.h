@@ -22,16 +22,16 @@ struct GameplaySetup {
     Ref<BlowZoneBehaviour> _RForceOrigin;
     Ref<SceneObject> _LForceDirection;  ///< What the left jet points at.
     Ref<SceneObject> _RForceDirection;
-    float _maxDistanceForceEffect = 1;  ///< Metres from a nozzle within which its jet pushes.
-    float _forceMultiplier = 1;         ///< The push a metre from the nozzle; nearer rings get more.
+    float _maxDistanceForceEffect{};  ///< Metres from a nozzle within which its jet pushes.
+    float _forceMultiplier{};         ///< The push a metre from the nozzle; nearer rings get more.
     /// Metres: the push is never reckoned over a shorter distance, so that a ring at the nozzle gets a finite one.
-    float _nearestForceDistance = 0.1f;
+    float _nearestForceDistance{};
     Ref<Label> _scoreText;
     Ref<RingGame_Timer> _timer;
-    float _initialTimeInSeconds = 30;
+    float _initialTimeInSeconds{};
     Ref<Animator> _uiAnimator;
     Ref<SceneObject> _finishConfetti;
-    int _winnerScore = 1;
+    int _winnerScore{};
 };
 
 /// Two buttons fire the jets in the tank's floor, and each press pushes the rings near that jet along it, the
@@ -52,7 +52,6 @@ public:
     Vec3 PushAt(Vec3 direction, float distance) const;
 
     int currentScore = 0;
-    bool gameFinished = false;
 
 private:
     void Begin() override { InitGameplay(); }

@@ -150,7 +150,8 @@ void BuildPeg(SceneObject& tank, std::string name, float x, Color color) {
     SceneObject& foot = peg.AddChild("Catch");
     foot.Add<Collider>({.volume = Volume::Cylinder(RingRadius + RingTube, catchHeight),
                         .centre = {0, catchHeight / 2, 0},
-                        .trigger = true});
+                        .trigger = true,
+                        .meets = RingLayer});
     foot.Add<RingStickDetection>({._animator = animator, ._catchRadius = RingRadius - RingTube - PegRadius});
 }
 
@@ -172,7 +173,8 @@ RingsController& BuildRing(SceneObject& tank, int index, Vec3 at, const Bounds& 
                                  .lockedRotation = {true, false, true}});
     ring.Add<ConstantForce>({.force = {0, -SinkAcceleration * RingMass, 0}});
     look.Add<RingDrift>({._body = body});
-    return ring.Add<RingsController>({._body = body, ._inside = inside});
+    auto& rest = ring.Add<RestWatch>({._body = body, ._slowest = SettledSpeed, ._stillSeconds = SettledSeconds});
+    return ring.Add<RingsController>({._body = body, ._inside = inside, ._rest = rest});
 }
 
 std::vector<Ref<RingsController>> BuildRings(SceneObject& tank) {
@@ -208,7 +210,8 @@ std::pair<Ref<ButtonsBehaviour>, Ref<ButtonsBehaviour>> BuildDesk(SceneObject& r
              {{0, -0.02f, 0}});
     const auto button = [&](std::string name, float side, Color color) {
         PushButton& push = AddPushButton(
-            desk, std::move(name), {.color = color, .radius = ButtonRadius, .mark = JetArrow(side < 0), .hint = hint},
+            desk, std::move(name),
+            {.color = color, .radius = ButtonRadius, .mark = JetArrow(side < 0), .hint = hint, .taps = false},
             {{side * ButtonX, 0, 0}});
         return Ref<ButtonsBehaviour>{push.Object().Add<ButtonsBehaviour>({._button = push})};
     };
@@ -288,7 +291,7 @@ SceneObject& BuildTimeUp(Canvas& canvas) {
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("RingGame");
     Canvas& canvas = AddGameCanvas(root);
-    Art::AddRibbon(canvas.Object(), "Goal", "Ring " + std::to_string(WinnerScore) + " pegs with the jets", Plum,
+    Art::AddRibbon(canvas.Object(), "Goal", "Land " + std::to_string(WinnerScore) + " rings on the pegs", Plum,
                    {Anchor::Top, {0, -Art::HudHeight - 70}, {860, 120}});
     SceneObject& hint = AddHint(canvas, "Tap a button to fire its jet");
     Camera& camera = AddGameCamera(root, CameraAt, CameraAim, 50);

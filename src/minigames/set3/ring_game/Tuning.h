@@ -22,6 +22,8 @@ inline constexpr float FloorRise = 0.3f;
 // The water: rings sink slowly and any speed fades.
 inline constexpr float RingMass = 0.5f;  ///< Until it is counted; then 1, as a ring that has settled.
 inline constexpr float CountedMass = 1;
+inline constexpr float SettledSpeed = 0.05f;     ///< Metres a second under which a counted ring is settling,
+inline constexpr float SettledSeconds = 0.6f;    ///< and for how long, before it stays where it lies.
 inline constexpr float SinkAcceleration = 2.0f;  ///< Metres a second squared, down, on a ring of `RingMass`.
 inline constexpr float WaterDrag = 2.0f;         ///< Of a ring's speed, a second.
 inline constexpr float WaterSpinDrag = 2.5f;     ///< Of its spin, a second.
@@ -32,6 +34,8 @@ inline constexpr float RingRadius = 0.25f;  ///< Metres to the middle of its tub
 inline constexpr float RingTube = 0.05f;    ///< The tube's own radius.
 inline constexpr int RingSegments = 8;      ///< Straight pieces that its collider is made of.
 inline constexpr Layer RingLayer = Layer(26);
+/// A counted ring's: the pegs' catches no longer test it, every frame, as it lies round a peg for the rest of the game.
+inline constexpr Layer CountedRingLayer = Layer(27);
 
 // The pegs, standing on the floor.
 inline constexpr float PegRadius = 0.045f;
@@ -48,5 +52,10 @@ inline constexpr float ForceMultiplier = 70;           ///< Newton metres: the p
 /// Metres: a ring nearer the nozzle than this is pushed as if it were this far, so the push stays finite.
 inline constexpr float NearestForceDistance = 0.4f;
 inline constexpr float TorquePerForce = 1.0f / 30;  ///< Of the push, about its own direction.
+
+// The buzz in the hand at each press of a button: a continuous one, not a tap.
+inline constexpr float ButtonBuzzIntensity = 0.6f;
+inline constexpr float ButtonBuzzSharpness = 0.1f;
+inline constexpr float ButtonBuzzSeconds = 0.25f;
 
 }  // namespace Rings::Tuning

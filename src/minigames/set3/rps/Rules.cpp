@@ -1,6 +1,15 @@
 #include "minigames/set3/rps/Rules.h"
 
 namespace RockPaperScissors {
+namespace {
+
+std::string Named(MoveType move) {
+    std::string name{NameOf(move)};
+    name.front() = char(std::tolower(name.front()));
+    return name;
+}
+
+}  // namespace
 
 void RPSLevelManager::Begin() {
     Initialize();
@@ -41,6 +50,7 @@ void RPSLevelManager::OnFrame() { _turnSign->SetActive(!_buttons.empty() && _but
 void RPSLevelManager::OnSelected(RPSButtonBehaviour& button) {
     if (!button.IsAvailable()) return;
     SetActivationForButtons(false);
+    _say->Hide();
     VibrationManager::Vibrate(HapticTypes::SoftImpact);
     _currentAIMove = Utilities::Extensions::PickRandom(_moves);
     _currentHumanMove = button.GetMoveType();
@@ -53,6 +63,14 @@ void RPSLevelManager::OnSelected(RPSButtonBehaviour& button) {
 Routine RPSLevelManager::Reveal() {
     co_await Seconds(_resultLearnDelay);
     const Result result = PlayerResult();
+    const std::string mine = Named(_currentHumanMove), theirs = Named(_currentAIMove);
+    if (result == Result::Draw) {
+        _say->Say(fmt::format("Both threw {}: a draw", mine));
+    } else if (result == Result::Win) {
+        _say->Say(fmt::format("Your {} beats their {}!", mine, theirs), Palette::Mint);
+    } else {
+        _say->Say(fmt::format("Their {} beats your {}", theirs, mine), Palette::Coral);
+    }
     if (result == Result::Draw) {
         PlayerHand->ShowResult(Result::Draw);
         AIHand->ShowResult(Result::Draw);

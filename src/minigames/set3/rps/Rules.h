@@ -1,6 +1,7 @@
 #pragma once
 
 #include "art/Peg.h"
+#include "minigames/common/Callout.h"
 #include "minigames/common/LevelGame.h"
 #include "minigames/common/ReadySetGo.h"
 #include "minigames/set3/rps/Button.h"
@@ -19,13 +20,14 @@ struct LevelSetup {
     Ref<RPSHandBehaviour> PlayerHand;
     Ref<RPSHandBehaviour> AIHand;
     std::vector<Ref<RPSButtonBehaviour>> _buttons;
-    float _resultLearnDelay = 1;  ///< Seconds from the tap to the result, while the hands shake and show.
+    float _resultLearnDelay{};  ///< Seconds from the tap to the result, while the hands shake and show.
     Ref<Animator> _cameraAnimator;
     Ref<AnimEventTriggerDetector> _cameraCues;
     Ref<ReadySetGo> _opening;    ///< Its `Go` starts the level.
     Ref<SceneObject> _turnSign;  ///< Shown while the player may throw.
     Ref<Art::Peg> _rival;        ///< Who the rival's hand belongs to.
     Ref<Emitter> _confetti;
+    Ref<Callout> _say;  ///< What each throw's result was, in words.
 };
 
 /// A match of rock-paper-scissors against a rival who throws at random. The loser of a throw loses a heart, a draw

@@ -145,13 +145,16 @@ Art::Peg& BuildRival(SceneObject& level, const Art::PegLook& look) {
     return rival;
 }
 
-/// A side's hearts under the goal, with whose they are above them: the player's on the left, the rival's on the right.
+constexpr float HeartsX = 345;  ///< Canvas pixels from the middle to each row of hearts.
+
+/// A side's hearts under the goal, with whose they are above them: the player's on the left, the rival's on the right,
+/// both out at the sides, clear of the rival's head as it sways, cheers or sulks.
 HeartRow& BuildHearts(Canvas& canvas, std::string name, std::string owner, int count, float x) {
-    constexpr float Top = -Art::HudHeight - 290;
-    Art::AddPill(canvas.Object(), name + "Owner", std::move(owner), {Anchor::Top, {x, Top + 70}, {200, 64}},
+    constexpr float Top = -Art::HudHeight - 280;
+    Art::AddPill(canvas.Object(), name + "Owner", std::move(owner), {Anchor::Top, {x, Top + 66}, {190, 60}},
                  x < 0 ? Blue : Coral);
     return AddHeartRow(canvas.Object(), std::move(name), {Anchor::Top, {x, Top}, {}},
-                       {.count = count, .size = 66, .gap = 8, .losesFromTheRight = x < 0});
+                       {.count = count, .size = 56, .gap = 6, .losesFromTheRight = x < 0});
 }
 
 SceneObject& BuildTurnSign(Canvas& canvas) {
@@ -168,14 +171,15 @@ struct Stage {
     Canvas& canvas;
     Camera& camera;
     SceneObject& hint;
+    Callout& say;
 };
 
 RPSLevelManager& BuildLevel(SceneObject& parent, const Match& match, const Stage& stage) {
     SceneObject& level = parent.AddChild("Match");
     BuildTable(level, match.felt);
     Art::Peg& rival = BuildRival(level, match.rival);
-    HeartRow& playerHearts = BuildHearts(stage.canvas, "PlayerHearts", "You", match.playerHearts, -260);
-    HeartRow& rivalHearts = BuildHearts(stage.canvas, "RivalHearts", "Rival", match.rivalHearts, 260);
+    HeartRow& playerHearts = BuildHearts(stage.canvas, "PlayerHearts", "You", match.playerHearts, -HeartsX);
+    HeartRow& rivalHearts = BuildHearts(stage.canvas, "RivalHearts", "Rival", match.rivalHearts, HeartsX);
     RPSHandBehaviour& player = BuildHand(level, "PlayerHand", {.cuff = Blue, .sleeve = Palette::Sun, .left = LeftHands},
                                          PlayerHandRest, false, playerHearts);
     RPSHandBehaviour& opponent =
@@ -194,7 +198,8 @@ RPSLevelManager& BuildLevel(SceneObject& parent, const Match& match, const Stage
                                               ._opening = AddReadySetGo(stage.canvas, CountBeat),
                                               ._turnSign = BuildTurnSign(stage.canvas),
                                               ._rival = rival,
-                                              ._confetti = confetti},
+                                              ._confetti = confetti,
+                                              ._say = stage.say},
                                              LevelRulesSetup{._winSeconds = WinDelay, ._lossSeconds = LossDelay});
     // The rival's hand goes with the rival: it pumps as the rival cheers, and flops as the rival topples.
     rules.Decided.Add(&level,
@@ -218,7 +223,8 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& hint = AddHint(canvas, "Tap rock, paper or scissors");
     Camera& camera = BuildCamera(root);
     BuildParlour(root);
-    const Stage stage{canvas, camera, hint};
+    const Stage stage{canvas, camera, hint,
+                      AddCallout(canvas.Object(), "Say", {Anchor::Bottom, {0, Art::BannerHeight + 690}, {900, 110}})};
     return root.Add<RPSMinigameManager>(
         {._levels = LevelsFor(Matches,
                               [stage](SceneObject& level, const Match& match) -> RPSLevelManager& {

@@ -1,6 +1,7 @@
 #include "minigames/set3/tug_of_war/Looks.h"
 
 #include "art/Palette.h"
+#include "minigames/set3/tug_of_war/Grounds.h"
 
 namespace TugOfWar {
 
@@ -24,6 +25,19 @@ void PullSign::OnFrame() {
     _arrow->color = gaining ? Palette::Green : Palette::Red;
     _arrow->Object().SetLocalEuler({0, 0, gaining ? 0.0f : 180.0f});
     _arrow->Object().SetLocalPosition({0, (gaining ? 1 : -1) * (44 + 10 * _bob), 0});
+}
+
+void RopeSpan::OnFrame() {
+    auto& line = Object().Get<Line>();
+    line.points.clear();
+    if (_cutter->Position().y > RopeHeight) line.points = {_from->Position(), _to->Position()};
+}
+
+void BandFill::OnFrame() {
+    const float top = _up->LocalPosition().y, bottom = _down->LocalPosition().y;
+    auto& rect = Object().Get<UiRect>();
+    rect.SetPosition({0, (top + bottom) / 2});
+    rect.SetSize({44, std::max(top - bottom, 0.0f)});
 }
 
 }  // namespace TugOfWar

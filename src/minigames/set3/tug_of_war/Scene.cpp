@@ -1,8 +1,10 @@
 #include "art/Effects.h"
 #include "art/PegMoves.h"
 #include "minigames/common/Stage.h"
+#include "minigames/set3/tug_of_war/CameraRig.h"
 #include "minigames/set3/tug_of_war/Grounds.h"
 #include "minigames/set3/tug_of_war/Looks.h"
+#include "minigames/set3/tug_of_war/TeamLooks.h"
 
 namespace TugOfWar {
 namespace {
@@ -33,6 +35,8 @@ constexpr float Lens = 20;
 const Vec3 DrawBack = glm::normalize(Vec3{98, 60, -12}) * 2.6f;
 constexpr float StartSpread = PlayersStart + PlayersFront - RivalsFront;
 constexpr float RigPace = 2.5f;  ///< The fraction of the way to its mark that the rig moves in a second.
+/// Of the middle of the view of a team hanging from its rope half, below the sides: low enough for the water.
+constexpr float HangingMiddle = 5.5f;
 /// The teams stand 100 to 130 units from the camera, where its shadows are.
 constexpr float ShadowsFrom = 80;
 
@@ -105,32 +109,6 @@ PlayerRopeActionController& BuildPuller(SceneObject& team, const Art::PegLook& l
     return peg.Object().Add<PlayerRopeActionController>({.Animator = peg.GetAnimator()});
 }
 
-/// Once a team has gone into the water, its hats come up where it went in and bob there.
-class Afloat final : public Component {
-public:
-    Afloat(Ref<SceneObject> team, float water) : _team(team), _water(water) {}
-
-private:
-    static constexpr float PopSeconds = 0.45f;
-    static constexpr float Stagger = 0.15f;
-    static constexpr float HatScale = 1.2f * PegScale;  ///< Larger than worn, to read across the water.
-
-    void OnFrame() override {
-        if (_afloat || _team->Child(0).Position().y > _water - 1) return;
-        _afloat = true;
-        for (int i = 0; i < Object().ChildCount(); ++i) {
-            SceneObject& hat = Object().Child(i).Child(0);
-            Object().Child(i).SetActive(true);
-            hat.SetLocalScale(0);
-            Tween::Scale(hat, HatScale, PopSeconds).Delay(Stagger * float(i)).Ease(Ease::OutBack);
-        }
-    }
-
-    Ref<SceneObject> _team;
-    float _water;
-    bool _afloat = false;
-};
-
 /// A hat for each of a team's pullers, hidden in the water where the team would land.
 void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::PegLook& look, float side, float water) {
     constexpr Vec3 Spread[] = {{0, 0, -2.4f}, {-2.2f, 0, 1}, {2, 0, 2.6f}, {0.8f, 0, -5.2f}};
@@ -144,73 +122,6 @@ void BuildFloatingHats(SceneObject& environment, SceneObject& team, const Art::P
     }
     hats.Add<Afloat>(team, water);
 }
-
-/// Leans a team's pullers back against the rope, the harder the faster the rope runs, jerks them back on a heave, and
-/// makes them stagger and scuff up dust while it drags them toward the gap. Once their team hangs from its rope half,
-/// each turns against the half to keep upright.
-class Strain final : public Component {
-public:
-    explicit Strain(float home) : _home(home) {}
-
-    /// One heave on the rope: the pullers jerk back and settle again.
-    void Heave() { _kick = KickDegrees; }
-
-private:
-    static constexpr float Rest = 6;         ///< Degrees of lean while the rope is still.
-    static constexpr float AtPace = 10;      ///< More at full pace.
-    static constexpr float FullPace = 7;     ///< Units a second.
-    static constexpr float KickDegrees = 9;  ///< Of a heave.
-    static constexpr float Stagger = 7;      ///< Degrees either way while dragged.
-    static constexpr float StaggerHz = 5;
-    static constexpr float Settle = 6;  ///< The fraction of the way to its lean that a puller goes in a second.
-    static constexpr float DustSeconds = 0.3f;
-    static constexpr float DustScale = 2.5f;
-
-    void OnFirstFrame() override {
-        _parent = *Object().Parent();
-        _lastX = Object().Position().x;
-    }
-
-    void OnFrame() override {
-        const float dt = Time::Delta();
-        if (dt <= 0) return;
-        const float x = Object().Position().x;
-        const float pace = (x - _lastX) / dt * _home;  // Positive while the team gains ground.
-        _lastX = x;
-        const bool hanging = Object().Parent() != _parent.Get();
-        if (hanging) {
-            const float tilt = Object().Euler().z;
-            _lean = _home * (tilt > 180 ? tilt - 360 : tilt);
-            _kick = 0;
-        } else {
-            float target = Rest + AtPace * Clamp01(std::abs(pace) / FullPace);
-            if (pace < -0.5f) target -= Stagger * std::sin(float(Time::Now()) * StaggerHz * 6.283f);
-            _lean = Lerp(_lean, target, Clamp01(dt * Settle));
-            _kick = Lerp(_kick, 0.0f, Clamp01(dt * Settle));
-            Scuff(pace, dt);
-        }
-        for (int i = 0; i < Object().ChildCount(); ++i) {
-            SceneObject& puller = Object().Child(i);
-            const float sway = hanging ? 0 : 2 * std::sin(float(Time::Now()) * 2.3f + float(i));
-            puller.SetLocalEuler({-_lean - _kick - sway, puller.LocalEuler().y, 0});
-        }
-    }
-
-    /// Dust from the first puller's heels while the team is dragged.
-    void Scuff(float pace, float dt) {
-        _dust = pace < -1 ? _dust + dt : 0;
-        if (_dust < DustSeconds) return;
-        _dust = 0;
-        Art::PlayEffect(Object(), Art::Effect::Puff, Object().Child(0).Position(), DustScale);
-    }
-
-    float _home;  ///< Along x, away from the gap: -1 for the rivals, +1 for the player's team.
-    Ref<SceneObject> _parent;
-    float _lastX = 0;
-    float _lean = 0;
-    float _kick = 0;
-    float _dust = 0;
-};
 
 /// A team stands along the rope on its own side, facing the other, each puller a little to one side of it.
 TeamController& BuildTeam(SceneObject& team, bool players, TugOfWarInputManager& input) {
@@ -234,22 +145,6 @@ Material RopeMaterial() { return {Lighter(Wood, 0.2f), Pattern::Helix(Darker(Woo
 void AddRope(SceneObject& parent, float from, float to, float height) {
     Art::Add(parent, Art::Capsule{RopeRadius, to - from}, RopeMaterial(), {{(from + to) / 2, height, 0}, {0, 0, 90}});
 }
-
-/// Draws the rope across the gap between the two halves' ends until the blade has passed through it.
-class RopeSpan final : public Component {
-public:
-    RopeSpan(Ref<SceneObject> from, Ref<SceneObject> to, Ref<SceneObject> cutter)
-        : _from(from), _to(to), _cutter(cutter) {}
-
-private:
-    void OnFrame() override {
-        auto& line = Object().Get<Line>();
-        line.points.clear();
-        if (_cutter->Position().y > RopeHeight) line.points = {_from->Position(), _to->Position()};
-    }
-
-    Ref<SceneObject> _from, _to, _cutter;
-};
 
 /// A rope half turns about its pivot at `HalfScale`; what it holds is drawn at full size in `Drawn`.
 SceneObject& AddRopeHalf(SceneObject& root, std::string name, float pivot, float from, float to) {
@@ -291,22 +186,6 @@ SceneObject& BuildCutter(SceneObject& root) {
     Art::Add(cutter, Art::Capsule{0.22f, BladeHang}, Plum, {{0, BladeHang / 2 + 0.4f, 0}});
     return cutter;
 }
-
-/// The band is filled between its arrows wherever they are.
-class BandFill final : public Component {
-public:
-    BandFill(Ref<SceneObject> up, Ref<SceneObject> down) : _up(up), _down(down) {}
-
-private:
-    void OnFrame() override {
-        const float top = _up->LocalPosition().y, bottom = _down->LocalPosition().y;
-        auto& rect = Object().Get<UiRect>();
-        rect.SetPosition({0, (top + bottom) / 2});
-        rect.SetSize({44, std::max(top - bottom, 0.0f)});
-    }
-
-    Ref<SceneObject> _up, _down;
-};
 
 TexturePtr ArrowPicture() {
     return Sketch::Shared("BandArrow", 96, [](Sketch& sketch) {
@@ -399,43 +278,6 @@ Engine::Sky SkyOf(Setting setting) {
                        .ambientBelow = {0.75f, 0.55f, 0.5f}};
 }
 
-/// Carries the camera along the rope so that both teams and the gap stay in the picture, drawing back as they move
-/// apart. Once the tug is over, it swings round to look across the gap at the losers hanging over it.
-class CameraRig final : public Component {
-public:
-    CameraRig(Ref<SceneObject> rivals, Ref<SceneObject> players, Ropes ropes)
-        : _rivals(rivals), _players(players), _ropes(ropes) {}
-
-private:
-    /// Of the middle of the view of a team hanging from its rope half, below the sides: low enough for the water.
-    static constexpr float HangingMiddle = 5.5f;
-
-    bool Over() const { return _rivals->IsWithin(*_ropes.PlayerRope) || _players->IsWithin(*_ropes.EnemyRope); }
-
-    /// Once the tug is over, the rig turns so that the danger view looks straight across the gap from the near side,
-    /// at the team hanging from its half's pivot, with the water below it in view.
-    static Quat EndTurn() { return FromEuler({0, 360 - Views.danger.euler.y, 0}); }
-
-    Vec3 Mark() const {
-        const Vec3 aim = EndTurn() * DangerAim;
-        const float hanging = SideTop - HangingMiddle;
-        if (_rivals->IsWithin(*_ropes.PlayerRope)) return Vec3{_ropes.PlayerRope->Position().x, hanging, 0} - aim;
-        if (_players->IsWithin(*_ropes.EnemyRope)) return Vec3{_ropes.EnemyRope->Position().x, hanging, 0} - aim;
-        const float rivals = _rivals->Position().x + RivalsFront, players = _players->Position().x + PlayersFront;
-        return Vec3{(rivals + players) / 2, 0, 0} + DrawBack * std::max(players - rivals - StartSpread, 0.0f);
-    }
-
-    void OnFirstFrame() override { Object().SetPosition(Mark()); }
-    void OnFrame() override {
-        const float step = Clamp01(Time::Delta() * RigPace);
-        Object().SetPosition(glm::mix(Object().Position(), Mark(), step));
-        if (Over()) Object().SetRotation(glm::slerp(Object().Rotation(), EndTurn(), step));
-    }
-
-    Ref<SceneObject> _rivals, _players;
-    Ropes _ropes;
-};
-
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("TugOfWar");
     Canvas& canvas = AddGameCanvas(root);
@@ -468,7 +310,17 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     hint.MoveToLast();
 
     const Ropes ropes = BuildFakeRopes(root, cutter);
-    rig.Add<CameraRig>(rivals, players, ropes);
+    rig.Add<CameraRig>({._rivals = rivals,
+                        ._players = players,
+                        ._ropes = ropes,
+                        ._rivalsFront = RivalsFront,
+                        ._playersFront = PlayersFront,
+                        ._startSpread = StartSpread,
+                        ._drawBack = DrawBack,
+                        ._pace = RigPace,
+                        ._endAim = DangerAim,
+                        ._endYaw = Views.danger.euler.y,
+                        ._hangingMiddle = HangingMiddle});
     auto& rules = root.Add<TugOfWarGameplayManager>(
         {._levelList = std::move(levels),
          .Camera = camera.Object(),

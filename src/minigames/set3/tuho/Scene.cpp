@@ -114,7 +114,8 @@ HoleTrigger& BuildEar(SceneObject& pot, float side, const Material& bronze) {
     Art::Add(flash, Art::Ring{0.1f, 0.025f}, Material{Palette::Sun}.Glow(1));
     auto& animator = hole.Add<Animator>();
     animator.StartIn(HoleKey::Still, {})
-        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.6f}, {0.6f, 0}}), {.next = "Still"});
+        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.6f}, {0.6f, 0}}),
+                   {.next = NameOf(HoleKey::Still)});
     return hole.Add<HoleTrigger>({._score = Tuning::EarPoints, ._animator = animator});
 }
 
@@ -199,7 +200,8 @@ Pot BuildPot(SceneObject& root) {
     Art::Add(flash, Art::Ring{0.27f, 0.03f}, Material{Palette::Sun}.Glow(1));
     auto& animator = mouth.Add<Animator>();
     animator.StartIn(HoleKey::Still, {})
-        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.4f}, {0.6f, 0}}), {.next = "Still"});
+        .OnTrigger(HoleKey::Score, Clip{}.On("Flash").Scale({{0, 0}, {0.1f, 1.4f}, {0.6f, 0}}),
+                   {.next = NameOf(HoleKey::Still)});
     Pot built{{mouth.Add<HoleTrigger>({._score = Tuning::MouthPoints, ._animator = animator}),
                BuildEar(pot, -1, bronze), BuildEar(pot, 1, bronze)},
               {}};
@@ -254,7 +256,7 @@ void BuildQuiver(SceneObject& root, const std::vector<Ref<Stick>>& sticks) {
 std::vector<Ref<SceneObject>> BuildFigure(SceneObject& root, const Art::PegLook& look, Vec3 spot, int throws) {
     Art::Peg& peg = Art::AddPeg(root, "Figure", look, {spot, {0, 180, 0}, 0.8f});
     const Clip toss = Clip{}.On("ArmR").Pitch({{0, 0}, {0.15f, -150}, {0.3f, -40}, {0.6f, 0}});
-    peg.OnTrigger(TossKey::Toss, {toss, Art::Mood::Joy}, {.next = "Idle", .fade = 0.05f});
+    peg.OnTrigger(TossKey::Toss, {toss, Art::Mood::Joy}, {.next = NameOf(Art::PegKey::Idle), .fade = 0.05f});
     SceneObject& pot = root.AddChild("SmallPot", {spot + Vec3{0, 0, -1.4f}, {}, 0.6f});
     Art::Add(pot,
              Art::Lathe{{{0, 0}, {0.3f, 0}, {0.4f, 0.35f}, {0.2f, 0.7f}, {0.24f, 0.78f}, {0.15f, 0.78f}, {0, 0.5f}}},
@@ -291,13 +293,30 @@ AnimatedSticksController& BuildFigures(SceneObject& root) {
 }
 
 /// The score under the title, with what it must reach.
-Label& BuildScore(Canvas& canvas) {
-    SceneObject& board = AddRect(canvas.Object(), "ScoreBoard", {Anchor::Top, {0, -Art::HudHeight - 70}, {260, 130}});
+struct ScoreBoard {
+    Ref<Label> score;
+    Ref<Label> goal;
+};
+
+ScoreBoard BuildScore(Canvas& canvas) {
+    SceneObject& board = AddRect(canvas.Object(), "ScoreBoard", {Anchor::Top, {0, -Art::HudHeight - 70}, {300, 130}});
     Art::AddPlate(board, "Plate", Cream, Place::Fill(), 36);
     Label& score = Art::AddText(board, "Score", "000", 72, {Anchor::Top, {0, -48}, {240, 80}});
-    Art::AddText(board, "Goal", fmt::format("{} to win", Tuning::WinningScore), 30,
-                 {Anchor::Bottom, {0, 22}, {240, 36}});
-    return score;
+    Label& goal = Art::AddText(board, "Goal", fmt::format("{} to win", Tuning::WinningScore), 30,
+                               {Anchor::Bottom, {0, 22}, {280, 36}});
+    return {score, goal};
+}
+
+/// Reaching the winning score says so at once, though the sticks left are still thrown: the board turns green, its
+/// goal line cheers and stars fly from the pot's mouth.
+void ShowWinningScore(TuhoController& rules, const ScoreBoard& board, SceneObject& mouth) {
+    rules.ReachedWinningScore.Add(&rules, [board, mouth = Ref<SceneObject>{mouth}] {
+        board.score->color = Darker(Grass, 0.25f);
+        board.goal->color = Darker(Grass, 0.25f);
+        board.goal->text = "Winning score!";
+        Art::Squash(*board.score->Object().Parent(), 0.35f);
+        Art::PlayEffect(*mouth, Art::Effect::Sparks, mouth->Position() + Vec3{0, 0.4f, 0}, 1.2f);
+    });
 }
 
 /// A ring of light round the stick in the hand while it waits for a swipe.
@@ -315,7 +334,8 @@ void BuildThrowingHand(SceneObject& root) {
     Art::Animate(glove, Art::HandClip(Art::HandShape::Fist()).On("Hand").Roll(Curve::Swing(-3, 3, 1.6f)).Loop());
 }
 
-TuhoController& BuildLevel(SceneObject& game, const Round& round, TuhoSetup setup, SceneObject& rack) {
+TuhoController& BuildLevel(SceneObject& game, const Round& round, TuhoSetup setup, SceneObject& rack,
+                           const ScoreBoard& board, SceneObject& mouth) {
     for (int i = 0; i < round.sticks; ++i) setup._sticks.emplace_back(BuildStick(rack));
     BuildQuiver(rack, setup._sticks);
     setup._gameTime = round.gameTime;
@@ -323,6 +343,7 @@ TuhoController& BuildLevel(SceneObject& game, const Round& round, TuhoSetup setu
     auto& rules = game.AddChild("Thrower", {HandSpot})
                       .Add<TuhoController>(std::move(setup), {._winSeconds = Tuning::FinishSeconds,
                                                               ._lossSeconds = Tuning::FinishSeconds});
+    ShowWinningScore(rules, board, mouth);
     rules.Decided.Add(&score, [&score](bool won) {
         score.color = won ? Darker(Grass, 0.25f) : Red;
         Art::Squash(score.Object(), 0.3f);
@@ -342,12 +363,16 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     Canvas& canvas = AddGameCanvas(root);
     SceneObject& sheet = AddTouchSurface(canvas);
     using namespace Tuning;
+    const ScoreBoard board = BuildScore(canvas);
+    SceneObject& tutorial = AddHint(canvas, "Your first swipe starts the clock");
     const TuhoSetup scene{
         ._genericInputHandler = sheet.Add<Touch>(),
         ._swipe = root.AddChild("Swipe").Add<FingerSwipe>({.minDistance = 10, .area = sheet}),
-        ._scoreText = BuildScore(canvas),
+        ._scoreText = board.score,
         ._animatedSticks = BuildFigures(root),
-        ._tutorial = AddHint(canvas, "Swipe up to throw the stick into the pot"),
+        ._tutorial = tutorial,
+        ._tutorialText = *tutorial.FindInChildren<Label>(Search::All),
+        ._throwHint = "Swipe up to throw the stick into the pot",
         ._timer = AddCountdownTimer(canvas.Object(), {Anchor::TopRight, {-130, -Art::HudHeight - 110}, Vec2{180}}),
         ._scoreParticles = pot.particles,
         ._holes = pot.holes,
@@ -358,8 +383,9 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                      ForwardSpeed.high * PushPerSpeed},
         ._side = {SideSpeedPerPower * PushPerSpeed, SideSpeed.low * PushPerSpeed, SideSpeed.high * PushPerSpeed},
         ._up = {UpSpeedPerPower * PushPerSpeed, UpSpeed.low * PushPerSpeed, UpSpeed.high * PushPerSpeed}};
-    const auto buildLevel = [scene](SceneObject & game, const Round& round) -> auto& {
-        return BuildLevel(game, round, scene, game.AddChild("Sticks"));
+    const auto buildLevel = [ scene, board, mouth = Ref<SceneObject>{pot.holes.front()->Object()} ](
+        SceneObject & game, const Round& round) -> auto& {
+        return BuildLevel(game, round, scene, game.AddChild("Sticks"), board, *mouth);
     };
     return root.Add<TuhoMiniGameManager>({._levels = LevelsFor(Rounds, buildLevel)},
                                          {.camera = camera,

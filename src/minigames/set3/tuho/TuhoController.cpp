@@ -23,6 +23,7 @@ void TuhoController::Begin() {
 
 void TuhoController::OnFirstTouch() {
     _genericInputHandler->FirstPress.Remove(this, &TuhoController::OnFirstTouch);
+    _tutorialText->text = _throwHint;
     _timer->Activate();
     _timer->SetTimer(0, _gameTime, true);
     _clock = Every(1, 1, [this] { CountTime(); });
@@ -62,8 +63,10 @@ void TuhoController::Throw(Vec2 delta) {
 void TuhoController::StickHitTo_Score(int score) {
     // Once the result is taken, the score shown is the one judged.
     if (_judged) return;
+    const bool wasShort = _currentScore < Tuning::WinningScore;
     _currentScore += score;
     _scoreText->text = fmt::format("{:03}", _currentScore);
+    if (wasShort && _currentScore >= Tuning::WinningScore) ReachedWinningScore();
     VibrationManager::Vibrate(HapticTypes::Success);
 }
 

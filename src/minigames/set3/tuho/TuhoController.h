@@ -24,6 +24,9 @@ struct TuhoSetup {
     Ref<Label> _scoreText;
     Ref<AnimatedSticksController> _animatedSticks;
     Ref<SceneObject> _tutorial;
+    /// The tutorial's words: first that a swipe starts the round, then, once it has, how to throw.
+    Ref<Label> _tutorialText;
+    std::string _throwHint;
     Ref<CountdownTimer> _timer;
     std::vector<Ref<SceneObject>> _scoreParticles;  ///< Shown in turn, at each score from 100 on.
     std::vector<Ref<Stick>> _sticks;                ///< Thrown in order.
@@ -49,6 +52,8 @@ public:
 
     /// As the result is taken.
     Event<> OnFinish;
+    /// Once, as the score first reaches what wins.
+    Event<> ReachedWinningScore;
 
 private:
     void Begin() override;
