@@ -395,21 +395,6 @@ TexturePtr GlowPicture() {
     });
 }
 
-/// The failure's sign: a coral ribbon that drops in over the pumpkin.
-SceneObject& BuildStrayed(Canvas& canvas) {
-    constexpr Vec2 Size{820, 150};
-    SceneObject& holder = AddRect(canvas.Object(), "Strayed", {Anchor::Top, {0, -Art::HudHeight - 160}, Size});
-    SceneObject& sign = AddRect(holder, "Sign");
-    Art::AddRibbon(sign, "Ribbon", "Stay inside the line!", Coral, {Anchor::Centre, {}, Size});
-    Art::Animate(holder, Clip{}
-                             .On("Sign")
-                             .Scale({{0, 0.3f}, {0.12f, 1.15f}, {0.22f, 0.95f}, {0.3f, 1}})
-                             .Y({{0, 120}, {0.12f, 0}})
-                             .Roll({{0, -10}, {0.14f, 5}, {0.26f, -2}, {0.34f, 0}}));
-    holder.SetActive(false);
-    return holder;
-}
-
 MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& root = parent.AddChild("PumpkinCarving");
     const Vec3 look = FinishCameraAt + FromEuler(FinishCameraEuler) * Axis::Forward;
@@ -442,11 +427,13 @@ MiniGameManager& BuildGame(SceneObject& parent) {
                                                                 ._carvingConstraints = Regions(),
                                                                 ._changeCounter = pumpkin.carvedCount,
                                                                 ._carved = pumpkin.carved});
-    auto& rules = root.Add<PumpkinCarvingGameplayManager>({._markerStage = tracing,
-                                                           ._carvingStage = carving,
-                                                           ._light = light,
-                                                           ._pumpkin = pumpkin.body,
-                                                           ._strayed = BuildStrayed(canvas)});
+    auto& rules = root.Add<PumpkinCarvingGameplayManager>(
+        {._markerStage = tracing,
+         ._carvingStage = carving,
+         ._light = light,
+         ._pumpkin = pumpkin.body,
+         ._strayed = Art::AddDropInRibbon(canvas.Object(), "Strayed", "Stay inside the line!", Coral,
+                                          {Anchor::Top, {0, -Art::HudHeight - 160}, {820, 150}})});
 
     RenderSettings render = OpenAirLight(root, {.skyHeight = 0.45f, .shadowReach = 8});
     render.sky = Engine::Sky{.zenith = Darker(Plum, 0.35f),
