@@ -120,7 +120,9 @@ Peg& AddPeg(SceneObject& parent, std::string name, const PegLook& look, const Po
         .OnTrigger(PegKey::TumbleRight, PegMoves::Tumble(1), {.fade = 0.1f, .final = true})
         .OnTrigger(PegKey::Hop, PegMoves::Hop(), {.next = NameOf(PegKey::Land), .fade = 0.05f})
         .OnTrigger(PegKey::Land, PegMoves::Land(), {.next = NameOf(PegKey::Idle), .fade = 0.05f})
-        .OnTrigger(PegKey::FallThrough, PegMoves::FallThrough(), {.fade = 0.05f, .final = true});
+        .OnTrigger(PegKey::FallThrough, PegMoves::FallThrough(), {.fade = 0.05f, .final = true})
+        .OnTrigger(PegKey::Jump, PegMoves::Jump(), {.fade = 0.05f})
+        .OnTrigger(PegKey::JumpDown, PegMoves::JumpDown(), {.fade = 0.05f});
 }
 
 SceneObject& MarkAsPlayer(Peg& peg) {

@@ -32,10 +32,11 @@ struct PegMove {
 /// `Cheer` (0.2 s, not final: joy that a later turn may still change), `Walk` (0.15 s), `WalkLeaningLeft` and
 /// `WalkLeaningRight` (0.2 s), and `TumbleLeft` and `TumbleRight` (a loss of balance to that side, final); `Hop` (a
 /// crouch and a hop on the spot, then `Land`), `Land` (a squash on the feet, then `Idle`) and `FallThrough` (a drop
-/// through the floor, final, cued `PegMoves::FellThroughCue` as it ends). A game adds only the moves of its own, or a
-/// carried one that it plays its own way.
+/// through the floor, final, cued `PegMoves::FellThroughCue` as it ends); `Jump` (a crouch and a spring into a tuck,
+/// 0.05 s) and `JumpDown` (from the tuck, legs reaching down for the ground, 0.05 s). A game adds only the moves of
+/// its own, or a carried one that it plays its own way.
 NAMED_ENUM(PegKey, Idle, Run, Fall, Fail, Victory, Wave, Sulk, Cheer, Walk, WalkLeaningLeft, WalkLeaningRight,
-           TumbleLeft, TumbleRight, Hop, Land, FallThrough)
+           TumbleLeft, TumbleRight, Hop, Land, FallThrough, Jump, JumpDown)
 
 struct PegSetup {
     Ref<Animator> _animator;

@@ -203,4 +203,34 @@ PegMove FallThrough(float depth) {
     return {clip, Mood::Worry};
 }
 
+PegMove Jump(Cue takeOff) {
+    constexpr float Crouch = 0.1f, Tuck = JumpTakeOff + 0.16f;
+    Clip clip;
+    clip.On("Body").Y({{0, 0}, {Crouch, -0.12f}, {JumpTakeOff, -0.04f}, {Tuck, 0}});
+    clip.ScaleY({{0, 1}, {Crouch, 0.86f}, {JumpTakeOff, 1.08f}, {Tuck, 1}});
+    clip.On("Torso").Pitch({{0, 0}, {Crouch, 14}, {JumpTakeOff + 0.04f, -6}, {Tuck, 2}});
+    clip.On("Head").Pitch({{0, 0}, {Crouch, -8}, {Tuck, -4}});
+    clip.On("ArmR")
+        .Roll({{0, 28}, {Crouch, 12}, {JumpTakeOff + 0.06f, 150}, {Tuck, 138}})
+        .Pitch({{0, 0}, {Crouch, 35}, {Tuck, -10}});
+    clip.On("ArmL")
+        .Roll({{0, -28}, {Crouch, -12}, {JumpTakeOff + 0.06f, -150}, {Tuck, -138}})
+        .Pitch({{0, 0}, {Crouch, 35}, {Tuck, -10}});
+    clip.On("LegL").Pitch({{JumpTakeOff, 0}, {Tuck, -48}}).Roll({{JumpTakeOff, 0}, {Tuck, -8}});
+    clip.On("LegR").Pitch({{JumpTakeOff, 0}, {Tuck, -36}}).Roll({{JumpTakeOff, 0}, {Tuck, 8}});
+    clip.At(JumpTakeOff, std::move(takeOff));
+    return {clip, Mood::Joy};
+}
+
+PegMove JumpDown() {
+    constexpr float Reach = 0.14f;
+    Clip clip;
+    clip.On("Torso").Pitch({{0, 2}, {Reach, 6}});
+    clip.On("ArmR").Roll({{0, 138}, {Reach, 70}}).Pitch({{0, -10}, {Reach, 0}});
+    clip.On("ArmL").Roll({{0, -138}, {Reach, -70}}).Pitch({{0, -10}, {Reach, 0}});
+    clip.On("LegL").Pitch({{0, -48}, {Reach, -6}}).Roll({{0, -8}, {Reach, -4}});
+    clip.On("LegR").Pitch({{0, -36}, {Reach, 4}}).Roll({{0, 8}, {Reach, 4}});
+    return {clip};
+}
+
 }  // namespace Art::PegMoves

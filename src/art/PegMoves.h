@@ -39,4 +39,11 @@ PegMove Land();
 PegMove FallThrough(float depth = 3.5f);
 inline const std::string FellThroughCue = "FellThrough";
 
+/// A crouch, a spring off both feet `JumpTakeOff` seconds in, when the clip gives `takeOff`, and a tuck with the arms
+/// flung up, held. The clip only poses the peg: whoever jumps it moves its object up and down.
+PegMove Jump(Cue takeOff = {});
+inline constexpr float JumpTakeOff = 0.14f;
+/// From the tuck, the legs reach down for the ground and the arms come down to balance; held until the next move.
+PegMove JumpDown();
+
 }  // namespace Art::PegMoves

@@ -37,7 +37,8 @@ TEST(PegMoves, APegAnswersEachOfItsMovesAndOnlyTheEndingOnesHold) {
           Case{PegKey::WalkLeaningLeft, false, Art::Mood::Worry},
           Case{PegKey::WalkLeaningRight, false, Art::Mood::Worry}, Case{PegKey::TumbleLeft, true, Art::Mood::Dizzy},
           Case{PegKey::TumbleRight, true, Art::Mood::Dizzy}, Case{PegKey::Hop, false, Art::Mood::Joy},
-          Case{PegKey::FallThrough, true, Art::Mood::Worry}}) {
+          Case{PegKey::FallThrough, true, Art::Mood::Worry}, Case{PegKey::Jump, false, Art::Mood::Joy},
+          Case{PegKey::JumpDown, false, Art::Mood::Smile}}) {
         SCOPED_TRACE(NameOf(test.key));
         Stage stage;
         stage.application.RunFrames(2);
@@ -95,6 +96,22 @@ TEST(PegMoves, AGameReplacesACarriedMoveUnderItsKey) {
     // Its own way of playing the move is not final.
     EXPECT_TRUE(stage.animator.IsIn(PegKey::Idle));
     EXPECT_THROW(stage.peg.OnTrigger(PegKey(40), Art::PegMoves::Wave()), std::logic_error);
+}
+
+TEST(PegMoves, AJumpCuesItsTakeOffAfterTheCrouchAndNotBefore) {
+    Stage stage;
+    stage.peg.OnTrigger(PegKey::Jump, Art::PegMoves::Jump(Cue{"TakeOff"}));
+    double cuedAt = -1;
+    stage.animator.Cued.Add(&stage.peg, [&](const Cue& cue) {
+        if (cue == Cue{"TakeOff"}) cuedAt = Time::Now();
+    });
+    stage.application.RunFrames(2);
+    const double start = Time::Now();
+    stage.animator.SetTrigger(PegKey::Jump);
+    stage.application.RunFor(Art::PegMoves::JumpTakeOff - 0.05f);
+    EXPECT_LT(cuedAt, 0);
+    stage.application.RunFor(0.1f);
+    EXPECT_NEAR(cuedAt - start, Art::PegMoves::JumpTakeOff, 2.5 / 60);
 }
 
 }  // namespace
