@@ -44,6 +44,7 @@ MiniGamesPrefabList Catalogue() {
         CatalogueEntry<IHaveYou>(),
         CatalogueEntry<CanKnockdown>(),
         CatalogueEntry<ObjectStackTower>(),
+        CatalogueEntry<PumpkinCarving>(),
         CatalogueEntry<TeethBreak>(),
         CatalogueEntry<RailRunner>(),
         CatalogueEntry<Bullseye>(),

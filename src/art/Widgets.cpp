@@ -71,6 +71,19 @@ Label& AddRibbon(SceneObject& parent, std::string name, std::string text, Color 
     return AddTitle(band, "Text", std::move(text), height * 0.52f, InsidePlate(place.size));
 }
 
+SceneObject& AddDropInRibbon(SceneObject& parent, std::string name, std::string text, Color color, const Place& place) {
+    SceneObject& holder = AddRect(parent, std::move(name), place);
+    SceneObject& sign = AddRect(holder, "Sign");
+    AddRibbon(sign, "Ribbon", std::move(text), color, {Anchor::Centre, {}, place.size});
+    Animate(holder, Clip{}
+                        .On("Sign")
+                        .Scale({{0, 0.3f}, {0.12f, 1.15f}, {0.22f, 0.95f}, {0.3f, 1}})
+                        .Y({{0, 120}, {0.12f, 0}})
+                        .Roll({{0, -10}, {0.14f, 5}, {0.26f, -2}, {0.34f, 0}}));
+    holder.SetActive(false);
+    return holder;
+}
+
 Panel& AddVeil(SceneObject& parent) {
     auto& veil = AddRect(parent, "Veil").Add<Panel>({.color = Mix(Ink, Plum, 0.45f).WithAlpha(0.82f)});
     veil.touchable = true;

@@ -32,6 +32,8 @@ struct ProgressBar {
 ProgressBar AddProgressBar(SceneObject& parent, std::string name, Color color, const Place& place);
 /// A banner with forked tails and a label named "Text".
 Label& AddRibbon(SceneObject& parent, std::string name, std::string text, Color color, const Place& place);
+/// A ribbon that says how a level ended, switched off until then: it drops in with a wobble each time it comes on.
+SceneObject& AddDropInRibbon(SceneObject& parent, std::string name, std::string text, Color color, const Place& place);
 /// Dims all behind it and takes its touches.
 Panel& AddVeil(SceneObject& parent);
 

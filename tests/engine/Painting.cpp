@@ -144,6 +144,27 @@ TEST(Painting, AFingerPaintsWhatIsUnderItThroughTheCamera) {
     EXPECT_FALSE(rig.Painted(32, 24));
 }
 
+TEST(Painting, AFingerAlreadyDownWhenAScreenPainterIsEnabledPaintsOnlyAfterItIsPutDownAgain) {
+    Sheet rig;
+    SceneObject& eye = rig.root.AddChild("Camera", {{0, 5, 0}});
+    eye.SetLocalEuler({90, 0, 0});
+    auto& camera = eye.Add<Camera>();
+    auto& painter = rig.root.AddChild("Painter").Add<ScreenPainter>(
+        {.camera = camera, .paintables = {rig.paintable}, .brush = {.radius = 0.05f, .color = Ink}});
+    painter.SetEnabled(false);
+    const Vec2 at{camera.WorldToScreen({0, 0, 0.25f})};
+    Input::Press(0, at);
+    rig.application.RunFrames(2);
+    painter.SetEnabled(true);
+    rig.application.RunFrames(2);
+    EXPECT_FALSE(rig.Painted(32, 40)) << "A stroke begun before";
+    Input::Release(0, at);
+    rig.application.RunFrames(2);
+    Input::Press(0, at);
+    rig.application.RunFrames(2);
+    EXPECT_TRUE(rig.Painted(32, 40));
+}
+
 TEST(Painting, AWrappedPictureIsPaintedWhereABrushTouchesACurvedSurface) {
     Application application;
     SceneObject& ball = World::Current().Root().AddChild("Pumpkin", {{0, 1, 0}});

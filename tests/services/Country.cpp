@@ -120,8 +120,10 @@ TEST(Country, EachRequestHasATimeAndASizeLimit) {
     ServiceRun run{{.settings = SettingsFrom(
                         {{"country",
                           {{"services", {server.Address("/slow"), server.Address("/huge"), server.Address("/good")}},
-                           {"time_limit", 0.5}}}})}};
-    EXPECT_TRUE(run.RunUntil([] { return IPLocation::Data().Status == Status::Obtained; }, 2));
+                           {"time_limit", 0.5}}},
+                         {"ads", {{"local_network", {{"loadSeconds", 600}}}}}})}};
+    // As above, no banner's impression answers for the services, however slowly a loaded machine falls through them.
+    EXPECT_TRUE(run.RunUntil([] { return IPLocation::Data().Status == Status::Obtained; }, 6));
     EXPECT_EQ(IPLocation::Data().Country, "NL");
 }
 

@@ -10,6 +10,12 @@ Curve Curve::Linear(std::initializer_list<Key> keys) {
     return curve;
 }
 
+Curve Curve::Linear(std::vector<Key> keys) {
+    Curve curve(std::move(keys));
+    curve._linear = true;
+    return curve;
+}
+
 float Curve::At(float time) const {
     if (_keys.empty()) return 0;
     if (time >= _keys.back().time) return _keys.back().value;

@@ -21,6 +21,7 @@ public:
 
     /// Straight lines between the keys.
     static Curve Linear(std::initializer_list<Key> keys);
+    static Curve Linear(std::vector<Key> keys);
     /// From `first` to `second` and back, once in `period`.
     static Curve Swing(float first, float second, float period) {
         return {{0, first}, {period / 2, second}, {period, first}};

@@ -47,11 +47,20 @@ void ProximityPainter::OnAfterFrame() {
 void ScreenPainter::OnEnable() {
     _trails = TrailsFor(paintables);
     _finger = -1;
+    _heldBefore.clear();
+    for (const Finger& finger : Input::Fingers()) {
+        if (!finger.IsLifted()) _heldBefore.push_back(finger.pointer.id);
+    }
 }
 
 void ScreenPainter::OnFrame() {
+    std::erase_if(_heldBefore, [](int id) {
+        return std::ranges::none_of(
+            Input::Fingers(), [id](const Finger& finger) { return finger.pointer.id == id && !finger.IsLifted(); });
+    });
     const Finger* touching = nullptr;
     for (const Finger& finger : Input::Fingers()) {
+        if (std::ranges::find(_heldBefore, finger.pointer.id) != _heldBefore.end()) continue;
         if (finger.pointer.id == _finger || (!touching && !finger.IsLifted())) touching = &finger;
         if (finger.pointer.id == _finger) break;
     }

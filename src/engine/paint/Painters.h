@@ -46,7 +46,9 @@ struct ScreenPainterSetup {
     Brush brush;
 };
 
-/// Paints the listed surfaces under the first finger that touches the screen, while it is enabled.
+/// Paints the listed surfaces under the first finger that touches the screen, while it is enabled. A finger that was
+/// already down when it was enabled paints only once it has been lifted and put down again, so that a stroke begun
+/// for something else does not run on into what comes next.
 class ScreenPainter final : public ComponentWith<ScreenPainterSetup> {
 public:
     using ComponentWith::ComponentWith;
@@ -58,6 +60,7 @@ private:
 
     std::vector<StrokeTrail> _trails;
     int _finger = -1;
+    std::vector<int> _heldBefore;
 };
 
 }  // namespace Engine

@@ -332,21 +332,6 @@ void BuildArcade(SceneObject& root) {
     }
 }
 
-/// The loss's sign over the glass: a coral ribbon that drops in with a wobble.
-SceneObject& BuildTimeUp(Canvas& canvas) {
-    constexpr Vec2 Size{700, 150};
-    SceneObject& holder = AddRect(canvas.Object(), "TimeUp", {Anchor::Centre, {0, 260}, Size});
-    SceneObject& sign = AddRect(holder, "Sign");
-    Art::AddRibbon(sign, "Ribbon", "Time's up!", Coral, {Anchor::Centre, {}, Size});
-    Art::Animate(holder, Clip{}
-                             .On("Sign")
-                             .Scale({{0, 0.3f}, {0.12f, 1.15f}, {0.22f, 0.95f}, {0.3f, 1}})
-                             .Y({{0, 120}, {0.12f, 0}})
-                             .Roll({{0, -10}, {0.14f, 5}, {0.26f, -2}, {0.34f, 0}}));
-    holder.SetActive(false);
-    return holder;
-}
-
 ClawMachineLevelManager& BuildLevel(SceneObject& parent, const Machine& level) {
     SceneObject& root = parent.AddChild("Level");
     Camera& camera = AddGameCamera(root, CameraAt, CameraAim, 50);
@@ -396,8 +381,11 @@ ClawMachineLevelManager& BuildLevel(SceneObject& parent, const Machine& level) {
                                                      ._inputCamera = camera,
                                                      ._countDown = countDown},
                                                     {._camera = camera, ._canvas = canvas});
-    root.Add<OutcomeLooks>(
-        {._rules = rules, ._confetti = confetti.Object(), ._marquee = marquee, ._timeUp = BuildTimeUp(canvas)});
+    root.Add<OutcomeLooks>({._rules = rules,
+                            ._confetti = confetti.Object(),
+                            ._marquee = marquee,
+                            ._timeUp = Art::AddDropInRibbon(canvas.Object(), "TimeUp", "Time's up!", Coral,
+                                                            {Anchor::Centre, {0, 260}, {700, 150}})});
     return rules;
 }
 

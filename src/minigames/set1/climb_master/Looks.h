@@ -7,6 +7,8 @@ namespace ClimbMaster {
 
 /// What the climber's peg does beside the physics: it grips the pick, and cheers once it is over the top.
 NAMED_ENUM(ClimberKey, Hang, Scramble)
+/// The climb over the top: the arms heave the climber up onto the cliff.
+NAMED_ENUM(ClimbOverKey, Over)
 
 struct LooksSetup {
     Ref<ClimbMasterRules> _rules;

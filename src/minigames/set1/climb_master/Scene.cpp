@@ -221,7 +221,7 @@ MiniGameManager& BuildGame(SceneObject& parent) {
     SceneObject& splash = Art::AddEffect(root, Art::Effect::Splash, {{0, FallY, ClimberZ}}).Object();
     SceneObject& over = cliff.AddChild("ClimbOver");
     auto& climbOver = over.Add<Animator>();
-    climbOver.StartIn("Over", Clip{}.On("Climber/Arms").Pitch({{0, 0}, {0.3f, 35}, {0.8f, 0}}));
+    climbOver.StartIn(ClimbOverKey::Over, Clip{}.On("Climber/Arms").Pitch({{0, 0}, {0.3f, 35}, {0.8f, 0}}));
     climbOver.SetEnabled(false);
 
     Emitter& confetti = Art::AddEffectOnShow(cliff, Art::Effect::Confetti, {{0, TheWall.top + 0.5f, 1}});

@@ -275,17 +275,7 @@ std::pair<Ref<Label>, Ref<Animator>> BuildScore(Canvas& canvas) {
 
 /// The loss's sign over the tank: a coral ribbon that drops in with a wobble.
 SceneObject& BuildTimeUp(Canvas& canvas) {
-    constexpr Vec2 Size{700, 150};
-    SceneObject& holder = AddRect(canvas.Object(), "TimeUp", {Anchor::Centre, {0, 260}, Size});
-    SceneObject& sign = AddRect(holder, "Sign");
-    Art::AddRibbon(sign, "Ribbon", "Time's up!", Coral, {Anchor::Centre, {}, Size});
-    Art::Animate(holder, Clip{}
-                             .On("Sign")
-                             .Scale({{0, 0.3f}, {0.12f, 1.15f}, {0.22f, 0.95f}, {0.3f, 1}})
-                             .Y({{0, 120}, {0.12f, 0}})
-                             .Roll({{0, -10}, {0.14f, 5}, {0.26f, -2}, {0.34f, 0}}));
-    holder.SetActive(false);
-    return holder;
+    return Art::AddDropInRibbon(canvas.Object(), "TimeUp", "Time's up!", Coral, {Anchor::Centre, {0, 260}, {700, 150}});
 }
 
 MiniGameManager& BuildGame(SceneObject& parent) {
